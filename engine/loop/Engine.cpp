@@ -1,0 +1,268 @@
+#include "engine/loop/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <typeinfo>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-6;
+// A long stall (a debugger, a slow disk) must not make the game jump ahead.
+constexpr double kMaxRealDelta = 1.0 / 3.0;
+
+double RealSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options) : options_(std::move(options)) {
+    previous_ = g_current;
+    g_current = this;
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    scenes_->UnloadAll();
+    ProcessDestroys();
+    scheduler_.Clear();
+    scenes_.reset();
+    hooks_.clear();
+    systems_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::SetTargetFrameRate(int fps) { options_.targetFrameRate = fps > 0 ? fps : 30; }
+
+void Engine::AdvanceClock() {
+    double step = 1.0 / std::max(1, options_.targetFrameRate);
+    if (options_.realTime) {
+        double now = RealSeconds();
+        if (lastRealSeconds_ >= 0) step = std::clamp(now - lastRealSeconds_, 0.0, kMaxRealDelta);
+        lastRealSeconds_ = now;
+    }
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = static_cast<float>(step);
+    time_.unscaledTime += step;
+    time_.deltaTime = static_cast<float>(step * time_.timeScale);
+    time_.time += step * time_.timeScale;
+}
+
+void Engine::RunFrame() {
+    Engine* outer = g_current;
+    g_current = this;
+    AdvanceClock();
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) {
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        ForEachUpdatable(&Component::FixedUpdate);
+        scheduler_.ResumeFixedStep();
+        RunHooks(FramePhase::FixedStep);
+        time_.inFixedStep = false;
+    }
+    RunHooks(FramePhase::Input);
+    RunStarts();
+    ForEachUpdatable(&Component::Update);
+    scheduler_.ResumeAfterUpdate();
+    RunHooks(FramePhase::AfterUpdate);
+    RunInvokes();
+    ForEachUpdatable(&Component::LateUpdate);
+    RunHooks(FramePhase::Draw);
+    scheduler_.ResumeEndOfFrame();
+    ProcessDestroys();
+    scenes_->Update();
+    RunMainThreadQueue();
+    RunHooks(FramePhase::MainThread);
+    g_current = outer;
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void Engine::RunFor(double seconds) {
+    double target = time_.unscaledTime + seconds;
+    while (time_.unscaledTime + kTimeEpsilon < target && !quitRequested_) RunFrame();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, double limitSeconds) {
+    double limit = time_.unscaledTime + limitSeconds;
+    while (!done()) {
+        if (time_.unscaledTime + kTimeEpsilon >= limit || quitRequested_) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Engine::RemoveHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    for (size_t i = 0; i < hooks_.size(); ++i)
+        if (hooks_[i].phase == phase) {
+            auto run = hooks_[i].run;  // a hook may remove itself
+            run();
+        }
+}
+
+void Engine::Post(std::function<void()> work) {
+    std::lock_guard lock(postMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void Engine::RunMainThreadQueue() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(postMutex_);
+        work.swap(posted_);
+    }
+    for (auto& w : work) w();
+}
+
+void Engine::RegisterComponent(Component* c) {
+    if (typeid(*c) == typeid(Transform)) return;
+    c->updateIndex_ = updatables_.size();
+    updatables_.push_back(c);
+}
+
+void Engine::UnregisterComponent(Component* c) {
+    if (c->updateIndex_ < updatables_.size() && updatables_[c->updateIndex_] == c) {
+        updatables_[c->updateIndex_] = nullptr;
+        updatablesHaveHoles_ = true;
+    }
+    c->updateIndex_ = static_cast<size_t>(-1);
+}
+
+void Engine::ForEachUpdatable(void (Component::*call)()) {
+    for (size_t i = 0; i < updatables_.size(); ++i) {
+        Component* c = updatables_[i];
+        if (c && c->started_ && c->enabledInEngine_) (c->*call)();
+    }
+}
+
+void Engine::QueueStart(Component* c) { pendingStart_.push_back(c->Handle()); }
+
+void Engine::RunStarts() {
+    // Objects made during a Start get theirs in the same pass, before any Update.
+    while (!pendingStart_.empty()) {
+        std::vector<std::shared_ptr<ObjectHandle>> batch;
+        batch.swap(pendingStart_);
+        for (auto& h : batch) {
+            auto* c = static_cast<Component*>(h->object);
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->enabledInEngine_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::QueueDestroy(Object* o, float delay) {
+    if (!o) return;
+    if (auto* go = dynamic_cast<GameObject*>(o); go && delay <= 0) go->destroyQueued_ = true;
+    pendingDestroy_.push_back({o->Handle(), delay > 0 ? time_.time + delay : -1.0});
+}
+
+void Engine::ProcessDestroys() {
+    std::vector<PendingDestroy> later;
+    for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
+        PendingDestroy d = pendingDestroy_[i];
+        if (!d.target->object) continue;
+        if (d.due > time_.time + kTimeEpsilon) {
+            later.push_back(d);
+            continue;
+        }
+        Object* o = d.target->object;
+        if (auto* go = dynamic_cast<GameObject*>(o)) {
+            go->destroyQueued_ = true;
+            Lifecycle::Retire(*go);
+            auto& owner = go->parent_ ? go->parent_->children_ : SceneManager::RootsOf(*go->scene_);
+            auto it = std::find_if(owner.begin(), owner.end(), [go](auto& p) { return p.get() == go; });
+            if (it != owner.end()) owner.erase(it);
+        } else if (auto* c = dynamic_cast<Component*>(o)) {
+            if (typeid(*c) == typeid(Transform)) {
+                Log::Error("Destroying the transform of '" + c->gameObject()->Path() + "' is not allowed");
+                continue;
+            }
+            Lifecycle::Retire(*c);
+            auto& comps = c->gameObject()->components_;
+            auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
+            if (it != comps.end()) comps.erase(it);
+        }
+    }
+    pendingDestroy_ = std::move(later);
+    if (updatablesHaveHoles_) {
+        std::erase(updatables_, nullptr);
+        for (size_t i = 0; i < updatables_.size(); ++i) updatables_[i]->updateIndex_ = i;
+        updatablesHaveHoles_ = false;
+    }
+}
+
+void Engine::QueueInvoke(Component* c, std::string method, float delay) {
+    invocations_.push_back({c->Handle(), std::move(method), time_.time + delay, nextInvocation_++});
+}
+
+void Engine::RunInvokes() {
+    if (invocations_.empty()) return;
+    std::vector<Invocation> due;
+    std::vector<Invocation> later;
+    for (auto& inv : invocations_) {
+        if (!inv.target->object) continue;
+        (inv.due <= time_.time + kTimeEpsilon ? due : later).push_back(std::move(inv));
+    }
+    invocations_ = std::move(later);
+    std::stable_sort(due.begin(), due.end(), [](const Invocation& a, const Invocation& b) {
+        return a.due < b.due || (a.due == b.due && a.order < b.order);
+    });
+    for (auto& inv : due) {
+        auto* c = static_cast<Component*>(inv.target->object);
+        if (!c) continue;
+        if (auto* m = c->Type().FindMethod(inv.method))
+            (*m)(*c, MethodArg{});
+        else
+            Log::Error("Trying to Invoke method: " + c->Type().name + "." + inv.method + " couldn't be called.");
+    }
+}
+
+template <class Fn>
+void Engine::ForEachLiveComponent(Fn&& fn) {
+    for (size_t i = 0; i < updatables_.size(); ++i)
+        if (Component* c = updatables_[i]; c && c->enabledInEngine_) fn(*c);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

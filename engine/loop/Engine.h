@@ -1,0 +1,151 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/loop/Scheduler.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+class SceneManager;
+
+struct TimeState {
+    double time = 0;
+    double unscaledTime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1;
+    double fixedTime = 0;
+    int frameCount = 0;
+    bool inFixedStep = false;
+};
+
+// Points of the frame where other parts of the engine (input, animation, drawing, services) run.
+enum class FramePhase { FixedStep, Input, AfterUpdate, Draw, MainThread };
+
+// A per-engine service of the layer (animation, audio, input...). Made on first use by GetSystem,
+// it installs its frame hooks in its constructor and lives as long as the engine.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+};
+
+// The frame loop and everything that lives as long as it: scenes, routines, time and lifecycle queues.
+// One engine is current at a time; tests make their own.
+class Engine {
+public:
+    struct Options {
+        bool realTime = false;  // the interactive program; everything else runs on simulated time
+        int targetFrameRate = 30;
+        std::string contentDir = KORVAN_CONTENT_DIR;
+    };
+    Engine();
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs frames until at least `seconds` of game time have passed.
+    void RunFor(double seconds);
+    // Runs frames until done() holds (checked before each frame); false when the limit passed first.
+    bool RunUntil(const std::function<bool()>& done, double limitSeconds);
+
+    TimeState& GetTime() { return time_; }
+    const Options& GetOptions() const { return options_; }
+    int targetFrameRate() const { return options_.targetFrameRate; }
+    void SetTargetFrameRate(int fps);
+    bool IsRealTime() const { return options_.realTime; }
+    SceneManager& Scenes() { return *scenes_; }
+    Scheduler& Routines() { return scheduler_; }
+
+    template <class S>
+    S& GetSystem() {
+        auto& slot = systems_[std::type_index(typeid(S))];
+        if (!slot) slot = std::make_unique<S>(*this);
+        return static_cast<S&>(*slot);
+    }
+    template <class S>
+    S* FindSystem() const {
+        auto it = systems_.find(std::type_index(typeid(S)));
+        return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+    // Queues work for the main thread; it runs at the end of a frame. Safe from any thread.
+    void Post(std::function<void()> work);
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Lifecycle bookkeeping, used by objects and scenes.
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void QueueStart(Component* c);
+    void QueueDestroy(Object* o, float delay);
+    void QueueInvoke(Component* c, std::string method, float delay);
+    void ProcessDestroys();
+
+private:
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+    struct PendingDestroy {
+        std::shared_ptr<ObjectHandle> target;
+        double due;
+    };
+    struct Invocation {
+        std::shared_ptr<ObjectHandle> target;
+        std::string method;
+        double due;
+        uint64_t order;
+    };
+    void AdvanceClock();
+    void RunHooks(FramePhase phase);
+    void ForEachUpdatable(void (Component::*call)());
+    void RunStarts();
+    void RunInvokes();
+    void RunMainThreadQueue();
+    template <class Fn>
+    void ForEachLiveComponent(Fn&& fn);
+
+    Options options_;
+    TimeState time_;
+    double lastRealSeconds_ = -1;
+    std::unique_ptr<SceneManager> scenes_;
+    Scheduler scheduler_;
+    std::vector<Hook> hooks_;
+    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    int nextHookId_ = 1;
+    std::vector<Component*> updatables_;
+    bool updatablesHaveHoles_ = false;
+    std::vector<std::shared_ptr<ObjectHandle>> pendingStart_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<Invocation> invocations_;
+    uint64_t nextInvocation_ = 0;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

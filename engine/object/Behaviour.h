@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+// The scripted component: can be switched off, runs routines and delayed calls.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool IsEnabled() const override { return enabled_; }
+    bool isActiveAndEnabled() const;
+
+    // Runs the routine's first step before returning. Fails (empty handle, logged) on an inactive object.
+    Coroutine StartCoroutine(Routine routine);
+    // Harmless on an ended or empty handle.
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+    // Calls the registered method `method` of this component after `delay` seconds of game time.
+    void Invoke(std::string_view method, float delay);
+
+    template <class V>
+    void Reflect(V& v) {
+        v("enabled", enabled_);
+    }
+
+    // Registers a routine that this behaviour's end must stop (child routines started by the scheduler).
+    void TrackRoutine(const std::shared_ptr<RoutineState>& s);
+
+private:
+    friend class Lifecycle;
+    bool enabled_ = true;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/object/ComponentType.h"
+#include "engine/object/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Anything attached to a game object. The lifecycle calls are delivered to every component;
+// Behaviour adds the enabled flag and routines.
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const { return tag() == t; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const ComponentType& Type() const { return *type_; }
+    // A behaviour may be switched off; other components always count as enabled.
+    virtual bool IsEnabled() const { return true; }
+
+    template <class V>
+    void Reflect(V&) {}
+
+    // Lifecycle, in order: Awake, OnEnable, Start (before the first Update), per-frame calls, OnDisable,
+    // OnDestroy.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class Engine;
+    size_t updateIndex_ = static_cast<size_t>(-1);
+    GameObject* gameObject_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledInEngine_ = false;  // OnEnable delivered and not yet undone
+    bool startQueued_ = false;
+};
+
+}  // namespace engine

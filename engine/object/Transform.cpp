@@ -1,0 +1,160 @@
+#include "engine/object/Transform.h"
+
+#include <algorithm>
+
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+// The list that owns this object: its parent's children or its scene's roots.
+std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject* go) {
+    if (go->parent()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&go->parent()->children());
+    if (go->scene()) return &SceneManager::RootsOf(*go->scene());
+    return nullptr;
+}
+
+Vector3 Divide(Vector3 a, Vector3 b) {
+    auto safe = [](float n, float d) { return d == 0 ? 0.0f : n / d; };
+    return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
+}
+
+void SetSceneOfTree(GameObject& go, Scene* scene, void (*set)(GameObject&, Scene*)) {
+    set(go, scene);
+    for (auto& child : go.children()) SetSceneOfTree(*child, scene, set);
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject()->parent();
+    return p ? p->transform() : nullptr;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = parent() ? parent()->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    return parent() ? parent()->rotation() * localRotation() : localRotation();
+}
+
+void Transform::SetRotation(Quaternion world) {
+    SetLocalRotation(parent() ? parent()->rotation().Inverse() * world : world);
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent() ? Vector3::Scale(parent()->lossyScale(), localScale) : localScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 inParent = localPosition + localRotation() * Vector3::Scale(localScale, local);
+    return parent() ? parent()->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 inParent = parent() ? parent()->InverseTransformPoint(world) : world;
+    return Divide(localRotation().Inverse() * (inParent - localPosition), localScale);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == other) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* go = gameObject();
+    if (newParent == parent()) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        Log::Error("Cannot make '" + go->Path() + "' a child of its own descendant");
+        return;
+    }
+    auto* from = OwnerList(go);
+    if (!from) {
+        Log::Error("Cannot move '" + go->Path() + "': it belongs to no scene yet");
+        return;
+    }
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+
+    auto it = std::find_if(from->begin(), from->end(), [go](auto& p) { return p.get() == go; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    from->erase(it);
+    bool wasLive = go->IsLive();
+    if (newParent) {
+        GameObject* p = newParent->gameObject();
+        go->parent_ = p;
+        p->children_.push_back(std::move(self));
+        SetSceneOfTree(*go, p->scene_, [](GameObject& o, Scene* s) { o.scene_ = s; });
+    } else {
+        go->parent_ = nullptr;
+        SceneManager::RootsOf(*go->scene_).push_back(std::move(self));
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        localScale = parent() ? Divide(worldScale, parent()->lossyScale()) : worldScale;
+    }
+    go->RefreshActiveInHierarchy();
+    bool nowLive = newParent ? newParent->gameObject()->IsLive() : wasLive;
+    if (nowLive && !wasLive)
+        Lifecycle::Attach(*go);
+    else if (nowLive)
+        Lifecycle::Refresh(*go);
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    auto& c = gameObject()->children();
+    if (index < 0 || index >= static_cast<int>(c.size())) return nullptr;
+    return c[index]->transform();
+}
+
+int Transform::GetSiblingIndex() const {
+    auto* list = OwnerList(gameObject());
+    if (!list) return 0;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == gameObject()) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto* list = OwnerList(gameObject());
+    if (!list) return;
+    int from = GetSiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    auto self = std::move((*list)[from]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + to, std::move(self));
+}
+
+void Transform::SetAsLastSibling() {
+    auto* list = OwnerList(gameObject());
+    if (list) SetSiblingIndex(static_cast<int>(list->size()) - 1);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (!path.empty() && t) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (auto& child : t->gameObject()->children())
+            if (child->name == part) {
+                next = child->transform();
+                break;
+            }
+        t = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(t);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <string_view>
+
+#include "engine/object/Component.h"
+#include "engine/object/Math.h"
+
+namespace engine {
+
+// Place of an object in its parent's space, and the way to its parent and children.
+// The rotation is kept as Euler degrees, as it is authored.
+class Transform final : public Component {
+public:
+    Vector3 localPosition;
+    Vector3 localEulerAngles;
+    Vector3 localScale = Vector3::One();
+
+    template <class V>
+    void Reflect(V& v) {
+        v("position", localPosition);
+        v("rotation", localEulerAngles);
+        v("scale", localScale);
+    }
+
+    Quaternion localRotation() const { return Quaternion::Euler(localEulerAngles); }
+    void SetLocalRotation(Quaternion q) { localEulerAngles = q.EulerAngles(); }
+
+    Vector3 position() const { return parent() ? parent()->TransformPoint(localPosition) : localPosition; }
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    Vector3 lossyScale() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
+
+    Transform* parent() const;
+    // Keeps the world position when asked, else the local values.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by a path of names separated by '/'; null when absent.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;
+};
+
+}  // namespace engine

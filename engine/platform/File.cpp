@@ -1,0 +1,326 @@
+#include "engine/platform/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::string& LastErrorText() {
+    static std::string text;
+    return text;
+}
+
+std::function<bool(std::string_view)>& Injector() {
+    static std::function<bool(std::string_view)> injector;
+    return injector;
+}
+
+bool Fail(std::string message) {
+    Log::Error(message);
+    LastErrorText() = std::move(message);
+    return false;
+}
+
+bool SystemFail(std::string_view action, const std::string& path, int error) {
+    return Fail("File: cannot " + std::string(action) + " '" + path +
+                "': " + std::generic_category().message(error));
+}
+
+// True when the injector stops the operation at this step.
+bool Interrupted(std::string_view step, const std::string& path) {
+    if (!Injector() || !Injector()(step)) return false;
+    Fail("File: " + std::string(step) + " on '" + path + "' interrupted by an injected fault");
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// Makes a rename or link in the folder durable. File systems that cannot sync folders say EINVAL.
+bool SyncFolder(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return SystemFail("open folder", folder, errno);
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0 && error != EINVAL) return SystemFail("sync folder", folder, error);
+    return true;
+}
+
+bool SyncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SystemFail("open", path, errno);
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0 && error != EINVAL) return SystemFail("sync", path, error);
+    return true;
+}
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SystemFail("open", path, errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            SystemFail("read", path, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool WriteBytes(const std::string& path, std::string_view bytes, bool injectable) {
+    if (injectable && Interrupted("write.open", path)) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return SystemFail("open for writing", path, errno);
+    if (injectable && Interrupted("write.data", path)) {
+        ::close(fd);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return SystemFail("write", path, error);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (injectable && Interrupted("write.sync", path)) {
+        ::close(fd);
+        return false;
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        const int error = errno;
+        ::close(fd);
+        return SystemFail("sync", path, error);
+    }
+    if (::close(fd) != 0) return SystemFail("close", path, errno);
+    return true;
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    std::optional<std::string> bytes = ReadBytes(from);
+    return bytes && WriteBytes(to, *bytes, false);
+}
+
+// Errors that mean "this file system cannot hard-link here", not "something is wrong".
+bool LinkUnsupported(int error) {
+    return error == EXDEV || error == EPERM || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP ||
+           error == ENOSYS;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Each maximal ill-formed subpart becomes one U+FFFD, the usual Unicode practice.
+std::string CleanUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;   // overlong
+            if (lead == 0xED) high = 0x9F;  // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;   // overlong
+            if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+        }
+        size_t valid = length == 0 ? 0 : 1;
+        while (valid > 0 && valid < length && i + valid < bytes.size()) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + valid]);
+            const bool ok = valid == 1 ? (next >= low && next <= high) : (next >= 0x80 && next <= 0xBF);
+            if (!ok) break;
+            ++valid;
+        }
+        if (length > 0 && valid == length) {
+            out.append(bytes.substr(i, length));
+            i += length;
+        } else {
+            AppendUtf8(out, kReplacement);
+            i += valid == 0 ? 1 : valid;
+        }
+    }
+    return out;
+}
+
+std::string FromUtf16(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    auto unit = [&](size_t at) {
+        const auto a = static_cast<unsigned char>(bytes[at]);
+        const auto b = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+    };
+    size_t i = 0;
+    while (i + 1 < bytes.size()) {
+        const char32_t first = unit(i);
+        i += 2;
+        if (first >= 0xD800 && first <= 0xDBFF && i + 1 < bytes.size()) {
+            const char32_t second = unit(i);
+            if (second >= 0xDC00 && second <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(out, (first >= 0xD800 && first <= 0xDFFF) ? kReplacement : first);
+    }
+    if (i < bytes.size()) AppendUtf8(out, kReplacement);  // odd byte at the end
+    return out;
+}
+
+std::string FromUtf32(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    size_t i = 0;
+    for (; i + 3 < bytes.size(); i += 4) {
+        char32_t c = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const auto byte = static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
+            c = (c << 8) | byte;
+        }
+        const bool valid = c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+        AppendUtf8(out, valid ? c : kReplacement);
+    }
+    if (i < bytes.size()) AppendUtf8(out, kReplacement);
+    return out;
+}
+
+}  // namespace
+
+bool File::Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> File::ReadAllText(const std::string& path) {
+    std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    return DecodeText(*bytes);
+}
+
+bool File::WriteAllText(const std::string& path, std::string_view utf8) {
+    return WriteBytes(path, utf8, true);
+}
+
+bool File::Move(const std::string& from, const std::string& to) {
+    if (Interrupted("move.rename", from)) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        if (error != EXDEV) return SystemFail("move to '" + to + "'", from, error);
+        // Another file system: copy beside the target, then rename, so `to` is never half written.
+        const std::string copy = to + ".moving";
+        if (!CopyFile(from, copy)) return false;
+        if (::rename(copy.c_str(), to.c_str()) != 0) return SystemFail("move to '" + to + "'", copy, errno);
+        if (::unlink(from.c_str()) != 0)
+            return SystemFail("delete after copying to '" + to + "'", from, errno);
+    }
+    if (Interrupted("move.sync-folder", to)) return false;
+    return SyncFolder(to);
+}
+
+bool File::Delete(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return SystemFail("delete", path, errno);
+    return true;
+}
+
+bool File::Replace(const std::string& source, const std::string& destination, const std::string& backup) {
+    if (!Exists(source))
+        return Fail("File: cannot replace '" + destination + "': source '" + source + "' is missing");
+    if (Interrupted("replace.sync-source", source) || !SyncFile(source)) return false;
+    if (Exists(destination) && !backup.empty()) {
+        // The old file gets a second name before the new one takes the first, so one of them is whole.
+        if (Interrupted("replace.unlink-backup", backup)) return false;
+        if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
+            return SystemFail("delete old backup", backup, errno);
+        if (Interrupted("replace.link-backup", backup)) return false;
+        if (::link(destination.c_str(), backup.c_str()) != 0) {
+            const int error = errno;
+            if (!LinkUnsupported(error))
+                return SystemFail("link backup '" + backup + "' to", destination, error);
+            if (Interrupted("replace.copy-backup", backup) || !CopyFile(destination, backup)) return false;
+        }
+        if (Interrupted("replace.sync-backup", backup) || !SyncFolder(backup)) return false;
+    }
+    if (Interrupted("replace.rename", destination)) return false;
+    if (::rename(source.c_str(), destination.c_str()) != 0)
+        return SystemFail("rename '" + source + "' over", destination, errno);
+    if (Interrupted("replace.sync-folder", destination)) return false;
+    return SyncFolder(destination);
+}
+
+std::string File::LastError() {
+    return LastErrorText();
+}
+
+void File::SetFaultInjector(std::function<bool(std::string_view step)> injector) {
+    Injector() = std::move(injector);
+}
+
+std::string File::DecodeText(std::string_view bytes) {
+    auto startsWith = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+    using namespace std::string_view_literals;
+    if (startsWith("\xEF\xBB\xBF"sv)) return CleanUtf8(bytes.substr(3));
+    if (startsWith("\xFF\xFE\x00\x00"sv)) return FromUtf32(bytes.substr(4), false);
+    if (startsWith("\x00\x00\xFE\xFF"sv)) return FromUtf32(bytes.substr(4), true);
+    if (startsWith("\xFF\xFE"sv)) return FromUtf16(bytes.substr(2), false);
+    if (startsWith("\xFE\xFF"sv)) return FromUtf16(bytes.substr(2), true);
+    return CleanUtf8(bytes);
+}
+
+}  // namespace engine

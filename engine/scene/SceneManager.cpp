@@ -1,0 +1,205 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+Scene::~Scene() = default;
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+
+SceneManager::~SceneManager() = default;
+
+Scene* SceneManager::GetSceneByName(std::string_view name) const {
+    for (auto& s : scenes_)
+        if (s->name == name) return s.get();
+    return nullptr;
+}
+
+std::string SceneManager::ScenePath(const std::string& name) const {
+    return engine_.GetOptions().contentDir + "/scenes/" + name + ".json";
+}
+
+void SceneManager::RegisterSceneSource(const std::string& name, std::function<LoadedScene()> source) {
+    sources_[name] = std::move(source);
+}
+
+LoadedScene SceneManager::Read(const std::string& name) {
+    if (auto it = sources_.find(name); it != sources_.end()) return it->second();
+    return LoadSceneFile(ScenePath(name));
+}
+
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    LoadedScene data = Read(name);
+    if (!data.error.empty()) {
+        Log::Error(data.error);
+        return false;
+    }
+    Activate(name, mode, std::move(data.roots));
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    Pending p;
+    p.name = name;
+    p.mode = mode;
+    p.op = std::make_shared<AsyncOperation>();
+    pending_.push_back(std::move(p));
+    return pending_.back().op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    Pending p;
+    p.unload = true;
+    p.name = name;
+    p.op = std::make_shared<AsyncOperation>();
+    pending_.push_back(std::move(p));
+    return pending_.back().op;
+}
+
+void SceneManager::Update() {
+    // One operation advances per frame; an unload completes in one step.
+    if (pending_.empty()) return;
+    if (Step(pending_.front())) pending_.erase(pending_.begin());
+}
+
+bool SceneManager::Step(Pending& p) {
+    if (p.unload) {
+        Scene* scene = GetSceneByName(p.name);
+        if (!scene) {
+            p.op->error = "Scene '" + p.name + "' is not loaded";
+            Log::Error("Cannot unload scene '" + p.name + "': it is not loaded");
+        } else {
+            Unload(scene);
+        }
+        p.op->progress = 1;
+        p.op->isDone = true;
+        return true;
+    }
+    if (p.stage == 0) {
+        p.data = Read(p.name);
+        if (!p.data.error.empty()) {
+            Log::Error(p.data.error);
+            p.op->error = p.data.error;
+            p.op->isDone = true;
+            return true;
+        }
+    }
+    ++p.stage;
+    if (p.stage < kLoadFrames) {
+        p.op->progress = 0.9f * static_cast<float>(p.stage) / static_cast<float>(kLoadFrames - 1);
+        return false;
+    }
+    Activate(p.name, p.mode, std::move(p.data.roots));
+    p.op->progress = 1;
+    p.op->isDone = true;
+    return true;
+}
+
+void SceneManager::Activate(const std::string& name, LoadSceneMode mode,
+                            std::vector<std::unique_ptr<GameObject>> roots) {
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> old;
+        for (auto& s : scenes_)
+            if (s->name != kKeepAliveSceneName) old.push_back(s.get());
+        for (Scene* s : old) Unload(s);
+    }
+    auto scene = std::make_unique<Scene>(name);
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    if (mode == LoadSceneMode::Single || !active_) active_ = raw;
+    for (auto& r : roots) AddRoot(std::move(r), raw);
+}
+
+void SceneManager::AddRoot(std::unique_ptr<GameObject> root, Scene* scene) {
+    if (!scene) {
+        if (!active_) {
+            scenes_.push_back(std::make_unique<Scene>("Untitled"));
+            active_ = scenes_.back().get();
+        }
+        scene = active_;
+    }
+    GameObject* raw = root.get();
+    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
+        o.scene_ = scene;
+        for (auto& c : o.children_) setScene(*c);
+    };
+    setScene(*raw);
+    raw->parent_ = nullptr;
+    raw->RefreshActiveInHierarchy();
+    scene->roots_.push_back(std::move(root));
+    Lifecycle::Attach(*raw);
+}
+
+void SceneManager::Unload(Scene* scene) {
+    // Retire the objects while the scene still lists them, so OnDestroy may still find things.
+    std::vector<GameObject*> roots;
+    for (auto& r : scene->roots_) roots.push_back(r.get());
+    for (GameObject* r : roots) Lifecycle::Retire(*r);
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
+    std::unique_ptr<Scene> dead = std::move(*it);
+    scenes_.erase(it);
+    if (active_ == scene) {
+        active_ = nullptr;
+        for (auto& s : scenes_)
+            if (s->name != kKeepAliveSceneName) {
+                active_ = s.get();
+                break;
+            }
+    }
+    dead.reset();
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects: '" + object->Path() + "' stays in its scene");
+        return;
+    }
+    Scene* keep = GetSceneByName(kKeepAliveSceneName);
+    if (!keep) {
+        scenes_.push_back(std::make_unique<Scene>(kKeepAliveSceneName));
+        keep = scenes_.back().get();
+    }
+    Scene* from = object->scene();
+    if (from == keep || !from) return;
+    auto& roots = from->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [object](auto& r) { return r.get() == object; });
+    if (it == roots.end()) return;
+    std::unique_ptr<GameObject> moved = std::move(*it);
+    roots.erase(it);
+    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
+        o.scene_ = keep;
+        for (auto& c : o.children_) setScene(*c);
+    };
+    setScene(*moved);
+    keep->roots_.push_back(std::move(moved));
+}
+
+void SceneManager::ForEachActiveObject(const std::function<bool(GameObject&)>& fn) const {
+    std::function<bool(GameObject&)> visit = [&](GameObject& o) {
+        if (!o.activeInHierarchy()) return true;
+        if (!fn(o)) return false;
+        for (size_t i = 0; i < o.children().size(); ++i)
+            if (!visit(*o.children()[i])) return false;
+        return true;
+    };
+    for (size_t s = 0; s < scenes_.size(); ++s) {
+        auto& roots = scenes_[s]->roots_;
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (!visit(*roots[i])) return;
+    }
+}
+
+void SceneManager::UnloadAll() {
+    pending_.clear();
+    while (!scenes_.empty()) Unload(scenes_.back().get());
+    active_ = nullptr;
+}
+
+}  // namespace engine
