@@ -1,8 +1,8 @@
 #include "app/CommandRunner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 #include "app/ScreenView.h"
 #include "engine/loop/Engine.h"
@@ -20,7 +20,8 @@ std::string_view Trim(std::string_view s) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -60,7 +61,8 @@ CommandResult CommandRunner::Run(std::string_view line) {
     if (line.empty() || line.front() == '#') return {};
     size_t space = line.find(' ');
     std::string_view verb = line.substr(0, space);
-    std::string_view arg = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space + 1));
+    std::string_view arg =
+        space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space + 1));
     engine::Engine& e = engine::Engine::Current();
 
     int number = 0;

@@ -73,7 +73,8 @@ int RunTerminal() {
         draw(false);
         auto frameLength = std::chrono::microseconds(1000000 / std::max(1, e.targetFrameRate()));
         auto left = frameLength - (std::chrono::steady_clock::now() - frameStart);
-        int waitMs = static_cast<int>(std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+        int waitMs = static_cast<int>(
+            std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
         pollfd in{STDIN_FILENO, POLLIN, 0};
         if (poll(&in, 1, waitMs) <= 0) continue;
         std::string line;

@@ -9,13 +9,16 @@ namespace {
 
 #define FIVE(X, p) X(p##0) X(p##1) X(p##2) X(p##3) X(p##4)
 // 40 ints, 25 floats, 15 bools and 15 strings, then 5 arrays below.
-#define WIDE_SCALARS(X)                                                                                     \
-    FIVE(X##_INT, countA)                                                                                   \
-    FIVE(X##_INT, countB) FIVE(X##_INT, countC) FIVE(X##_INT, countD) FIVE(X##_INT, countE)                 \
-        FIVE(X##_INT, countF) FIVE(X##_INT, countG) FIVE(X##_INT, countH) FIVE(X##_FLOAT, ratioA)           \
-            FIVE(X##_FLOAT, ratioB) FIVE(X##_FLOAT, ratioC) FIVE(X##_FLOAT, ratioD) FIVE(X##_FLOAT, ratioE) \
-                FIVE(X##_BOOL, unlockedA) FIVE(X##_BOOL, unlockedB) FIVE(X##_BOOL, unlockedC)               \
-                    FIVE(X##_STRING, nameA) FIVE(X##_STRING, nameB) FIVE(X##_STRING, nameC)
+// Kept by hand: the formatter reflows this list differently on each pass.
+// clang-format off
+#define WIDE_SCALARS(X)                                                                             \
+    FIVE(X##_INT, countA) FIVE(X##_INT, countB) FIVE(X##_INT, countC) FIVE(X##_INT, countD)         \
+    FIVE(X##_INT, countE) FIVE(X##_INT, countF) FIVE(X##_INT, countG) FIVE(X##_INT, countH)         \
+    FIVE(X##_FLOAT, ratioA) FIVE(X##_FLOAT, ratioB) FIVE(X##_FLOAT, ratioC) FIVE(X##_FLOAT, ratioD) \
+    FIVE(X##_FLOAT, ratioE)                                                                         \
+    FIVE(X##_BOOL, unlockedA) FIVE(X##_BOOL, unlockedB) FIVE(X##_BOOL, unlockedC)                   \
+    FIVE(X##_STRING, nameA) FIVE(X##_STRING, nameB) FIVE(X##_STRING, nameC)
+// clang-format on
 
 #define DECLARE_INT(n) int32_t n = 0;
 #define DECLARE_FLOAT(n) float n = 0;

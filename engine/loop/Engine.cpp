@@ -46,9 +46,13 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::TryCurrent() { return g_current; }
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
-void Engine::SetTargetFrameRate(int fps) { options_.targetFrameRate = fps > 0 ? fps : 30; }
+void Engine::SetTargetFrameRate(int fps) {
+    options_.targetFrameRate = fps > 0 ? fps : 30;
+}
 
 void Engine::AdvanceClock() {
     double step = 1.0 / std::max(1, options_.targetFrameRate);
@@ -162,7 +166,9 @@ void Engine::ForEachUpdatable(void (Component::*call)()) {
     }
 }
 
-void Engine::QueueStart(Component* c) { pendingStart_.push_back(c->Handle()); }
+void Engine::QueueStart(Component* c) {
+    pendingStart_.push_back(c->Handle());
+}
 
 void Engine::RunStarts() {
     // Objects made during a Start get theirs in the same pass, before any Update.
@@ -243,7 +249,8 @@ void Engine::RunInvokes() {
         if (auto* m = c->Type().FindMethod(inv.method))
             (*m)(*c, MethodArg{});
         else
-            Log::Error("Trying to Invoke method: " + c->Type().name + "." + inv.method + " couldn't be called.");
+            Log::Error("Trying to Invoke method: " + c->Type().name + "." + inv.method +
+                       " couldn't be called.");
     }
 }
 

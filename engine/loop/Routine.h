@@ -97,13 +97,9 @@ public:
         void await_resume() { state->status = RoutineState::Status::Running; }
     };
 
-    struct ChildAwaiter {
+    // Resumes a routine that waited for another one to end.
+    struct AfterOtherRoutine {
         std::shared_ptr<RoutineState> state;
-        std::shared_ptr<RoutineState> child;
-        bool await_ready() { return !child || child->Finished(); }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<>) {
-            return detail::StartChildRoutine(state, child);
-        }
         void await_resume() {
             state->status = RoutineState::Status::Running;
             state->wait = WaitKind::None;
@@ -111,16 +107,18 @@ public:
         }
     };
 
-    struct JoinAwaiter {
-        std::shared_ptr<RoutineState> state;
+    struct ChildAwaiter : AfterOtherRoutine {
+        std::shared_ptr<RoutineState> child;
+        bool await_ready() { return !child || child->Finished(); }
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<>) {
+            return detail::StartChildRoutine(state, child);
+        }
+    };
+
+    struct JoinAwaiter : AfterOtherRoutine {
         std::shared_ptr<RoutineState> target;
         bool await_ready() { return !target || target->Finished(); }
         bool await_suspend(std::coroutine_handle<>) { return detail::JoinRoutine(state, target); }
-        void await_resume() {
-            state->status = RoutineState::Status::Running;
-            state->wait = WaitKind::None;
-            state->child.reset();
-        }
     };
 
     struct FinalAwaiter {
@@ -147,15 +145,17 @@ public:
         WaitAwaiter await_transform(NextFrame) { return {state, WaitKind::NextFrame, 0, nullptr}; }
         WaitAwaiter await_transform(EndOfFrame) { return {state, WaitKind::EndOfFrame, 0, nullptr}; }
         WaitAwaiter await_transform(FixedStep) { return {state, WaitKind::FixedStep, 0, nullptr}; }
-        WaitAwaiter await_transform(WaitForSeconds w) { return {state, WaitKind::Seconds, w.seconds, nullptr}; }
+        WaitAwaiter await_transform(WaitForSeconds w) {
+            return {state, WaitKind::Seconds, w.seconds, nullptr};
+        }
         WaitAwaiter await_transform(WaitForSecondsRealtime w) {
             return {state, WaitKind::RealSeconds, w.seconds, nullptr};
         }
         WaitAwaiter await_transform(WaitUntil w) {
             return {state, WaitKind::Until, 0, std::move(w.predicate)};
         }
-        ChildAwaiter await_transform(Routine&& child) { return {state, child.Release()}; }
-        JoinAwaiter await_transform(const Coroutine& other) { return {state, other.State()}; }
+        ChildAwaiter await_transform(Routine&& child) { return {{state}, child.Release()}; }
+        JoinAwaiter await_transform(const Coroutine& other) { return {{state}, other.State()}; }
     };
 
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
@@ -187,6 +187,8 @@ private:
     Handle h_;
 };
 
-inline bool Coroutine::IsRunning() const { return state_ && !state_->Finished(); }
+inline bool Coroutine::IsRunning() const {
+    return state_ && !state_->Finished();
+}
 
 }  // namespace engine

@@ -119,7 +119,8 @@ std::coroutine_handle<> Scheduler::Finish(const std::shared_ptr<RoutineState>& s
     reap_.push_back(s);
     auto parent = s->parent.lock();
     if (parent && !s->stopRequested && parent->child == s && !parent->Finished() &&
-        parent->wait == WaitKind::Child && parent->status == RoutineState::Status::Suspended && parent->OwnerAlive()) {
+        parent->wait == WaitKind::Child && parent->status == RoutineState::Status::Suspended &&
+        parent->OwnerAlive()) {
         parent->status = RoutineState::Status::Running;
         return parent->frame;
     }
@@ -145,7 +146,8 @@ std::coroutine_handle<> Scheduler::StartChild(const std::shared_ptr<RoutineState
     return child->frame;
 }
 
-bool Scheduler::Join(const std::shared_ptr<RoutineState>& waiter, const std::shared_ptr<RoutineState>& target) {
+bool Scheduler::Join(const std::shared_ptr<RoutineState>& waiter,
+                     const std::shared_ptr<RoutineState>& target) {
     waiter->status = RoutineState::Status::Suspended;
     if (!target->parent.lock()) {
         target->parent = waiter;

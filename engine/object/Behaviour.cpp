@@ -14,7 +14,9 @@ void Behaviour::SetEnabled(bool value) {
     Lifecycle::Refresh(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject()->activeInHierarchy();
+}
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->Finished(); });
@@ -24,7 +26,9 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
     return c;
 }
 
-void Behaviour::TrackRoutine(const std::shared_ptr<RoutineState>& s) { routines_.push_back(s); }
+void Behaviour::TrackRoutine(const std::shared_ptr<RoutineState>& s) {
+    routines_.push_back(s);
+}
 
 void Behaviour::StopCoroutine(const Coroutine& routine) {
     if (routine) Engine::Current().Routines().Stop(routine.State());

@@ -46,7 +46,8 @@ private:
         return k;
     }
     void RemoveKey(const HandlerKey& k) {
-        auto it = std::find_if(handlers_.rbegin(), handlers_.rend(), [&](const Handler& h) { return h.key == k; });
+        auto it =
+            std::find_if(handlers_.rbegin(), handlers_.rend(), [&](const Handler& h) { return h.key == k; });
         if (it != handlers_.rend()) handlers_.erase(std::next(it).base());
     }
     struct Handler {

@@ -47,8 +47,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p);  // defined in Object.h, which knows how to reach the handle
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : RefBase(other.Handle()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : RefBase(other.Handle()) {}
 
     T* Get() const {
         assert(*this && "dereferencing a destroyed or empty Ref");

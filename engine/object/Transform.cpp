@@ -109,7 +109,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Lifecycle::Refresh(*go);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& c = gameObject()->children();

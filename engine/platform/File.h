@@ -31,7 +31,8 @@ public:
     static bool Delete(const std::string& path);
     // `source` becomes `destination`, and the old destination becomes `backup` (replacing an older
     // backup; an empty `backup` keeps none). At every instant destination or backup holds a complete
-    // file, old or new. Without a destination, source is just renamed to it.
+    // file, old or new. Without a destination, source is just renamed to it. Source and destination
+    // must be on one file system.
     static bool Replace(const std::string& source, const std::string& destination, const std::string& backup);
 
     static std::string LastError();

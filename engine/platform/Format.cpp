@@ -143,32 +143,32 @@ std::string ShortestText(T value, int limit) {
     return out;
 }
 
-struct FormatSpec {
+struct FormatStyle {
     char letter = 0;  // 0, 'N', 'F', 'D' or 'G'
     std::optional<int> digits;
 };
 
-std::optional<FormatSpec> ParseSpec(std::string_view text) {
-    FormatSpec spec;
-    if (text.empty()) return spec;
+std::optional<FormatStyle> ParseStyle(std::string_view text) {
+    FormatStyle style;
+    if (text.empty()) return style;
     const char letter = static_cast<char>(text[0] & ~0x20);  // upper case
     if (letter != 'N' && letter != 'F' && letter != 'D' && letter != 'G') return std::nullopt;
-    spec.letter = letter;
+    style.letter = letter;
     const std::string_view rest = text.substr(1);
-    if (rest.empty()) return spec;
+    if (rest.empty()) return style;
     if (rest.size() > 2 ||
         !std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     int digits = 0;
     std::from_chars(rest.data(), rest.data() + rest.size(), digits);
-    spec.digits = digits;
-    return spec;
+    style.digits = digits;
+    return style;
 }
 
-// The argument's text under the spec, or nothing when the spec does not apply to its kind.
-std::optional<std::string> ArgText(const detail::FormatArg& arg, const FormatSpec& spec) {
+// The argument's text under the style, or nothing when the style does not apply to its kind.
+std::optional<std::string> ArgText(const detail::FormatArg& arg, const FormatStyle& style) {
     using Kind = detail::FormatArg::Kind;
-    const bool plain = spec.letter == 0 || (spec.letter == 'G' && !spec.digits);
+    const bool plain = style.letter == 0 || (style.letter == 'G' && !style.digits);
     switch (arg.kind) {
         case Kind::Text:
             return arg.text;  // texts ignore the format, as composite formatting always has
@@ -176,7 +176,7 @@ std::optional<std::string> ArgText(const detail::FormatArg& arg, const FormatSpe
             return BoolText(arg.boolValue);
         case Kind::Enum:
             if (plain) return arg.text;
-            if (spec.letter == 'D') return FormatPadded(arg.signedValue, spec.digits.value_or(0));
+            if (style.letter == 'D') return FormatPadded(arg.signedValue, style.digits.value_or(0));
             return std::nullopt;
         case Kind::Signed:
         case Kind::Unsigned: {
@@ -184,9 +184,9 @@ std::optional<std::string> ArgText(const detail::FormatArg& arg, const FormatSpe
             const unsigned long long magnitude =
                 arg.kind == Kind::Signed ? Magnitude(arg.signedValue) : arg.unsignedValue;
             if (plain) return IntegerText(negative, magnitude, 0, false);
-            if (spec.letter == 'D') return PaddedText(negative, magnitude, spec.digits.value_or(0));
-            if (spec.letter == 'N') return IntegerText(negative, magnitude, spec.digits.value_or(2), true);
-            if (spec.letter == 'F') return IntegerText(negative, magnitude, spec.digits.value_or(2), false);
+            if (style.letter == 'D') return PaddedText(negative, magnitude, style.digits.value_or(0));
+            if (style.letter == 'N') return IntegerText(negative, magnitude, style.digits.value_or(2), true);
+            if (style.letter == 'F') return IntegerText(negative, magnitude, style.digits.value_or(2), false);
             return std::nullopt;
         }
         case Kind::Float:
@@ -194,8 +194,8 @@ std::optional<std::string> ArgText(const detail::FormatArg& arg, const FormatSpe
             const double value = arg.kind == Kind::Float ? arg.floatValue : arg.doubleValue;
             if (plain)
                 return arg.kind == Kind::Float ? NumberText(arg.floatValue) : NumberText(arg.doubleValue);
-            if (spec.letter == 'N') return FormatNumber(value, spec.digits.value_or(2));
-            if (spec.letter == 'F') return FormatFixed(value, spec.digits.value_or(2));
+            if (style.letter == 'N') return FormatNumber(value, style.digits.value_or(2));
+            if (style.letter == 'F') return FormatFixed(value, style.digits.value_or(2));
             return std::nullopt;
         }
     }
@@ -245,9 +245,9 @@ bool FormatPlaceholder(std::string_view body, const detail::FormatArg* args, int
         if (left) alignment = -alignment;
         SkipSpaces(body, at);
     }
-    std::string_view specText;
+    std::string_view styleText;
     if (at < body.size() && body[at] == ':') {
-        specText = body.substr(at + 1);
+        styleText = body.substr(at + 1);
     } else if (at < body.size()) {
         reason = "unexpected text";
         return false;
@@ -257,15 +257,15 @@ bool FormatPlaceholder(std::string_view body, const detail::FormatArg* args, int
             "argument index " + std::to_string(index) + " out of range (" + std::to_string(count) + " given)";
         return false;
     }
-    const std::optional<FormatSpec> spec = ParseSpec(specText);
-    if (!spec) {
-        reason = "unknown format \"" + std::string(specText) + "\"";
+    const std::optional<FormatStyle> style = ParseStyle(styleText);
+    if (!style) {
+        reason = "unknown format \"" + std::string(styleText) + "\"";
         return false;
     }
-    std::optional<std::string> text = ArgText(args[index], *spec);
+    std::optional<std::string> text = ArgText(args[index], *style);
     if (!text) {
         reason =
-            "format \"" + std::string(specText) + "\" does not apply to argument " + std::to_string(index);
+            "format \"" + std::string(styleText) + "\" does not apply to argument " + std::to_string(index);
         return false;
     }
     const size_t width = static_cast<size_t>(std::abs(alignment));

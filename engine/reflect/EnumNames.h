@@ -26,8 +26,7 @@ concept NamedEnum = std::is_enum_v<E> && EnumNames<E>::kDefined;
 
 // The member's name; a value without a member prints as its number, as the original texts do.
 template <class E>
-    requires std::is_enum_v<E>
-std::string EnumName(E value) {
+requires std::is_enum_v<E> std::string EnumName(E value) {
     if constexpr (NamedEnum<E>) {
         for (const auto& e : EnumNames<E>::kEntries)
             if (e.value == value) return std::string(e.name);
@@ -36,8 +35,7 @@ std::string EnumName(E value) {
 }
 
 template <class E>
-    requires std::is_enum_v<E>
-std::optional<E> EnumFromName(std::string_view name) {
+requires std::is_enum_v<E> std::optional<E> EnumFromName(std::string_view name) {
     if constexpr (NamedEnum<E>) {
         for (const auto& e : EnumNames<E>::kEntries)
             if (e.name == name) return e.value;
@@ -47,9 +45,9 @@ std::optional<E> EnumFromName(std::string_view name) {
 
 }  // namespace engine
 
-#define ENGINE_ENUM_NAMES(E, ...)                                                 \
-    template <>                                                                   \
-    struct engine::EnumNames<E> {                                                 \
-        static constexpr bool kDefined = true;                                    \
-        static constexpr engine::EnumNameEntry<E> kEntries[] = {__VA_ARGS__};     \
+#define ENGINE_ENUM_NAMES(E, ...)                                             \
+    template <>                                                               \
+    struct engine::EnumNames<E> {                                             \
+        static constexpr bool kDefined = true;                                \
+        static constexpr engine::EnumNameEntry<E> kEntries[] = {__VA_ARGS__}; \
     }

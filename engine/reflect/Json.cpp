@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -246,14 +247,12 @@ void AppendDouble(std::string& out, double value) {
     out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
 }
 
-void WarnNonFinite(const JsonWriteOptions& options, const JsonPath& path, double value) {
-    std::string text = path.Text();
+void WarnNonFinite(const JsonPath& path, double value) {
+    std::string text = "JSON: ";
+    text += path.Text();
     text += std::isnan(value) ? ": NaN" : value > 0 ? ": infinity" : ": -infinity";
     text += " has no JSON form, written as 0";
-    if (options.warnings)
-        options.warnings->push_back(std::move(text));
-    else
-        std::fprintf(stderr, "json: %s\n", text.c_str());
+    Log::Warning(text);
 }
 
 }  // namespace detail

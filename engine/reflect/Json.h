@@ -5,14 +5,16 @@
 // same bytes. Numbers: integers and enums as integers; float and double in the shortest text that
 // reads back to the same value (std::to_chars), so a whole float writes as "2", not "2.0"; negative
 // zero writes as "-0.0" because "-0" would read back as the integer 0. JSON has no NaN or infinity:
-// they write as 0 with a warning.
+// they write as 0 with a warning in the log. Reading the text back and writing it again gives the same bytes.
 //
 // Reading has two modes. Lenient (saves): members by name in any order, unknown ones ignored, missing
 // ones leave the field alone, a wrong type or out-of-range number leaves the field alone and adds a
 // warning. Strict (scenes, content): unknown members, wrong types, out-of-range numbers and unknown
-// enum names are errors. Every message starts with the field's path: "levels[2].effect.value: ...".
-// Object references are never resolved here; each {"ref": ..., "component": ...} becomes a RefRequest
-// for the loader, pointing at the field, so the record must not move until the loader is done.
+// enum names are errors; an enum may also be given by member name. In both, an integer field takes
+// a whole number in either form ("3" or "3.0"). Every message starts with the field's path:
+// "levels[2].effect.value: ...". Object references are never resolved here; each {"ref": ..., "component":
+// ...} becomes a RefRequest for the loader, pointing at the field, so the record must not move until the
+// loader is done.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -35,8 +37,6 @@ namespace engine {
 struct JsonWriteOptions {
     // Writes an object reference; without it every reference writes as null.
     std::function<void(std::string& out, const RefBase&)> writeRef;
-    // Collects warnings (NaN or infinity written as 0); when null they go to stderr.
-    std::vector<std::string>* warnings = nullptr;
 };
 
 struct RefRequest {
@@ -98,7 +98,7 @@ bool ParseAndRead(std::string_view text, JsonReadContext& ctx, void* record,
 
 void AppendFloat(std::string& out, float value);
 void AppendDouble(std::string& out, double value);
-void WarnNonFinite(const JsonWriteOptions& options, const JsonPath& path, double value);
+void WarnNonFinite(const JsonPath& path, double value);
 
 template <class>
 inline constexpr bool kUnsupportedField = false;
@@ -346,7 +346,7 @@ void WriteValue(std::string& out, const F& f, const JsonWriteOptions& options, c
         AppendInteger(out, f);
     } else if constexpr (std::is_same_v<F, float> || std::is_same_v<F, double>) {
         if (!std::isfinite(f)) {
-            WarnNonFinite(options, path, f);
+            WarnNonFinite(path, f);
             out += '0';
         } else if constexpr (std::is_same_v<F, float>) {
             AppendFloat(out, f);

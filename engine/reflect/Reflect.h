@@ -21,7 +21,9 @@ struct ProbeVisitor {
 }  // namespace detail
 
 template <class T>
-concept Reflectable = requires(T& t, detail::ProbeVisitor& v) { t.Reflect(v); };
+concept Reflectable = requires(T& t, detail::ProbeVisitor& v) {
+    t.Reflect(v);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -46,7 +48,8 @@ template <Reflectable T>
 struct IsSharedRecord<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
-inline constexpr bool kIsScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+inline constexpr bool kIsScalar =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
 
 // Deep copy through the field list: shared records are copied, not shared, as a template copy expects.
 template <class T>

@@ -7,7 +7,9 @@ TypeRegistry& TypeRegistry::Instance() {
     return registry;
 }
 
-void TypeRegistry::Add(ComponentType& type) { types_[type.name] = &type; }
+void TypeRegistry::Add(ComponentType& type) {
+    types_[type.name] = &type;
+}
 
 const ComponentType* TypeRegistry::Find(std::string_view name) const {
     auto it = types_.find(name);

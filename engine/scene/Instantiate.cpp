@@ -40,7 +40,8 @@ void RemapRefs(GameObject& go, const RemapTable& map) {
 }
 
 // The copy is placed before it becomes live, so its Awake already sees where it stands.
-GameObject* Place(const GameObject* original, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+GameObject* Place(const GameObject* original, Transform* parent, const Vector3* position,
+                  const Quaternion* rotation) {
     if (!original) {
         Log::Error("The object to instantiate is null");
         return nullptr;
@@ -64,7 +65,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return Place(original, parent, nullptr, nullptr);
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return Place(original, parent, &position, &rotation);
 }
 

@@ -62,7 +62,8 @@ private:
             return nullptr;
         }
         std::string name = o.value("name", std::string("GameObject"));
-        if (o.contains("name") && !o["name"].is_string()) SetError(parentPath + "?", "name", "expected a string");
+        if (o.contains("name") && !o["name"].is_string())
+            SetError(parentPath + "?", "name", "expected a string");
         auto go = std::make_unique<GameObject>(name);
         std::string path = parentPath + name;
         for (auto& [key, value] : o.items()) {
@@ -87,7 +88,8 @@ private:
             JsonReadContext ctx;
             ctx.strict = true;
             ReadJsonFields(t, *go->transform(), ctx);
-            if (!ctx.errors.empty()) return SetError(path, "Transform." + ctx.errors.front(), "invalid"), nullptr;
+            if (!ctx.errors.empty())
+                return SetError(path, "Transform." + ctx.errors.front(), "invalid"), nullptr;
         }
         if (o.contains("components")) {
             const json& comps = o["components"];
@@ -167,8 +169,9 @@ private:
                 chosen = target;
             } else {
                 for (auto& comp : target->components()) {
-                    bool nameMatches = p.request.component.empty() || comp->Type().name == p.request.component ||
-                                       (p.request.component == "Transform" && comp.get() == target->transform());
+                    bool nameMatches =
+                        p.request.component.empty() || comp->Type().name == p.request.component ||
+                        (p.request.component == "Transform" && comp.get() == target->transform());
                     if (nameMatches && p.request.accepts(comp.get())) {
                         chosen = comp.get();
                         break;
@@ -176,7 +179,7 @@ private:
                 }
             }
             if (!chosen) {
-                std::string what = p.request.component.empty() ? "a matching component" : p.request.component;
+                std::string what = p.request.component.empty() ? "matching component" : p.request.component;
                 return SetError(objectPath, field, "'" + p.request.path + "' has no " + what);
             }
             RefAccess::Rebind(*p.request.ref, chosen->Handle());
@@ -201,7 +204,8 @@ private:
 };
 }  // namespace
 
-LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel, const std::string& baseDir) {
+LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel,
+                           const std::string& baseDir) {
     json doc;
     try {
         doc = json::parse(text);

@@ -11,7 +11,11 @@ namespace engine {
 
 Scene::~Scene() = default;
 
-SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {
+    // There is always an active scene, as objects made in code need one.
+    scenes_.push_back(std::make_unique<Scene>("Untitled"));
+    active_ = scenes_.back().get();
+}
 
 SceneManager::~SceneManager() = default;
 
@@ -44,8 +48,9 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     return true;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::Enqueue(bool unload, const std::string& name, LoadSceneMode mode) {
     Pending p;
+    p.unload = unload;
     p.name = name;
     p.mode = mode;
     p.op = std::make_shared<AsyncOperation>();
@@ -53,13 +58,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return pending_.back().op;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    return Enqueue(false, name, mode);
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
-    Pending p;
-    p.unload = true;
-    p.name = name;
-    p.op = std::make_shared<AsyncOperation>();
-    pending_.push_back(std::move(p));
-    return pending_.back().op;
+    return Enqueue(true, name, LoadSceneMode::Additive);
 }
 
 void SceneManager::Update() {
@@ -158,7 +162,8 @@ void SceneManager::Unload(Scene* scene) {
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     if (object->parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root objects: '" + object->Path() + "' stays in its scene");
+        Log::Warning("DontDestroyOnLoad only works for root objects: '" + object->Path() +
+                     "' stays in its scene");
         return;
     }
     Scene* keep = GetSceneByName(kKeepAliveSceneName);

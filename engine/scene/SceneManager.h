@@ -60,8 +60,10 @@ private:
         int stage = 0;
         LoadedScene data;
     };
+    std::shared_ptr<AsyncOperation> Enqueue(bool unload, const std::string& name, LoadSceneMode mode);
     LoadedScene Read(const std::string& name);
-    void Activate(const std::string& name, LoadSceneMode mode, std::vector<std::unique_ptr<GameObject>> roots);
+    void Activate(const std::string& name, LoadSceneMode mode,
+                  std::vector<std::unique_ptr<GameObject>> roots);
     void Unload(Scene* scene);
     bool Step(Pending& p);
 

@@ -31,9 +31,13 @@ std::vector<T*> FindObjectsOfType() {
 }
 
 // Takes effect at the end of the frame (or after `delay` seconds of game time).
-inline void Destroy(Object* object, float delay = 0) { Engine::Current().QueueDestroy(object, delay); }
+inline void Destroy(Object* object, float delay = 0) {
+    Engine::Current().QueueDestroy(object, delay);
+}
 
-inline void DontDestroyOnLoad(GameObject* object) { Engine::Current().Scenes().DontDestroyOnLoad(object); }
+inline void DontDestroyOnLoad(GameObject* object) {
+    Engine::Current().Scenes().DontDestroyOnLoad(object);
+}
 
 // A deep copy of the tree under `parent` (a root of the active scene when null). References inside the
 // copied tree point at the copies; those outside keep their targets.

@@ -61,6 +61,7 @@ private:
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::CallArgument, {engine::CallArgument::None, "None"}, {engine::CallArgument::Int, "Int"},
-                  {engine::CallArgument::Float, "Float"}, {engine::CallArgument::Bool, "Bool"},
-                  {engine::CallArgument::String, "String"}, {engine::CallArgument::Object, "Object"});
+ENGINE_ENUM_NAMES(engine::CallArgument, {engine::CallArgument::None, "None"},
+                  {engine::CallArgument::Int, "Int"}, {engine::CallArgument::Float, "Float"},
+                  {engine::CallArgument::Bool, "Bool"}, {engine::CallArgument::String, "String"},
+                  {engine::CallArgument::Object, "Object"});

@@ -142,11 +142,13 @@ Routine Parent(Runner* r, int frames) {
 
 TEST_F(RoutineTest, ParentResumesWhenItsChildEnds) {
     runner->StartCoroutine(Parent(runner, 0));
-    EXPECT_EQ(log, (std::vector<std::string>{"parent-start@0", "child-start@0", "child-end@0", "parent-end@0"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent-start@0", "child-start@0", "child-end@0", "parent-end@0"}));
     log.clear();
     runner->StartCoroutine(Parent(runner, 2));
     engine.RunFrames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"parent-start@0", "child-start@0", "child-end@2", "parent-end@2"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent-start@0", "child-start@0", "child-end@2", "parent-end@2"}));
 }
 
 TEST_F(RoutineTest, StoppingTheParentStopsTheChildItAwaits) {

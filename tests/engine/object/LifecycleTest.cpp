@@ -36,7 +36,8 @@ TEST_F(LifecycleTest, CallsArriveInOrder) {
     GameObject::Create("p")->AddComponent<Probe>();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
     engine.RunFrames(2);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.Update"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.Update"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesButIsNotEnabledUntilActivated) {
@@ -48,7 +49,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesButIsNotEnabledUntilActivated) {
     go->SetActive(true);
     engine.RunFrame();
     go->SetActive(false);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.OnDisable"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.OnDisable"}));
 }
 
 TEST_F(LifecycleTest, ParentActivityReachesChildren) {
@@ -59,7 +61,8 @@ TEST_F(LifecycleTest, ParentActivityReachesChildren) {
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
     parent->SetActive(true);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnEnable"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable",
+                                                 "child.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
@@ -76,8 +79,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_FALSE(childRef);
     EXPECT_TRUE(ref.IsSet());
     EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.OnDisable",
-                                                 "c.OnDestroy"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update",
+                                                 "c.OnDisable", "c.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {

@@ -1,6 +1,8 @@
 #include "engine/platform/File.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/TempFolder.h"
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -18,23 +20,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
-        std::string pattern = (parent / "korvan-file-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    bool Ok() const { return !path_.empty(); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using testsupport::TempFolder;
 
 std::string RawBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

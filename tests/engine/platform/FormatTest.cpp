@@ -20,6 +20,11 @@ namespace {
 
 using test::Suit;
 
+struct Coins {
+    int amount;
+    std::string ToString() const { return std::to_string(amount) + "c"; }
+};
+
 TEST(Format, RoundingIsHalfToEvenAndSaturates) {
     struct Case {
         double value;
@@ -124,6 +129,7 @@ TEST(Format, CompositePatterns) {
         {Format("{0:D2}", Suit::Spades), "03"},
         {Format("{0} {1} {2}", std::string_view("view"), 'x', static_cast<uint8_t>(7)), "view x 7"},
         {Format("[{0}]", nullText), "[]"},
+        {Format("{0} left", Coins{30}), "30c left"},
         {Format("{{{0}}} {{literal}}", 4), "{4} {literal}"},
         {Format("[{0,5}] [{0,-5}] [{1,3}]", 42, "é"), "[   42] [42   ] [  é]"},
         {Format("{0:N0}", UINT64_MAX), "18,446,744,073,709,551,615"},

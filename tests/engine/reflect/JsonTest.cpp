@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 
 #include "engine/object/Math.h"
 #include "engine/object/Object.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -203,15 +205,10 @@ TEST(Json, EscapesStringsAndRepairsInvalidUtf8) {
     const Case cases[] = {
         {"plain", R"("plain")", "plain"},
         {"\"\\/", R"("\"\\/")", "\"\\/"},
-        {"\n\t\x1f\x7f",
-         R"("\u000a\u0009\u001f)"
-         "\x7f\"",
-         "\n\t\x1f\x7f"},
+        {"\n\t\x1f\x7f", "\"\\u000a\\u0009\\u001f\x7f\"", "\n\t\x1f\x7f"},  // DEL is not a control char
         {std::string("a\0b", 3), R"("a\u0000b")", std::string("a\0b", 3)},
         {"é日😀", "\"é日😀\"", "é日😀"},
-        {"a\xff"
-         "b",
-         "\"a" + fffd + "b\"", "a" + fffd + "b"},
+        {std::string("a\xff") + "b", "\"a" + fffd + "b\"", "a" + fffd + "b"},
         {"\xe6\x97", "\"" + fffd + fffd + "\"", fffd + fffd},                    // cut short
         {"\xed\xa0\x80", "\"" + fffd + fffd + fffd + "\"", fffd + fffd + fffd},  // a surrogate
         {"\xc0\xaf", "\"" + fffd + fffd + "\"", fffd + fffd},                    // overlong
@@ -237,12 +234,12 @@ struct Floats {
 };
 
 TEST(Json, NonFiniteNumbersWriteAsZeroWithWarning) {
-    Strings warnings;
-    engine::JsonWriteOptions options;
-    options.warnings = &warnings;
-    EXPECT_EQ(ToJson(Floats{}, options), R"({"f":0,"d":[1,0]})");
-    EXPECT_EQ(warnings, (Strings{"f: NaN has no JSON form, written as 0",
-                                 "d[1]: infinity has no JSON form, written as 0"}));
+    engine::LogCapture log;
+    EXPECT_EQ(ToJson(Floats{}), R"({"f":0,"d":[1,0]})");
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[0].text, "JSON: f: NaN has no JSON form, written as 0");
+    EXPECT_EQ(log.Lines()[1].text, "JSON: d[1]: infinity has no JSON form, written as 0");
 }
 
 TEST(Json, OptionalArraysTellAbsentFromEmpty) {

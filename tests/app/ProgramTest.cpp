@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Options.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs the built program with a script and the given extra options, in its own data folder.
+struct ProgramTest : ::testing::Test {
+    testsupport::TempFolder temp;
+    fs::path dir = temp.Path();
+
+    RunResult Run(const std::string& script, const std::string& extra = "") {
+        std::ofstream(dir / "script.txt") << script;
+        std::string cmd = std::string(KORVAN_BINARY) + " --data-dir " + (dir / "data").string() +
+                          " --script " + (dir / "script.txt").string() + " " + extra + " > " +
+                          (dir / "out.txt").string() + " 2>&1";
+        RunResult r;
+        int status = std::system(cmd.c_str());
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(dir / "out.txt");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        r.out = ss.str();
+        return r;
+    }
+};
+
+TEST_F(ProgramTest, ScriptPressesAButtonAndSeesTheResult) {
+    RunResult r =
+        Run("screen\npress 1\nframes 2\nexpect On patrol.\npress Start patrol\nseconds 1.5\nscreen\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("[1] Start patrol"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("On patrol."), std::string::npos) << r.out;
+}
+
+TEST_F(ProgramTest, FailedCommandEndsTheScriptWithAnError) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case& c : {Case{"press 7\nquit\n", "script.txt:1: no button '7'"},
+                          Case{"frames\n", "script.txt:1: frames needs a whole number"},
+                          Case{"screen\nexpect Nowhere\n", "script.txt:2: 'Nowhere' is not on the screen"},
+                          Case{"dance\n", "unknown command 'dance'"}}) {
+        RunResult r = Run(c.script);
+        EXPECT_EQ(r.exitCode, 1) << c.script;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(ProgramTest, BadFirstSceneExitsWithItsMessage) {
+    fs::create_directories(dir / "content" / "scenes");
+    std::ofstream(dir / "content" / "scenes" / "Init.json")
+        << R"({"objects": [{"name": "Canvas", "components": [{"type": "Text", "size": 3}]}]})";
+    RunResult r = Run("screen\n", "--content " + (dir / "content").string());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("Init.json: object 'Canvas': Text.size: unknown member"), std::string::npos)
+        << r.out;
+}
+
+TEST(Options, CommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    for (const Case& c :
+         {Case{{"--seed", "42", "--scene", "Menu"}, ""}, Case{{"--seed", "x"}, "--seed needs"},
+          Case{{"--data-dir"}, "--data-dir needs a value"}, Case{{"--fly"}, "unknown option"}}) {
+        app::ParsedOptions p = app::ParseOptions(c.args);
+        if (c.error.empty()) {
+            EXPECT_EQ(p.error, "");
+            EXPECT_EQ(p.options.seed, 42u);
+            EXPECT_EQ(p.options.scene, "Menu");
+        } else {
+            EXPECT_NE(p.error.find(c.error), std::string::npos) << p.error;
+        }
+    }
+}
+
+}  // namespace

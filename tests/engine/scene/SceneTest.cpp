@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/loop/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+int g_awakes = 0;
+int g_starts = 0;
+struct Counter : Behaviour {
+    Ref<Text> label;
+    template <class V>
+    void Reflect(V& v) {
+        Behaviour::Reflect(v);
+        v("label", label);
+    }
+    void Awake() override { ++g_awakes; }
+    void Start() override { ++g_starts; }
+};
+
+Engine::Options FixtureOptions() {
+    Engine::Options o;
+    o.contentDir = KORVAN_TEST_FIXTURES;
+    return o;
+}
+
+struct SceneTest : ::testing::Test {
+    void SetUp() override {
+        RegisterEngineTypes();
+        TypeRegistry::Instance().Register<Counter>("Counter");
+        g_awakes = g_starts = 0;
+    }
+};
+
+TEST_F(SceneTest, SceneFileBuildsObjectsAndBindsButtons) {
+    Engine e(FixtureOptions());
+    ASSERT_TRUE(e.Scenes().LoadScene("Menu"));
+    Transform* title = GameObject::Find("Canvas")->transform()->Find("Title");
+    ASSERT_NE(title, nullptr);
+    auto* text = title->GetComponent<Text>();
+    EXPECT_EQ(text->text, "Menu");  // from the included table
+    EXPECT_EQ(text->fontSize, 20);  // the scene's own value wins
+    EXPECT_EQ(title->gameObject()->tag, "Heading");
+    EXPECT_EQ(title->localPosition, (Vector3{1, 2, 3}));
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);  // inactive objects are not found
+    auto* go = GameObject::Find("Go")->GetComponent<Button>();
+    EXPECT_TRUE(go->Press());
+    EXPECT_EQ(text->text, "Pressed");
+}
+
+TEST_F(SceneTest, ShippedFirstSceneShowsALabelAndAButton) {
+    Engine e;
+    ASSERT_TRUE(e.Scenes().LoadScene("Init"));
+    auto buttons = FindObjectsOfType<Button>();
+    ASSERT_EQ(buttons.size(), 1u);
+    buttons[0]->Press();
+    bool changed = false;
+    for (Text* t : FindObjectsOfType<Text>()) changed = changed || t->text == "On patrol.";
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(SceneTest, BadSceneFailsWithOneMessageAndLoadsNothing) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "object 'A': Nope: unknown component type"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Text", "txet": "x"}]}]}]})",
+         "object 'A/B': Text.txet: unknown member"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": "big"}]}]})",
+         "object 'A': Text.fontSize: expected"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Counter", "label": {"ref": "A/Missing"}}]}]})",
+         "object 'A': Counter.label: no object at 'A/Missing'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Counter", "label": {"ref": "A"}}]}]})",
+         "object 'A': Counter.label: 'A' has no matching component"},
+        {R"({"objects": [{"name": "A", "colour": 3}]})", "object 'A': colour: unknown member"},
+        {R"({"objects": [)", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        e.Scenes().RegisterSceneSource("Bad", [&c] { return ParseSceneText(c.text, "Bad.json", "."); });
+        LogCapture log;
+        EXPECT_FALSE(e.Scenes().LoadScene("Bad", LoadSceneMode::Additive)) << c.text;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.text;
+        EXPECT_NE(log.Lines()[0].text.find("Bad.json"), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(c.expected), std::string::npos) << log.Lines()[0].text;
+        EXPECT_EQ(e.Scenes().GetSceneByName("Bad"), nullptr);
+        EXPECT_EQ(g_awakes, 0);
+    }
+}
+
+TEST_F(SceneTest, ReferencesResolveToTheNamedComponent) {
+    Engine e;
+    e.Scenes().RegisterSceneSource("S", [] {
+        return ParseSceneText(R"({"objects": [{"name": "A", "components": [{"type": "Text", "text": "hi"},
+            {"type": "Counter", "label": {"ref": "A", "component": "Text"}}]}]})",
+                              "S.json", ".");
+    });
+    ASSERT_TRUE(e.Scenes().LoadScene("S"));
+    auto* counter = FindObjectOfType<Counter>();
+    ASSERT_TRUE(counter->label);
+    EXPECT_EQ(counter->label->text, "hi");
+}
+
+TEST_F(SceneTest, AdditiveLoadProgressesOverFrames) {
+    Engine e(FixtureOptions());
+    e.Scenes().RegisterSceneSource("Extra", [] {
+        return ParseSceneText(R"({"objects": [{"name": "C", "components": [{"type": "Counter"}]}]})",
+                              "Extra.json", ".");
+    });
+    auto op = e.Scenes().LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    std::vector<float> progress;
+    while (!op->isDone && progress.size() < 10) {
+        e.RunFrame();
+        progress.push_back(op->progress);
+    }
+    EXPECT_EQ(progress, (std::vector<float>{0.45f, 0.9f, 1.0f}));
+    EXPECT_EQ(g_awakes, 1);  // awake once its objects exist
+    EXPECT_EQ(g_starts, 0);  // Start comes before its first Update, next frame
+    e.RunFrame();
+    EXPECT_EQ(g_starts, 1);
+    EXPECT_NE(FindObjectOfType<Counter>(), nullptr);
+    EXPECT_EQ(e.Scenes().GetActiveScene()->name, "Untitled");  // additive loads keep the active scene
+}
+
+TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsKeptObjects) {
+    Engine e(FixtureOptions());
+    ASSERT_TRUE(e.Scenes().LoadScene("Menu"));
+    GameObject* keeper = GameObject::Find("Keeper");
+    DontDestroyOnLoad(keeper);
+    Ref<GameObject> canvas(GameObject::Find("Canvas"));
+    auto op = e.Scenes().LoadSceneAsync("Menu", LoadSceneMode::Single);
+    e.RunUntil([&] { return op->isDone; }, 1);
+    EXPECT_FALSE(canvas);
+    EXPECT_EQ(keeper->scene()->name, "DontDestroyOnLoad");
+    EXPECT_EQ(FindObjectsOfType<Button>().size(), 1u);
+    EXPECT_EQ(e.Scenes().GetActiveScene()->name, "Menu");
+    auto unload = e.Scenes().UnloadSceneAsync("Menu");
+    e.RunFrame();
+    EXPECT_TRUE(unload->isDone);
+    ASSERT_NE(GameObject::Find("Keeper"), nullptr);
+}
+
+}  // namespace
