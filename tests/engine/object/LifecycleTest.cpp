@@ -219,6 +219,25 @@ TEST_F(LifecycleTest, InvokeCallsTheRegisteredMethodLater) {
     EXPECT_EQ(inv->calls, 2);
 }
 
+struct AppListener : Behaviour {
+    std::vector<std::string> heard;
+    void OnApplicationPause(bool p) override { heard.push_back(p ? "pause" : "resume"); }
+    void OnApplicationFocus(bool f) override { heard.push_back(f ? "focus" : "blur"); }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+TEST_F(LifecycleTest, ApplicationEventsReachEnabledBehaviours) {
+    auto* on = GameObject::Create("on")->AddComponent<AppListener>();
+    auto* off = GameObject::Create("off")->AddComponent<AppListener>();
+    off->gameObject()->SetActive(false);
+    engine.SendApplicationFocus(false);
+    engine.SendApplicationPause(true);
+    engine.SendApplicationPause(false);
+    engine.SendApplicationQuit();
+    EXPECT_EQ(on->heard, (std::vector<std::string>{"blur", "pause", "resume", "quit"}));
+    EXPECT_TRUE(off->heard.empty());
+}
+
 struct Listener {
     std::vector<int>* out;
     int id;

@@ -135,6 +135,24 @@ TEST_F(SceneTest, AdditiveLoadProgressesOverFrames) {
     EXPECT_EQ(e.Scenes().GetActiveScene()->name, "Untitled");  // additive loads keep the active scene
 }
 
+TEST_F(SceneTest, FindFollowsSceneLoadOrder) {
+    Engine e;
+    for (const char* name : {"First", "Second"})
+        e.Scenes().RegisterSceneSource(name, [name] {
+            return ParseSceneText(std::string(R"({"objects": [{"name": ")") + name +
+                                      R"(", "components": [{"type": "Counter"}]}]})",
+                                  "x.json", ".");
+        });
+    ASSERT_TRUE(e.Scenes().LoadScene("First", LoadSceneMode::Additive));
+    ASSERT_TRUE(e.Scenes().LoadScene("Second", LoadSceneMode::Additive));
+    GameObject::Create("InUntitled")->AddComponent<Counter>();  // the active scene was loaded first
+    auto all = FindObjectsOfType<Counter>();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->name(), "InUntitled");
+    EXPECT_EQ(all[1]->name(), "First");
+    EXPECT_EQ(all[2]->name(), "Second");
+}
+
 TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsKeptObjects) {
     Engine e(FixtureOptions());
     ASSERT_TRUE(e.Scenes().LoadScene("Menu"));
