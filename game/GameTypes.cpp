@@ -1,11 +1,16 @@
 #include "game/GameTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/CoreTypes.h"
+#include "game/core/DebugManager.h"
 
 namespace game {
 
 void RegisterGameTypes() {
-    // Every game component and its scene-bound methods are listed here.
+    engine::TypeRegistry::Instance().Register<DebugManager>("DebugManager");
+    RegisterPlayerTypes();
+    RegisterCardTypes();
+    RegisterPerpTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,9 @@
+#include "game/core/CoreTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace game {
+
+void RegisterCardTypes() {}
+
+}  // namespace game

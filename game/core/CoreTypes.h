@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// Registration of the game's component types, one function per group of tables and managers.
+void RegisterPlayerTypes();
+void RegisterCardTypes();
+void RegisterPerpTypes();
+
+}  // namespace game

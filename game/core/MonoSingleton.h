@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/object/Behaviour.h"
+#include "engine/scene/World.h"
+
+namespace game {
+
+// Base of every manager: `Player::Instance()` finds the one active Player in the loaded scenes and
+// caches it. A failed search is not remembered, so a manager in a scene loaded later is found then.
+// Nothing is ever created here.
+template <class T>
+class MonoSingleton : public engine::Behaviour {
+public:
+    static T* Instance() {
+        // A plain reference test: the cache is cleared when the object is destroyed.
+        if (!cache().IsSet()) cache() = engine::Ref<T>(engine::FindObjectOfType<T>());
+        return cache().TryGet();
+    }
+
+    // A derived manager that overrides this calls it after its own work, so the cache is cleared.
+    void OnDestroy() override { Forget(); }
+    void OnApplicationQuit() override { Forget(); }
+
+private:
+    void Forget() {
+        if (cache().GetObject() == this) cache().Reset();
+    }
+    static engine::Ref<T>& cache() {
+        static engine::Ref<T> instance;
+        return instance;
+    }
+};
+
+}  // namespace game
