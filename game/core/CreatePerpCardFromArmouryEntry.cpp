@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "game/core/ArmouryDatabase.h"
 #include "game/core/DebugManager.h"
 #include "game/core/PerpCardDatabase.h"
@@ -14,7 +15,7 @@ void CreatePerpCardFromArmouryEntry::OnEnable() {
     ArmouryDatabase* armoury = ArmouryDatabase::Instance();
     const int entryCount = armoury ? static_cast<int>(armoury->baseArmoury.size()) : 0;
     if (armouryId >= entryCount) {
-        DebugLog("<color=red>ID is not contained in the Armoury</color>");
+        if (DebugManager::GetDebugState()) engine::Log::Error("ID is not contained in the Armoury");
         return;
     }
     // The id is read as a global id: below 65536 it names an entry of table 0.
@@ -22,7 +23,7 @@ void CreatePerpCardFromArmouryEntry::OnEnable() {
     if (!ba) return;
     PerpCardDatabase* table = PerpCardDatabase::Instance();
     if (!table) {
-        DebugLog("<color=red>No Perp Card Database to add the cards to</color>");
+        if (DebugManager::GetDebugState()) engine::Log::Error("No Perp Card Database to add the cards to");
         return;
     }
     if (ba->weaponCards) {
