@@ -17,7 +17,6 @@ struct SecondaryEffects {
         v("damageOverTime", damageOverTime);
         v("turnEffectCount", turnEffectCount);
     }
-    friend bool operator==(const SecondaryEffects&, const SecondaryEffects&) = default;
 };
 
 }  // namespace game

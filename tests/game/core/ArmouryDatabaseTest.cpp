@@ -49,6 +49,15 @@ TEST(ArmouryDatabase, GetWeaponByNameTakesTheFirstWeaponEntryAndIgnoresArmour) {
     EXPECT_EQ(ArmouryDatabase::FindItemID(bat), 2);
 }
 
+// A secondary effect as its four numbers, so lists compare field by field.
+std::vector<std::vector<int>> Numbers(const std::vector<SecondaryEffects>& effects) {
+    std::vector<std::vector<int>> out;
+    for (const auto& s : effects)
+        out.push_back({static_cast<int>(s.secondaryEffectType), s.effectPercentage, s.damageOverTime,
+                       s.turnEffectCount});
+    return out;
+}
+
 // A weapon card with one Damage effect per level value and the given secondary effects.
 WeaponCard Attack(const char* name, WeaponType type, int moveCost, std::vector<int> values,
                   std::vector<SecondaryEffects> secondaries = {}) {
@@ -146,14 +155,13 @@ TEST_F(CreatePerpCardFromArmouryEntryTest, EachWeaponCardBecomesAnActionCardWith
     EXPECT_EQ(snap.quantity, 0);
     ASSERT_TRUE(snap.level.has_value());
     ASSERT_EQ(snap.level->size(), 4u);
-    const std::vector<SecondaryEffects> both{{SecondaryEffectType::Bleed, 25, 2, 2},
-                                             {SecondaryEffectType::Daze, 10, 1, 1}};
+    const std::vector<std::vector<int>> both{{1, 25, 2, 2}, {3, 10, 1, 1}};  // Bleed, Daze
     for (size_t j = 0; j < 4; ++j) {
         const CardLevel& row = *snap.level->at(j);
         EXPECT_EQ(row.level, std::to_string(j + 1));
         EXPECT_EQ(row.mainEffect->effectType, CardEffect::EffectType::Damage);
         EXPECT_EQ(row.mainEffect->effectValue, static_cast<int>(6 + j));
-        EXPECT_EQ(row.secondaryEffects, both);
+        EXPECT_EQ(Numbers(row.secondaryEffects), both);
         EXPECT_EQ(row.xpNeededForNextLevel, 0);
     }
     // The cards are the tool's own: changing one leaves the armoury as it was.

@@ -13,6 +13,15 @@ using namespace game;
 
 namespace {
 
+// A secondary effect as its four numbers, so lists compare field by field.
+std::vector<std::vector<int>> Numbers(const std::vector<SecondaryEffects>& effects) {
+    std::vector<std::vector<int>> out;
+    for (const auto& s : effects)
+        out.push_back({static_cast<int>(s.secondaryEffectType), s.effectPercentage, s.damageOverTime,
+                       s.turnEffectCount});
+    return out;
+}
+
 std::shared_ptr<CardLevel> Row(const char* label, int value, std::vector<SecondaryEffects> secondaries = {}) {
     auto row = std::make_shared<CardLevel>();
     row->level = label;
@@ -99,7 +108,7 @@ TEST(BasePerpCard, SetUpCardCopiesEveryFieldAndSharesNothing) {
     EXPECT_FALSE(row.mainEffect->isLethal);
     EXPECT_EQ(row.mainEffect->characterCardType, CharacterCardType::RobotJudge);
     EXPECT_EQ(row.mainEffect->draggingDamage, (std::vector{5, 4}));
-    EXPECT_EQ(row.secondaryEffects, (std::vector<SecondaryEffects>{{SecondaryEffectType::Bleed, 30, 2, 3}}));
+    EXPECT_EQ(Numbers(row.secondaryEffects), (std::vector<std::vector<int>>{{1, 30, 2, 3}}));  // Bleed
 
     // What a perp does to its copy stays with the copy.
     EXPECT_NE(copy.level->at(0), source.level->at(0));
