@@ -108,6 +108,7 @@ public:
     }
     static int FindItemID(const RecordPtr& record) { return FindItemID(record.get()); }
 
+    // A table that needs its own Awake calls this one from it.
     void Awake() override {
         const std::string& typeName = this->Type().name;
         LogBadRecordIds(
