@@ -1,4 +1,5 @@
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/ArmouryCreator.h"
 #include "game/core/ArmouryDatabase.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/CreatePerpCardFromArmouryEntry.h"
@@ -16,6 +17,7 @@ void RegisterPerpTypes() {
     registry.Register<PerpDatabase>("PerpDatabase");
     registry.Register<PerpDeckDatabase>("PerpDeckDatabase");
     registry.Register<ArmouryDatabase>("ArmouryDatabase");
+    registry.Register<ArmouryCreator>("ArmouryCreator");
     registry.Register<PerpAtlasDatabase>("PerpAtlasDatabase");
     registry.Register<PerpWeaponDatabase>("PerpWeaponDatabase");
     registry.Register<CreatePerpCardFromArmouryEntry>("CreatePerpCardFromArmouryEntry");
