@@ -218,6 +218,7 @@ TEST_F(PlayerTest, DailyResetOnAnotherDayNumberOnly) {
     };
     const Case cases[] = {
         {"yesterday", 4, k2026Mar05At1200, true},
+        {"a day of last month with a higher number", 28, k2026Mar05At1200, true},
         {"never played", 0, k2026Mar05At1200, true},
         {"same day", 5, k2026Mar05At1200, false},
         {"same day number a month later", 5, k2026Apr05At1200, false},
