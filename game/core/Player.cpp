@@ -53,10 +53,10 @@ void Player::ResetDailyTasksIfNewDay() {
 
 void Player::FinishLoading() {
     interstitialTimer = GameTimeManager::GetEpochTime();
-    // The main menu's golden shop marker is refreshed here once the menu screens exist.
+    // The main menu's golden shop marker is refreshed here, once the menu screens exist.
     if (DailyRoster* roster = DailyRoster::Instance()) roster->UpdateRosterTasks();
     hasLoadedPlayerData = true;
-    // So are the patrol buttons, which open once story encounter 7 is completed.
+    // Then the patrol buttons are opened or locked, once the menu's patrol unlocker exists.
 }
 
 void Player::ShowTimer(bool show) {
