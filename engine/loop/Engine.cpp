@@ -1,4 +1,5 @@
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +14,6 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-6;
 // A long stall (a debugger, a slow disk) must not make the game jump ahead.
 constexpr double kMaxRealDelta = 1.0 / 3.0;
 

@@ -1,4 +1,5 @@
 #include "engine/loop/Scheduler.h"
+#include "engine/loop/Time.h"
 
 #include "engine/loop/Engine.h"
 #include "engine/object/Behaviour.h"
@@ -6,11 +7,6 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
-
-namespace {
-// Time comparisons allow for the rounding of summed frame times.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
 
 namespace detail {
 void ParkRoutine(const std::shared_ptr<RoutineState>& s, WaitKind kind, double seconds,

@@ -2,6 +2,9 @@
 
 namespace engine {
 
+// Frame times are sums of 1/30 s: a wait or a clip that ends "at" a frame must end on that frame.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 // Time of the current engine, as the game reads it.
 class Time {
 public:

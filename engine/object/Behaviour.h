@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class Collider;
+class Collider2D;
+
 // The scripted component: can be switched off, runs routines and delayed calls.
 class Behaviour : public Component {
 public:
@@ -28,6 +31,20 @@ public:
     void Reflect(V& v) {
         v("enabled", enabled_);
     }
+
+    // Pointer calls for an object with a collider (see PhysicsWorld): pressed over it, then each held
+    // frame after, then released wherever the pointer is, then tapped when released over it.
+    virtual void OnPointerPressed() {}
+    virtual void OnPointerDragged() {}
+    virtual void OnPointerReleased() {}
+    virtual void OnPointerTapped() {}
+    // Trigger contacts with another collider of the same world, at least one of the two a trigger.
+    virtual void OnOverlapBegin(Collider& /*other*/) {}
+    virtual void OnOverlapStay(Collider& /*other*/) {}
+    virtual void OnOverlapEnd(Collider& /*other*/) {}
+    virtual void OnOverlapBegin2D(Collider2D& /*other*/) {}
+    virtual void OnOverlapStay2D(Collider2D& /*other*/) {}
+    virtual void OnOverlapEnd2D(Collider2D& /*other*/) {}
 
     // Registers a routine that this behaviour's end must stop (child routines started by the scheduler).
     void TrackRoutine(const std::shared_ptr<RoutineState>& s);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-MethodArg PersistentCall::Arg() const {
+MethodArg PersistentCall::Arg(const MethodArg& eventValue) const {
     switch (argument) {
         case CallArgument::Int:
             return intArg;
@@ -17,13 +17,15 @@ MethodArg PersistentCall::Arg() const {
             return stringArg;
         case CallArgument::Object:
             return objectArg;
+        case CallArgument::EventValue:
+            return eventValue;
         case CallArgument::None:
             break;
     }
     return std::monostate{};
 }
 
-bool PersistentCall::Call() const {
+bool PersistentCall::Call(const MethodArg& eventValue) const {
     Object* t = target.TryGet();
     if (!t) {
         Log::Error("A button call to '" + method + "' has no target");
@@ -42,7 +44,7 @@ bool PersistentCall::Call() const {
         Log::Error("No method '" + method + "' on the target of a button call");
         return false;
     }
-    (*m)(*c, Arg());
+    (*m)(*c, Arg(eventValue));
     return true;
 }
 

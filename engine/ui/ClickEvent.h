@@ -1,6 +1,6 @@
 #pragma once
 // What a button does when pressed: calls bound in the scene to registered methods, then listeners
-// added in code, in order.
+// added in code, in order. ValueEvent is the same for events that carry a value.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +11,8 @@
 
 namespace engine {
 
-enum class CallArgument { None, Int, Float, Bool, String, Object };
+// EventValue passes the event's own value (a slider's value, a toggle's state); with a click it is None.
+enum class CallArgument { None, Int, Float, Bool, String, Object, EventValue };
 
 // One scene-bound call: a method of the target (a component, or any component of a target object).
 struct PersistentCall {
@@ -35,9 +36,9 @@ struct PersistentCall {
         v("string", stringArg);
         v("object", objectArg);
     }
-    MethodArg Arg() const;
+    MethodArg Arg(const MethodArg& eventValue = {}) const;
     // False (and logged) when the target or its method is missing.
-    bool Call() const;
+    bool Call(const MethodArg& eventValue = {}) const;
 };
 
 class ClickEvent {
@@ -64,4 +65,4 @@ private:
 ENGINE_ENUM_NAMES(engine::CallArgument, {engine::CallArgument::None, "None"},
                   {engine::CallArgument::Int, "Int"}, {engine::CallArgument::Float, "Float"},
                   {engine::CallArgument::Bool, "Bool"}, {engine::CallArgument::String, "String"},
-                  {engine::CallArgument::Object, "Object"});
+                  {engine::CallArgument::Object, "Object"}, {engine::CallArgument::EventValue, "EventValue"});

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-std::string Text::PlainText() const {
+std::string Text::StripMarkup(std::string_view text) {
     static constexpr const char* kTags[] = {"color", "b", "i", "size", "material", "quad"};
     std::string out;
     out.reserve(text.size());

@@ -1,0 +1,112 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/RigData.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/platform/File.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+void AddHandle(std::vector<std::shared_ptr<ObjectHandle>>& list, const Object& o) {
+    if (std::find(list.begin(), list.end(), o.Handle()) == list.end()) list.push_back(o.Handle());
+}
+
+void RemoveHandle(std::vector<std::shared_ptr<ObjectHandle>>& list, const Object& o) {
+    std::erase(list, o.Handle());
+}
+
+// Reads a content file through its parser, logging the one reason it fails.
+template <class T, class Cache>
+std::shared_ptr<const T> LoadCached(Cache& cache, const std::string& path, const std::string& name,
+                                    const std::string& kind, const std::string& user) {
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<const T> loaded;
+    std::string error;
+    if (!File::Exists(path)) {
+        error = user + ": " + kind + " \"" + name + "\": no file " + path;
+    } else if (auto text = File::ReadAllText(path)) {
+        loaded = T::Parse(*text, error);
+        if (!loaded) error = user + ": " + kind + " file " + path + ": " + error;
+    } else {
+        error = user + ": " + kind + " file " + path + ": cannot be read";
+    }
+    if (!loaded) Log::Error(error);
+    // Failures are kept too, so that each bad file is reported once.
+    cache[path] = loaded;
+    return loaded;
+}
+}  // namespace
+
+AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
+    hookId_ = engine_.AddHook(FramePhase::AfterUpdate, [this] { Step(engine_.GetTime().deltaTime); });
+}
+
+AnimationSystem::~AnimationSystem() {
+    engine_.RemoveHook(hookId_);
+}
+
+std::map<std::string, StateHookType, std::less<>>& AnimationSystem::HookTypes() {
+    static std::map<std::string, StateHookType, std::less<>> types;
+    return types;
+}
+
+const StateHookType* AnimationSystem::FindHookType(std::string_view typeName) {
+    auto& types = HookTypes();
+    auto it = types.find(typeName);
+    return it == types.end() ? nullptr : &it->second;
+}
+
+std::string AnimationSystem::ControllerPath(const std::string& name) const {
+    return engine_.GetOptions().contentDir + "/animators/" + name + ".json";
+}
+
+std::string AnimationSystem::RigPath(const std::string& name) const {
+    return engine_.GetOptions().contentDir + "/rigs/" + name + ".json";
+}
+
+std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(const std::string& name,
+                                                                          const std::string& user) {
+    return LoadCached<AnimatorController>(controllers_, ControllerPath(name), name, "controller", user);
+}
+
+std::shared_ptr<const RigData> AnimationSystem::LoadRig(const std::string& name, const std::string& user) {
+    return LoadCached<RigData>(rigData_, RigPath(name), name, "rig", user);
+}
+
+void AnimationSystem::AddAnimator(Animator& animator) {
+    AddHandle(animators_, animator);
+}
+void AnimationSystem::RemoveAnimator(Animator& animator) {
+    RemoveHandle(animators_, animator);
+}
+void AnimationSystem::AddRig(SkeletonAnimation& rig) {
+    AddHandle(rigs_, rig);
+}
+void AnimationSystem::RemoveRig(SkeletonAnimation& rig) {
+    RemoveHandle(rigs_, rig);
+}
+
+void AnimationSystem::Step(float deltaTime) {
+    // Copies: a step may enable or disable others. Those enabled now wait for the next frame; those
+    // disabled now are skipped.
+    const auto animators = animators_;
+    for (const auto& h : animators) {
+        auto* a = static_cast<Animator*>(h->object);
+        if (a && a->isActiveAndEnabled() &&
+            std::find(animators_.begin(), animators_.end(), h) != animators_.end())
+            a->Advance(deltaTime);
+    }
+    const auto rigs = rigs_;
+    for (const auto& h : rigs) {
+        auto* r = static_cast<SkeletonAnimation*>(h->object);
+        if (r && r->isActiveAndEnabled() && std::find(rigs_.begin(), rigs_.end(), h) != rigs_.end())
+            r->Advance(deltaTime);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,385 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Format.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+// Frame times are sums of float steps: a moment this close to the end of a step counts as reached.
+constexpr double kEpsilon = 1e-6;
+// Shorter looping clips play their events once per entry, so that a step cannot spin through passes.
+constexpr double kShortestLoop = 1e-3;
+// Enough for any test; a long interactive run keeps only the latest calls.
+constexpr size_t kMaxCalls = 4096;
+const std::string kNoState;
+}  // namespace
+
+struct Animator::Runtime {
+    struct Loose {
+        AnimatorParameterKind kind;
+        double value;
+    };
+    bool bound = false;
+    std::string boundName;
+    std::shared_ptr<const AnimatorController> data;
+    std::vector<std::vector<std::shared_ptr<StateHook>>> hooks;  // this animator's copies, per state
+    std::vector<double> params;                                  // per controller parameter
+    std::map<std::string, Loose, std::less<>> loose;             // kept without a controller
+    int state = -1;
+    double elapsed = 0;         // seconds in the state, scaled by the speeds
+    bool fresh = true;          // not stepped since entering: events at time 0 still fire
+    bool pendingEnter = false;  // the entry state's enter hooks wait for the first step
+    uint64_t serial = 0;        // changes whenever a state is entered or the controller rebound
+    bool everEnabled = false;
+    std::vector<std::string> calls;
+};
+
+Animator::Animator() : run_(std::make_unique<Runtime>()) {}
+Animator::~Animator() = default;
+
+std::string Animator::Label() const {
+    return "Animator on '" + (gameObject() ? gameObject()->Path() : std::string("?")) + "'";
+}
+
+void Animator::EnsureBound() const {
+    Runtime& r = *run_;
+    if (r.bound && r.boundName == controller) return;
+    r.bound = true;
+    r.boundName = controller;
+    r.data.reset();
+    r.hooks.clear();
+    r.params.clear();
+    r.state = -1;
+    ++r.serial;
+    Engine* engine = Engine::TryCurrent();
+    if (controller.empty() || !engine) return;
+    r.data = engine->GetSystem<AnimationSystem>().LoadController(controller, Label());
+    if (!r.data) return;
+    r.hooks.resize(r.data->states.size());
+    for (size_t s = 0; s < r.data->states.size(); ++s)
+        for (const StateHookDefinition& definition : r.data->states[s].hooks)
+            r.hooks[s].push_back(std::shared_ptr<StateHook>(definition.clone(*definition.prototype)));
+    StartOver();
+}
+
+void Animator::StartOver() const {
+    Runtime& r = *run_;
+    r.params.clear();
+    for (const AnimatorParameter& p : r.data->parameters) {
+        const bool flag = p.kind == AnimatorParameterKind::Bool || p.kind == AnimatorParameterKind::Trigger;
+        r.params.push_back(flag ? (p.defaultValue != 0 ? 1.0 : 0.0) : static_cast<double>(p.defaultValue));
+    }
+    r.state = r.data->EntryState();
+    r.elapsed = 0;
+    r.fresh = true;
+    r.pendingEnter = true;
+    ++r.serial;
+}
+
+void Animator::Record(std::string call) {
+    auto& calls = run_->calls;
+    if (calls.size() >= kMaxCalls) calls.erase(calls.begin(), calls.begin() + kMaxCalls / 2);
+    calls.push_back(std::move(call));
+}
+
+const std::vector<std::string>& Animator::calls() const {
+    return run_->calls;
+}
+void Animator::ClearCalls() {
+    run_->calls.clear();
+}
+
+void Animator::Play(const std::string& state) {
+    Record("Play " + state);
+    EnsureBound();
+    if (!run_->data) return;
+    const int s = run_->data->FindState(state);
+    if (s < 0) {
+        Log::Warning(Label() + ": no state '" + state + "' in controller '" + controller + "'");
+        return;
+    }
+    EnterState(s);
+}
+
+void Animator::EnterState(int state) {
+    Runtime& r = *run_;
+    const uint64_t serial = ++r.serial;
+    const int old = r.state;
+    // The entry state counts as entered only once its enter hooks have run.
+    const bool oldEntered = !r.pendingEnter;
+    r.pendingEnter = false;
+    if (old >= 0 && oldEntered && !CallHooks(old, HookCall::Exit, serial)) return;
+    r.state = state;
+    r.elapsed = 0;
+    r.fresh = true;
+    CallHooks(state, HookCall::Enter, serial);
+}
+
+bool Animator::CallHooks(int state, HookCall call, uint64_t serial) {
+    Runtime& r = *run_;
+    for (size_t i = 0; i < r.hooks[state].size(); ++i) {
+        // Held here: a hook that rebinds the animator must not free itself while it runs.
+        std::shared_ptr<StateHook> hook = r.hooks[state][i];
+        switch (call) {
+            case HookCall::Enter:
+                hook->OnStateEnter(*this);
+                break;
+            case HookCall::Update:
+                hook->OnStateUpdate(*this);
+                break;
+            case HookCall::Exit:
+                hook->OnStateExit(*this);
+                break;
+        }
+        if (r.serial != serial) return false;
+    }
+    return true;
+}
+
+void Animator::Advance(float deltaTime) {
+    EnsureBound();
+    Runtime& r = *run_;
+    if (!r.data || r.state < 0) return;
+    const std::shared_ptr<const AnimatorController> data = r.data;
+    const uint64_t serial = r.serial;
+    if (r.pendingEnter) {
+        r.pendingEnter = false;
+        if (!CallHooks(r.state, HookCall::Enter, serial)) return;
+    }
+    double step = static_cast<double>(deltaTime) * speed * data->states[r.state].speed;
+    if (!(step > 0)) step = 0;
+    const double from = r.elapsed;
+    const double to = from + step;
+    r.elapsed = to;
+    const bool inclusive = r.fresh;
+    r.fresh = false;
+    if (!FireEvents(from, to, inclusive, serial)) return;
+    if (!CallHooks(r.state, HookCall::Update, serial)) return;
+    TakeTransition();
+}
+
+bool Animator::FireEvents(double from, double to, bool inclusive, uint64_t serial) {
+    Runtime& r = *run_;
+    const std::shared_ptr<const AnimatorController> data = r.data;
+    const AnimatorStateData& st = data->states[r.state];
+    auto inWindow = [&](double x) {
+        return (inclusive ? x >= from - kEpsilon : x > from + kEpsilon) && x <= to + kEpsilon;
+    };
+    const double length = st.length;
+    const bool loops = st.loop && length >= kShortestLoop;
+    for (double pass = loops ? std::floor(from / length) : 0; !loops || pass * length <= to + kEpsilon;
+         ++pass) {
+        const double base = pass * length;
+        for (const AnimatorClipEvent& e : st.events) {
+            if (!inWindow(base + e.time)) continue;
+            FireEvent(e);
+            if (r.serial != serial) return false;
+        }
+        if (!loops) break;
+    }
+    return true;
+}
+
+void Animator::FireEvent(const AnimatorClipEvent& event) {
+    // Handles, as a receiver may add components while it runs.
+    std::vector<std::shared_ptr<ObjectHandle>> components;
+    for (auto& c : gameObject()->components()) components.push_back(c->Handle());
+    int receivers = 0;
+    for (auto& h : components) {
+        auto* c = static_cast<Component*>(h->object);
+        if (!c) continue;
+        if (auto* method = c->Type().FindMethod(event.method)) {
+            ++receivers;
+            (*method)(*c, event.arg);
+        }
+    }
+    if (receivers == 0)
+        Log::Error(Label() + ": clip event '" + event.method + "' of state '" + GetCurrentStateName() +
+                   "' has no receiver");
+}
+
+double Animator::NormalizedTime() const {
+    const Runtime& r = *run_;
+    const double length = r.data->states[r.state].length;
+    if (length > 0) return r.elapsed / length;
+    return r.fresh ? 0.0 : 1.0;
+}
+
+void Animator::TakeTransition() {
+    Runtime& r = *run_;
+    const std::shared_ptr<const AnimatorController> data = r.data;
+    for (int index : data->TransitionsFrom(r.state)) {
+        const AnimatorTransition& t = data->transitions[index];
+        if (t.fromState < 0 && t.toState == r.state && !t.canTransitionToSelf) continue;
+        if (t.hasExitTime && NormalizedTime() + kEpsilon < t.exitTime) continue;
+        bool hold = true;
+        for (const AnimatorCondition& c : t.conditions) {
+            const double v = r.params[c.parameterIndex];
+            switch (c.mode) {
+                case AnimatorConditionMode::Equals:
+                    hold = v == c.threshold;
+                    break;
+                case AnimatorConditionMode::NotEquals:
+                    hold = v != c.threshold;
+                    break;
+                case AnimatorConditionMode::Greater:
+                    hold = v > c.threshold;
+                    break;
+                case AnimatorConditionMode::Less:
+                    hold = v < c.threshold;
+                    break;
+                case AnimatorConditionMode::IsTrue:
+                    hold = v != 0;
+                    break;
+                case AnimatorConditionMode::IsFalse:
+                    hold = v == 0;
+                    break;
+            }
+            if (!hold) break;
+        }
+        if (!hold) continue;
+        for (const AnimatorCondition& c : t.conditions)
+            if (data->parameters[c.parameterIndex].kind == AnimatorParameterKind::Trigger)
+                r.params[c.parameterIndex] = 0;
+        EnterState(t.toState);
+        return;
+    }
+}
+
+int Animator::Parameter(const std::string& name, AnimatorParameterKind kind) const {
+    const Runtime& r = *run_;
+    const int index = r.data->FindParameter(name);
+    if (index < 0) {
+        Log::Warning(Label() + ": no parameter '" + name + "' in controller '" + controller + "'");
+        return -1;
+    }
+    const AnimatorParameterKind actual = r.data->parameters[index].kind;
+    auto flag = [](AnimatorParameterKind k) {
+        return k == AnimatorParameterKind::Bool || k == AnimatorParameterKind::Trigger;
+    };
+    if (actual != kind && !(flag(actual) && flag(kind))) {
+        Log::Warning(Label() + ": parameter '" + name + "' is of kind " + EnumName(actual) + ", not " +
+                     EnumName(kind));
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetParameter(const std::string& name, AnimatorParameterKind kind, double value) {
+    EnsureBound();
+    Runtime& r = *run_;
+    if (!r.data) {
+        r.loose[name] = {kind, value};
+        return;
+    }
+    if (const int index = Parameter(name, kind); index >= 0) r.params[index] = value;
+}
+
+double Animator::GetParameter(const std::string& name, AnimatorParameterKind kind) const {
+    EnsureBound();
+    const Runtime& r = *run_;
+    if (!r.data) {
+        auto it = r.loose.find(name);
+        return it == r.loose.end() ? 0.0 : it->second.value;
+    }
+    const int index = Parameter(name, kind);
+    return index >= 0 ? r.params[index] : 0.0;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    Record("SetTrigger " + name);
+    SetParameter(name, AnimatorParameterKind::Trigger, 1);
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    Record("ResetTrigger " + name);
+    SetParameter(name, AnimatorParameterKind::Trigger, 0);
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    Record("SetInteger " + name + " " + std::to_string(value));
+    SetParameter(name, AnimatorParameterKind::Int, value);
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    Record("SetFloat " + name + " " + NumberText(value));
+    SetParameter(name, AnimatorParameterKind::Float, value);
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    Record("SetBool " + name + " " + BoolText(value));
+    SetParameter(name, AnimatorParameterKind::Bool, value ? 1 : 0);
+}
+
+int Animator::GetInteger(const std::string& name) const {
+    return static_cast<int>(GetParameter(name, AnimatorParameterKind::Int));
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    return static_cast<float>(GetParameter(name, AnimatorParameterKind::Float));
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    return GetParameter(name, AnimatorParameterKind::Bool) != 0;
+}
+
+const std::string& Animator::GetCurrentStateName() const {
+    EnsureBound();
+    const Runtime& r = *run_;
+    return r.data && r.state >= 0 ? r.data->states[r.state].name : kNoState;
+}
+
+bool Animator::IsInState(const std::string& state) const {
+    EnsureBound();
+    return run_->data && run_->state >= 0 && GetCurrentStateName() == state;
+}
+
+float Animator::GetNormalizedTime() const {
+    EnsureBound();
+    return run_->data && run_->state >= 0 ? static_cast<float>(NormalizedTime()) : 0.0f;
+}
+
+float Animator::GetCurrentStateLength() const {
+    EnsureBound();
+    const Runtime& r = *run_;
+    return r.data && r.state >= 0 ? r.data->states[r.state].length : 0.0f;
+}
+
+std::optional<float> Animator::GetStateLength(const std::string& state) const {
+    EnsureBound();
+    const Runtime& r = *run_;
+    const int s = r.data ? r.data->FindState(state) : -1;
+    if (s < 0) return std::nullopt;
+    return r.data->states[s].length;
+}
+
+const AnimatorController* Animator::Controller() const {
+    EnsureBound();
+    return run_->data.get();
+}
+
+void Animator::Awake() {
+    EnsureBound();
+}
+
+void Animator::OnEnable() {
+    EnsureBound();
+    Runtime& r = *run_;
+    if (r.everEnabled && !keepStateOnDisable && r.data) StartOver();
+    r.everEnabled = true;
+    Engine::Current().GetSystem<AnimationSystem>().AddAnimator(*this);
+}
+
+void Animator::OnDisable() {
+    if (Engine* engine = Engine::TryCurrent())
+        if (auto* system = engine->FindSystem<AnimationSystem>()) system->RemoveAnimator(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/input/BoxCollider.h"
+
+#include <cmath>
+
+#include "engine/object/Transform.h"
+
+namespace engine {
+
+Collider::WorldShape BoxCollider::GetWorldShape() const {
+    const Transform* t = transform();
+    Quaternion rotation = t->rotation();
+    Vector3 scale = t->lossyScale();
+    WorldShape shape;
+    shape.kind = WorldShape::Kind::Box;
+    shape.center = t->TransformPoint(center);
+    shape.axes[0] = rotation * Vector3{1, 0, 0};
+    shape.axes[1] = rotation * Vector3{0, 1, 0};
+    shape.axes[2] = rotation * Vector3{0, 0, 1};
+    shape.halfSize = {std::fabs(size.x * scale.x) / 2, std::fabs(size.y * scale.y) / 2,
+                      std::fabs(size.z * scale.z) / 2};
+    return shape;
+}
+
+}  // namespace engine

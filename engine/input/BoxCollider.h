@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/input/Collider.h"
+
+namespace engine {
+
+// A box in its object's space: turned with the object and stretched by its scale.
+class BoxCollider : public Collider {
+public:
+    Vector3 center;
+    Vector3 size = Vector3::One();
+
+    template <class V>
+    void Reflect(V& v) {
+        Collider::Reflect(v);
+        v("center", center);
+        v("size", size);
+    }
+    WorldShape GetWorldShape() const override;
+};
+
+}  // namespace engine

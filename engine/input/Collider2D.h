@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "engine/input/Ray.h"
+#include "engine/input/RayHit2D.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Math.h"
+
+namespace engine {
+
+// A 2D collider: a convex outline in the world's x-y plane (the z of its object only places it along a
+// 3D ray). It takes part while it is enabled on an active object. Ray casts hit triggers too.
+class Collider2D : public Behaviour {
+public:
+    bool isTrigger = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        Behaviour::Reflect(v);
+        v("isTrigger", isTrigger);
+    }
+
+    // Corners in world x-y, in order around the outline.
+    virtual std::vector<Vector2> WorldPolygon() const = 0;
+    virtual float WorldZ() const = 0;
+    Vector2 WorldCenter() const;
+
+    bool OverlapPoint(Vector2 point) const;
+    // A 2D ray in the x-y plane; starting inside hits at distance 0.
+    bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, RayHit2D& hit) const;
+    // A 3D ray meeting the collider at its z; the distance is along the 3D ray.
+    bool IntersectRay(const Ray& ray, float maxDistance, RayHit2D& hit) const;
+    // Touching counts as overlapping.
+    bool Overlaps(const Collider2D& other) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

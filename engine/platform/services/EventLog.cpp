@@ -1,0 +1,104 @@
+#include "engine/platform/services/EventLog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/Json.h"
+
+namespace engine {
+
+namespace {
+
+template <class N>
+void AppendNumber(std::string& out, N value) {
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    out.append(buf, end);
+}
+
+void AppendValue(std::string& out, const EventValue& v) {
+    if (const int* i = std::get_if<int>(&v.value)) {
+        AppendNumber(out, *i);
+    } else if (const float* f = std::get_if<float>(&v.value)) {
+        // JSON has no NaN or infinity.
+        if (std::isfinite(*f))
+            AppendNumber(out, *f);
+        else
+            out += "null";
+    } else if (const bool* b = std::get_if<bool>(&v.value)) {
+        out += *b ? "true" : "false";
+    } else {
+        AppendJsonString(out, std::get<std::string>(v.value));
+    }
+}
+
+}  // namespace
+
+EventLog::EventLog(std::string dataFolder)
+    : path_(dataFolder.empty() ? std::string() : dataFolder + "/" + std::string(kFileName)) {}
+
+std::string EventLog::LineText(double utcSeconds, std::string_view service, std::string_view name,
+                               const EventParameters& parameters) {
+    std::string line = "{\"time\":";
+    AppendNumber(line, std::isfinite(utcSeconds) ? utcSeconds : 0.0);
+    line += ",\"service\":";
+    AppendJsonString(line, service);
+    line += ",\"name\":";
+    AppendJsonString(line, name);
+    line += ",\"parameters\":{";
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (i) line += ',';
+        AppendJsonString(line, parameters[i].first);
+        line += ':';
+        AppendValue(line, parameters[i].second);
+    }
+    line += "}}";
+    return line;
+}
+
+bool EventLog::Append(std::string_view service, std::string_view name, const EventParameters& parameters) {
+    const double now = DeviceClock::Current()->UtcNowSeconds();
+    return Write(LineText(now, service, name, parameters) + "\n");
+}
+
+bool EventLog::Append(std::string_view service, std::string_view name, const StringParameters& parameters) {
+    EventParameters values;
+    values.reserve(parameters.size());
+    for (const auto& [key, text] : parameters) values.emplace_back(key, EventValue(text));
+    return Append(service, name, values);
+}
+
+bool EventLog::Write(const std::string& line) {
+    if (path_.empty()) {
+        Log::Error("Events: no data folder; an event was dropped");
+        return false;
+    }
+    // Append mode: each line lands at the end, after whatever was written before.
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("Events: could not open " + path_ + ": " + std::strerror(errno));
+        return false;
+    }
+    size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            Log::Error("Events: could not write " + path_ + ": " + std::strerror(errno));
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/input/Screen.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+Vector3 DivideSafe(Vector3 a, Vector3 b) {
+    auto d = [](float n, float m) { return m == 0 ? 0.0f : n / m; };
+    return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
+}
+
+void PlaceWorld(Transform& t, Vector3 position, Quaternion rotation, Vector3 scale) {
+    t.SetPosition(position);
+    t.SetRotation(rotation);
+    t.localScale = t.parent() ? DivideSafe(scale, t.parent()->lossyScale()) : scale;
+}
+}  // namespace
+
+bool Canvas::isRootCanvas() const {
+    GameObject* p = gameObject()->parent();
+    return !p || !p->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (GameObject* o = gameObject()->parent(); o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+bool Canvas::IsOverlay() const {
+    const Canvas* root = rootCanvas();
+    return root->mode == CanvasMode::Overlay || (root->mode == CanvasMode::CameraPlane && !root->camera);
+}
+
+Camera* Canvas::viewingCamera() const {
+    const Canvas* root = rootCanvas();
+    switch (root->mode) {
+        case CanvasMode::Overlay:
+            return nullptr;
+        case CanvasMode::CameraPlane:
+            return root->camera.TryGet();
+        case CanvasMode::World:
+            return root->camera ? root->camera.TryGet() : Camera::main();
+    }
+    return nullptr;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (root->mode == CanvasMode::World) return 1;
+    Vector2 ref = root->referenceResolution;
+    if (ref.x <= 0 || ref.y <= 0) return 1;
+    float byWidth = std::log2(static_cast<float>(Screen::width()) / ref.x);
+    float byHeight = std::log2(static_cast<float>(Screen::height()) / ref.y);
+    float match = std::clamp(root->matchHeight, 0.0f, 1.0f);
+    return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+Vector2 Canvas::size() const {
+    if (isRootCanvas() && mode != CanvasMode::World) {
+        float s = scaleFactor();
+        return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+    }
+    auto* rt = GetComponent<RectTransform>();
+    return rt ? rt->size() : Vector2{};
+}
+
+void Canvas::UpdateTransform() {
+    if (!isRootCanvas() || mode == CanvasMode::World) return;
+    Transform& t = *transform();
+    float s = scaleFactor();
+    Camera* cam = viewingCamera();
+    if (IsOverlay() || !cam) {
+        PlaceWorld(t, {Screen::width() / 2.0f, Screen::height() / 2.0f, 0}, Quaternion::Identity(),
+                   {s, s, 1});
+        return;
+    }
+    // World units per canvas unit, so that the canvas's height fills the camera's view at the plane.
+    float viewHeight =
+        cam->orthographic
+            ? 2 * cam->orthographicSize
+            : 2 * distanceFromCamera * std::tan(cam->fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    float unit = viewHeight / size().y;
+    Transform& ct = *cam->transform();
+    PlaceWorld(t, ct.position() + ct.forward() * distanceFromCamera, ct.rotation(), {unit, unit, unit});
+}
+
+void Canvas::UpdateAll() {
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateTransform();
+}
+
+void Canvas::OnEnable() {
+    EventSystem::Current();  // a canvas needs the event system to be hit
+    UpdateTransform();
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include "engine/object/Behaviour.h"
+#include "engine/object/Math.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/EnumNames.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+enum class CanvasMode { Overlay, CameraPlane, World };
+
+// The root of a UI: the elements below it are drawn and hit together.
+//
+// Overlay and CameraPlane canvases cover the screen in canvas units: the reference resolution scaled to
+// the screen by its width, its height or a blend of the two (matchHeight 0 .. 1, in log space). Their
+// Transform is driven: an Overlay canvas sits at the screen's centre, scaled so that world x and y are
+// pixels; a CameraPlane canvas sits distanceFromCamera in front of `camera`, filling its view (without
+// a camera it acts as an Overlay). A World canvas is placed by its own Transform, sized by its
+// RectTransform, and seen through `camera`, else the main camera.
+//
+// A canvas under another one is part of it unless ownSortOrder gives it a sort order of its own.
+// Higher sort orders are drawn on top; Overlay canvases are above all others.
+class Canvas : public Behaviour {
+public:
+    CanvasMode mode = CanvasMode::Overlay;
+    int sortOrder = 0;
+    bool ownSortOrder = false;
+    Vector2 referenceResolution{1080, 1920};
+    float matchHeight = 0.5f;
+    Ref<Camera> camera;
+    float distanceFromCamera = 100;
+
+    template <class V>
+    void Reflect(V& v) {
+        Behaviour::Reflect(v);
+        v("mode", mode);
+        v("sortOrder", sortOrder);
+        v("ownSortOrder", ownSortOrder);
+        v("referenceResolution", referenceResolution);
+        v("matchHeight", matchHeight);
+        v("camera", camera);
+        v("distanceFromCamera", distanceFromCamera);
+    }
+
+    bool isRootCanvas() const;
+    // The outermost canvas above this one, or this one.
+    Canvas* rootCanvas() const;
+    // Drawn straight onto the screen: an overlay, or a camera canvas without its camera.
+    bool IsOverlay() const;
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // In canvas units.
+    Vector2 size() const;
+    // The camera that sees the canvas; null for an overlay.
+    Camera* viewingCamera() const;
+
+    // Places a screen-space root canvas over the screen. The event system does it each frame before it
+    // casts; call it after changing the screen or the camera when positions are needed at once.
+    void UpdateTransform();
+    static void UpdateAll();
+
+    void OnEnable() override;
+};
+
+}  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::CanvasMode, {engine::CanvasMode::Overlay, "Overlay"},
+                  {engine::CanvasMode::CameraPlane, "CameraPlane"}, {engine::CanvasMode::World, "World"});

@@ -1,0 +1,281 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasInput.h"
+#include "engine/ui/CanvasRay.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+// Before the collider pointer calls.
+constexpr int kEventOrder = 0;
+
+bool Eligible(const Component& c) {
+    if (auto* b = dynamic_cast<const Behaviour*>(&c)) return b->isActiveAndEnabled();
+    return c.gameObject()->activeInHierarchy();
+}
+
+template <class H>
+bool Handles(const GameObject& go) {
+    for (auto& c : go.components())
+        if (dynamic_cast<H*>(c.get()) && Eligible(*c)) return true;
+    return false;
+}
+
+// The object, from `start` up through its parents, that handles H.
+template <class H>
+GameObject* HandlerOf(GameObject* start) {
+    for (GameObject* o = start; o; o = o->parent())
+        if (Handles<H>(*o)) return o;
+    return nullptr;
+}
+
+// Calls every enabled H on the object; gathered first, since a handler may change the object.
+template <class H, class Fn>
+void Execute(GameObject* go, Fn&& call) {
+    if (!go) return;
+    std::vector<Ref<Component>> found;
+    for (auto& c : go->components())
+        if (dynamic_cast<H*>(c.get())) found.emplace_back(c.get());
+    for (auto& ref : found)
+        if (Component* c = ref.TryGet(); c && Eligible(*c)) call(*dynamic_cast<H*>(c));
+}
+
+bool InsideMasks(const GameObject& go, const CanvasRay& ray) {
+    for (const GameObject* o = &go; o; o = o->parent()) {
+        auto* rt = o->GetComponent<RectTransform>();
+        for (ClipRect* mask : o->GetComponents<ClipRect>()) {
+            if (!mask->enabled() || !rt) continue;
+            Vector3 world;
+            float distance = 0;
+            if (!ray.HitPlane(*o->transform(), world, distance)) return false;
+            Vector3 local = o->transform()->InverseTransformPoint(world);
+            if (!rt->rect().Contains({local.x, local.y})) return false;
+        }
+    }
+    return true;
+}
+
+bool AncestorCanvasesEnabled(const Canvas& canvas) {
+    for (const GameObject* o = canvas.gameObject()->parent(); o; o = o->parent())
+        for (Canvas* c : o->GetComponents<Canvas>())
+            if (!c->enabled()) return false;
+    return true;
+}
+
+bool InputAllowed(const Canvas& canvas) {
+    auto* r = canvas.GetComponent<CanvasInput>();
+    return !r || r->enabled();
+}
+
+struct Candidate {
+    UiHit result;
+    bool overlay = false;
+    float canvasDistance = 0;
+    int canvasIndex = 0;
+};
+
+struct Walk {
+    const CanvasRay& ray;
+    Vector2 screenPoint;
+    const Canvas& canvas;
+    Candidate proto;
+    int& depth;
+    std::vector<Candidate>& out;
+
+    void Visit(GameObject& go, bool isCanvasRoot) {
+        if (!go.activeInHierarchy()) return;
+        if (!isCanvasRoot)
+            if (auto* nested = go.GetComponent<Canvas>()) {
+                if (nested->ownSortOrder) return;  // cast on its own
+                if (!nested->enabled()) return;
+            }
+        int myDepth = depth++;
+        for (Graphic* g : go.GetComponents<Graphic>())
+            if (g->isActiveAndEnabled() && g->raycastTarget && Test(go, myDepth)) break;
+        for (auto& child : go.children()) Visit(*child, false);
+    }
+
+    bool Test(GameObject& go, int myDepth) {
+        auto* rt = go.GetComponent<RectTransform>();
+        if (!rt) return false;
+        Vector3 world;
+        float distance = 0;
+        if (!ray.HitPlane(*go.transform(), world, distance)) return false;
+        Vector3 local = go.transform()->InverseTransformPoint(world);
+        if (!rt->rect().Contains({local.x, local.y})) return false;
+        if (!CanvasGroup::RaycastsReach(go) || !InsideMasks(go, ray)) return false;
+        Candidate c = proto;
+        c.result.gameObject = Ref<GameObject>(&go);
+        c.result.tag = go.tag;
+        c.result.distance = distance;
+        c.result.worldPosition = world;
+        c.result.screenPosition = screenPoint;
+        c.result.sortOrder = canvas.sortOrder;
+        c.result.depth = myDepth;
+        out.push_back(std::move(c));
+        return true;
+    }
+};
+
+template <class H, class Fn>
+void ExecuteChain(const std::vector<GameObject*>& chain, Fn&& call) {
+    for (GameObject* o : chain) Execute<H>(o, call);
+}
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) {
+    engine.GetSystem<Input>().AddFrameListener(kEventOrder, [this] { Process(); });
+}
+
+EventSystem& EventSystem::Current() {
+    return Engine::Current().GetSystem<EventSystem>();
+}
+
+std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    std::vector<Candidate> found;
+    int depth = 0;
+    auto canvases = FindObjectsOfType<Canvas>();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas& canvas = *canvases[i];
+        bool sorting = canvas.isRootCanvas() || canvas.ownSortOrder;
+        if (!sorting || !canvas.isActiveAndEnabled() || !AncestorCanvasesEnabled(canvas) ||
+            !InputAllowed(canvas))
+            continue;
+        auto ray = CanvasRay::For(canvas.rootCanvas(), screenPoint);
+        if (!ray) continue;
+        Candidate proto;
+        proto.overlay = canvas.IsOverlay();
+        proto.canvasIndex = static_cast<int>(i);
+        Vector3 plane;
+        if (!proto.overlay && !ray->HitPlane(*canvas.transform(), plane, proto.canvasDistance))
+            proto.canvasDistance = std::numeric_limits<float>::infinity();
+        Walk walk{*ray, screenPoint, canvas, proto, depth, found};
+        walk.Visit(*canvas.gameObject(), true);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.overlay != b.overlay) return a.overlay;
+        if (a.result.sortOrder != b.result.sortOrder) return a.result.sortOrder > b.result.sortOrder;
+        if (a.canvasDistance != b.canvasDistance) return a.canvasDistance < b.canvasDistance;
+        if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
+        return a.result.depth > b.result.depth;
+    });
+    std::vector<UiHit> out;
+    out.reserve(found.size());
+    for (auto& c : found) out.push_back(std::move(c.result));
+    return out;
+}
+
+bool EventSystem::IsPointerOverUIObject() const {
+    return !RaycastAll(Input::pointerPosition()).empty();
+}
+
+std::optional<Vector2> EventSystem::ScreenPointOf(const GameObject& element) const {
+    auto* rt = element.GetComponent<RectTransform>();
+    std::optional<Vector2> centre = rt ? rt->ScreenCenter() : std::nullopt;
+    if (!centre) return std::nullopt;
+    auto hits = RaycastAll(*centre);
+    if (hits.empty() || !hits.front().gameObject->transform()->IsChildOf(element.transform()))
+        return std::nullopt;
+    return centre;
+}
+
+void EventSystem::Process() {
+    Canvas::UpdateAll();
+    if (!enabled) {
+        data_ = PointerEventData{};
+        entered_.clear();
+        return;
+    }
+    bool down = Input::GetPointerDown();
+    bool up = Input::GetPointerUp();
+    if (!down && !up && !Input::GetPointer()) return;
+    data_.position = Input::pointerPosition();
+    data_.delta = Input::pointerDelta();
+    auto hits = RaycastAll(data_.position);
+    data_.currentHit = hits.empty() ? UiHit{} : hits.front();
+    GameObject* over = data_.currentHit.gameObject.TryGet();
+    if (down) {
+        Hover(over);
+        Press(over);
+    } else if (up) {
+        Release(over);
+        Hover(nullptr);
+    } else {
+        Hover(over);
+        Drag();
+    }
+}
+
+void EventSystem::Hover(GameObject* over) {
+    std::vector<GameObject*> chain;
+    for (GameObject* o = over; o; o = o->parent()) chain.push_back(o);
+    std::vector<GameObject*> leaving;
+    for (auto& ref : entered_)
+        if (GameObject* o = ref.TryGet(); o && std::find(chain.begin(), chain.end(), o) == chain.end())
+            leaving.push_back(o);
+    std::vector<GameObject*> coming;
+    for (GameObject* o : chain)
+        if (std::find_if(entered_.begin(), entered_.end(), [o](auto& r) { return r.TryGet() == o; }) ==
+            entered_.end())
+            coming.push_back(o);
+    entered_.clear();
+    for (GameObject* o : chain) entered_.emplace_back(o);
+    data_.hoveredObject = Ref<GameObject>(over);
+    ExecuteChain<PointerExitHandler>(leaving, [this](PointerExitHandler& h) { h.OnPointerExit(data_); });
+    ExecuteChain<PointerEnterHandler>(coming, [this](PointerEnterHandler& h) { h.OnPointerEnter(data_); });
+}
+
+void EventSystem::Press(GameObject* over) {
+    data_.pressPosition = data_.position;
+    data_.pressHit = data_.currentHit;
+    data_.dragging = false;
+    data_.clickPossible = true;
+    GameObject* downTarget = HandlerOf<PointerDownHandler>(over);
+    data_.pressedObject = Ref<GameObject>(downTarget ? downTarget : HandlerOf<PointerClickHandler>(over));
+    data_.dragObject = Ref<GameObject>(HandlerOf<DragHandler>(over));
+    Execute<PointerDownHandler>(downTarget, [this](PointerDownHandler& h) { h.OnPointerDown(data_); });
+}
+
+void EventSystem::Drag() {
+    GameObject* target = data_.dragObject.TryGet();
+    if (!target || data_.delta == Vector2{}) return;
+    if (!data_.dragging) {
+        if ((data_.position - data_.pressPosition).Magnitude() < static_cast<float>(dragThreshold)) return;
+        data_.dragging = true;
+        Execute<BeginDragHandler>(target, [this](BeginDragHandler& h) { h.OnBeginDrag(data_); });
+        GameObject* press = data_.pressedObject.TryGet();
+        if (press && press != target) {
+            Execute<PointerUpHandler>(press, [this](PointerUpHandler& h) { h.OnPointerUp(data_); });
+            data_.clickPossible = false;
+            data_.pressedObject.Reset();
+        }
+    }
+    if (GameObject* still = data_.dragObject.TryGet())
+        Execute<DragHandler>(still, [this](DragHandler& h) { h.OnDrag(data_); });
+}
+
+void EventSystem::Release(GameObject* over) {
+    GameObject* press = data_.pressedObject.TryGet();
+    Execute<PointerUpHandler>(press, [this](PointerUpHandler& h) { h.OnPointerUp(data_); });
+    if (press && data_.clickPossible && HandlerOf<PointerClickHandler>(over) == press)
+        Execute<PointerClickHandler>(press, [this](PointerClickHandler& h) { h.OnPointerClick(data_); });
+    if (data_.dragging)
+        Execute<EndDragHandler>(data_.dragObject.TryGet(), [this](EndDragHandler& h) { h.OnEndDrag(data_); });
+    data_.pressedObject.Reset();
+    data_.dragObject.Reset();
+    data_.dragging = false;
+    data_.clickPossible = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+
+#include "engine/object/GameObject.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+float AxisOf(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
+}  // namespace
+
+RectTransform* ScrollRect::Viewport() const {
+    if (RectTransform* v = viewport.TryGet()) return v;
+    return GetComponent<RectTransform>();
+}
+
+Rect ScrollRect::ContentBounds() const {
+    RectTransform* vp = Viewport();
+    Vector3 corners[4];
+    content->WorldCorners(corners);
+    Vector3 lo = vp->transform()->InverseTransformPoint(corners[0]);
+    Vector3 hi = lo;
+    for (Vector3 c : corners) {
+        Vector3 p = vp->transform()->InverseTransformPoint(c);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), 0};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), 0};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void ScrollRect::MoveContent(Vector2 offset) {
+    Transform* vt = Viewport()->transform();
+    Vector3 local = vt->InverseTransformPoint(content->transform()->position());
+    content->transform()->SetPosition(vt->TransformPoint({local.x + offset.x, local.y + offset.y, local.z}));
+}
+
+Vector2 ScrollRect::normalizedPosition() const {
+    Vector2 out;
+    RectTransform* vp = Viewport();
+    if (!content || !vp) return out;
+    Rect c = ContentBounds();
+    Rect v = vp->rect();
+    for (int axis = 0; axis < 2; ++axis) {
+        float cMin = axis == 0 ? c.xMin() : c.yMin();
+        float vMin = axis == 0 ? v.xMin() : v.yMin();
+        float hidden = AxisOf(c.size(), axis) - AxisOf(v.size(), axis);
+        SetAxis(out, axis, hidden > 0 ? (vMin - cMin) / hidden : (vMin > cMin ? 1.0f : 0.0f));
+    }
+    return out;
+}
+
+void ScrollRect::SetNormalized(int axis, float value) {
+    RectTransform* vp = Viewport();
+    if (!content || !vp) return;
+    Rect c = ContentBounds();
+    Rect v = vp->rect();
+    float hidden = AxisOf(c.size(), axis) - AxisOf(v.size(), axis);
+    if (hidden <= 0) return;
+    float cMin = axis == 0 ? c.xMin() : c.yMin();
+    float vMin = axis == 0 ? v.xMin() : v.yMin();
+    Vector2 offset;
+    SetAxis(offset, axis, vMin - std::clamp(value, 0.0f, 1.0f) * hidden - cMin);
+    MoveContent(offset);
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 value) {
+    SetNormalized(0, value.x);
+    SetNormalized(1, value.y);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalized(0, value);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalized(1, value);
+}
+
+bool ScrollRect::CursorInViewport(Vector2 screenPoint, Vector2& local) const {
+    RectTransform* vp = Viewport();
+    return vp && vp->ScreenPointToLocalPoint(screenPoint, local);
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    if (!isActiveAndEnabled()) return;
+    if (!content || !Viewport()) {
+        Log::Error("The scroll view '" + gameObject()->Path() + "' has no content or viewport");
+        return;
+    }
+    if (!CursorInViewport(eventData.position, startCursor_)) return;
+    Vector3 local = Viewport()->transform()->InverseTransformPoint(content->transform()->position());
+    contentStart_ = {local.x, local.y};
+    dragging_ = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    if (!dragging_ || !isActiveAndEnabled() || !content) return;
+    Vector2 cursor;
+    if (!CursorInViewport(eventData.position, cursor)) return;
+    Vector3 now3 = Viewport()->transform()->InverseTransformPoint(content->transform()->position());
+    Vector2 now{now3.x, now3.y};
+    Vector2 target = contentStart_ + (cursor - startCursor_);
+    Rect c = ContentBounds();
+    Rect v = Viewport()->rect();
+    Vector2 offset;
+    for (int axis = 0; axis < 2; ++axis) {
+        bool allowed = axis == 0 ? horizontal : vertical;
+        float hidden = AxisOf(c.size(), axis) - AxisOf(v.size(), axis);
+        if (!allowed || hidden <= 0) continue;
+        float shift = AxisOf(target, axis) - AxisOf(now, axis);
+        // Keep the content covering the viewport: its min edge at or below, its max edge at or above.
+        float cMin = axis == 0 ? c.xMin() : c.yMin();
+        float cMax = axis == 0 ? c.xMax() : c.yMax();
+        float vMin = axis == 0 ? v.xMin() : v.yMin();
+        float vMax = axis == 0 ? v.xMax() : v.yMax();
+        SetAxis(offset, axis, std::clamp(shift, vMax - cMax, vMin - cMin));
+    }
+    MoveContent(offset);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+#include "engine/object/Behaviour.h"
+#include "engine/object/Math.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/BeginDragHandler.h"
+#include "engine/ui/DragHandler.h"
+#include "engine/ui/EndDragHandler.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+// Moves its content inside its viewport (its own rectangle when none is set) as the pointer drags,
+// along the axes allowed. The content follows the pointer from where the drag began and stops at its
+// edges: it never moves away from an edge of the viewport it covers, nor along an axis where it is not
+// larger than the viewport. No inertia.
+//
+// Drag events come from the event system when the drag starts over it, or are forwarded by a handler
+// (a card that decides the drag is a scroll); a disabled scroll view ignores them.
+//
+// Normalised positions: 0 shows the content's left (bottom) edge, 1 its right (top) edge.
+class ScrollRect : public Behaviour, public BeginDragHandler, public DragHandler, public EndDragHandler {
+public:
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;
+    bool horizontal = true;
+    bool vertical = true;
+
+    template <class V>
+    void Reflect(V& v) {
+        Behaviour::Reflect(v);
+        v("content", content);
+        v("viewport", viewport);
+        v("horizontal", horizontal);
+        v("vertical", vertical);
+    }
+
+    Vector2 normalizedPosition() const;
+    void SetNormalizedPosition(Vector2 value);
+    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+    void SetHorizontalNormalizedPosition(float value);
+    float verticalNormalizedPosition() const { return normalizedPosition().y; }
+    void SetVerticalNormalizedPosition(float value);
+    bool isDragging() const { return dragging_; }
+
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+    void OnDisable() override { dragging_ = false; }
+
+private:
+    RectTransform* Viewport() const;
+    // The content's bounds in the viewport's units.
+    Rect ContentBounds() const;
+    // Moves the content by an offset in the viewport's units.
+    void MoveContent(Vector2 offset);
+    void SetNormalized(int axis, float value);
+    bool CursorInViewport(Vector2 screenPoint, Vector2& local) const;
+
+    bool dragging_ = false;
+    Vector2 startCursor_;
+    Vector2 contentStart_;  // content pivot in viewport units
+};
+
+}  // namespace engine
