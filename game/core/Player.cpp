@@ -60,10 +60,17 @@ void Player::FinishLoading() {
 }
 
 void Player::ShowTimer(bool show) {
-    (void)show;
+    if (timerSlider)
+        timerSlider->gameObject()->SetActive(show);
+    else
+        DebugLog("No Timer Slider assigned");
 }
 
 void Player::SetSlider(float value) {
+    if (timerSlider)
+        timerSlider->SetValue(value);
+    else
+        DebugLog("No Timer Slider assigned");
     if (timerText)
         timerText->SetText(engine::FormatNumber(value, 1));
     else

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/LevelData.h"
 #include "game/core/MonoSingleton.h"
@@ -22,6 +23,7 @@ public:
     int health = 100;     // current, carried between fights; not saved
     int armour = 100;     // not saved
     int varnels = 0;
+    engine::Ref<engine::Slider> timerSlider;  // the fight screen's player-turn timer bar
     engine::Ref<engine::Text> timerText;
     // Daily counters, in the order of the daily roster's tasks, and the day marker they belong to.
     int dailyPerpsArrested = 0;
@@ -96,6 +98,7 @@ public:
         v("health", health);
         v("armour", armour);
         v("varnels", varnels);
+        v("timerSlider", timerSlider);
         v("timerText", timerText);
         v("dailyPerpsArrested", dailyPerpsArrested);
         v("dailyCodeAlertsResponded", dailyCodeAlertsResponded);

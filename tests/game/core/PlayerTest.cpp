@@ -8,6 +8,7 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Player.h"
 #include "game/results/DailyRoster.h"
@@ -287,8 +288,11 @@ TEST_F(PlayerTest, PauseAndQuitSaveOnlyOnceThePlayerDataHasLoaded) {
     EXPECT_EQ(player->saves, 2);
 }
 
-TEST_F(PlayerTest, SliderTextHasOneDecimalWithGroups) {
+TEST_F(PlayerTest, SliderShowsTheValueAndItsTextHasOneDecimalWithGroups) {
+    auto* bar = GameObject::Create("TimerSlider")->AddComponent<Slider>();
+    bar->maxValue = 2000000;
     auto* label = GameObject::Create("TimerText")->AddComponent<Text>();
+    player->timerSlider = bar;
     player->timerText = label;
     struct Case {
         float value;
@@ -297,14 +301,22 @@ TEST_F(PlayerTest, SliderTextHasOneDecimalWithGroups) {
     const Case cases[] = {{1234.56f, "1,234.6"}, {5.0f, "5.0"}, {0.25f, "0.3"}, {1000000.0f, "1,000,000.0"}};
     for (const Case& c : cases) {
         player->SetSlider(c.value);
+        EXPECT_EQ(bar->value(), c.value);
         EXPECT_EQ(label->text, c.text);
     }
 }
 
-TEST_F(PlayerTest, TimerWithoutItsLabelIsSkipped) {
+TEST_F(PlayerTest, ShowTimerShowsAndHidesTheBarAndSkipsMissingParts) {
+    player->ShowTimer(false);  // nothing assigned: skipped
     player->SetSlider(3.0f);
+    auto* bar = GameObject::Create("TimerSlider")->AddComponent<Slider>();
+    player->timerSlider = bar;
     player->ShowTimer(false);
-    SUCCEED();
+    EXPECT_FALSE(bar->gameObject()->activeSelf());
+    player->ShowTimer(true);
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+    player->SetSlider(0.5f);  // a bar without its label
+    EXPECT_EQ(bar->value(), 0.5f);
 }
 
 TEST_F(PlayerTest, TimerGettersIgnoreTheirArgumentAndDaySettersTakeToday) {
