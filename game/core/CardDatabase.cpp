@@ -1,5 +1,8 @@
 #include "game/core/CardDatabase.h"
 
+#include "engine/platform/services/Analytics.h"
+#include "game/core/Player.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -130,12 +133,29 @@ std::vector<std::shared_ptr<BaseCard>> CardDatabase::GetBoostersAndDuplicates() 
     return result;
 }
 
+namespace {
+// Sent on every upgrade request, as the screens that ask have already checked the costs.
+void ReportUpgrade(const BaseCard& card) {
+    engine::EventParameters parameters{{"CardType", engine::EnumName(card.cardType)},
+                                       {"CardNewLevel", card.currentLevel}};
+    if (Player* player = Player::Instance()) parameters.emplace_back("PlayerLevel", player->level);
+    engine::Analytics::Current().CustomEvent("Upgraded Card", parameters);
+}
+}  // namespace
+
 std::shared_ptr<BaseCard> CardDatabase::UpgradeCard(const std::shared_ptr<BaseCard>& upgradingCard,
-                                                    int32_t /*xpAmount*/) {
+                                                    int32_t xpAmount) {
     if (!upgradingCard) {
         engine::Log::Error("CardDatabase.UpgradeCard was given no card");
         return nullptr;
     }
+    std::shared_ptr<BaseCard> result = Upgrade(upgradingCard, xpAmount);
+    ReportUpgrade(*result);
+    return result;
+}
+
+std::shared_ptr<BaseCard> CardDatabase::Upgrade(const std::shared_ptr<BaseCard>& upgradingCard,
+                                                int32_t /*xpAmount*/) {
     for (const auto& entry : cards) {
         if (entry != upgradingCard) continue;
         // Only a card below its last row can rise: a level past the rows would be read by every face

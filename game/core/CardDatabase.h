@@ -54,6 +54,8 @@ public:
     void DecrementAndLockCard(const std::shared_ptr<BaseCard>& card);
 
 private:
+    // The level change itself; UpgradeCard reports the request afterwards.
+    std::shared_ptr<BaseCard> Upgrade(const std::shared_ptr<BaseCard>& upgradingCard, int32_t xpAmount);
     template <class Keep>
     std::vector<std::shared_ptr<BaseCard>> Collect(Keep&& keep) const;
     template <class Change>

@@ -6,9 +6,12 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/services/Analytics.h"
+#include "engine/platform/services/Services.h"
 #include "engine/scene/World.h"
 #include "game/core/CardDatabase.h"
 #include "game/core/CoreTypes.h"
+#include "game/core/Player.h"
 
 using namespace engine;
 using namespace game;
@@ -47,9 +50,18 @@ std::vector<int> Ids(const std::vector<CardPtr>& list) {
     return ids;
 }
 
+struct RecordedAnalytics : Analytics {
+    std::vector<std::pair<std::string, EventParameters>> events;
+    void CustomEvent(const std::string& name, const EventParameters& parameters) override {
+        events.emplace_back(name, parameters);
+    }
+};
+
 struct CardDatabaseTest : ::testing::Test {
     Engine engine;
     CardDatabase* db = GameObject::Create("CardData")->AddComponent<CardDatabase>();
+    RecordedAnalytics& analytics = static_cast<RecordedAnalytics&>(
+        Services::Current().Install<Analytics>(std::make_unique<RecordedAnalytics>()));
 
     CardPtr Add(const CardSpec& s, int rows = 3) {
         db->cards.push_back(MakeCard(s, rows));
@@ -219,6 +231,18 @@ TEST_F(CardDatabaseTest, UpgradeRaisesOneLevelAndPaysTheRowsExperience) {
     db->UpgradeCard(card, 0);
     EXPECT_EQ(card->currentLevel, 2);
     EXPECT_EQ(card->currentXpCount, -3);
+}
+
+TEST_F(CardDatabaseTest, EveryUpgradeRequestIsReported) {
+    GameObject::Create("Player")->AddComponent<Player>()->level = 4;
+    auto card = Add({.id = 1, .type = CardType::Action, .unlocked = true}, 3);
+    db->UpgradeCard(card, 0);
+    db->UpgradeCard(std::make_shared<BaseCard>(*card), 0);  // not in the table: still reported, as asked
+    ASSERT_EQ(analytics.events.size(), 2u);
+    EXPECT_EQ(analytics.events[0].first, "Upgraded Card");
+    EXPECT_EQ(analytics.events[0].second,
+              (EventParameters{{"CardType", "Action"}, {"CardNewLevel", 2}, {"PlayerLevel", 4}}));
+    EXPECT_EQ(analytics.events[1].second[1].second, EventValue(2));
 }
 
 TEST_F(CardDatabaseTest, UpgradeLeavesACardThatCannotRise) {
