@@ -4,9 +4,12 @@
 #include <cctype>
 #include <charconv>
 
+#include "app/PointerDriver.h"
 #include "app/ScreenView.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 
 namespace app {
@@ -51,7 +54,52 @@ CommandResult Press(std::string_view what) {
         }
     }
     if (!hit) return Fail("no button '" + std::string(what) + "' on the screen");
-    if (!hit->button->Press()) return Fail("button '" + hit->text + "' cannot be pressed now");
+    if (!hit->button->IsInteractable()) return Fail("button '" + hit->text + "' cannot be pressed now");
+    auto point = TapPointOf(*hit->object);
+    if (!point) return Fail("button '" + hit->text + "' cannot be reached by a tap");
+    Tap(*point);
+    return {};
+}
+
+// An active object by its path, else by its name, else by the text it shows.
+engine::GameObject* FindNamed(std::string_view what) {
+    engine::GameObject* byName = nullptr;
+    engine::GameObject* byPath = nullptr;
+    engine::Engine::Current().Scenes().ForEachActiveObject([&](engine::GameObject& go) {
+        if (go.Path() == what) byPath = &go;
+        if (!byName && go.name == what) byName = &go;
+        return byPath == nullptr;
+    });
+    if (byPath) return byPath;
+    if (byName) return byName;
+    for (const ScreenItem& item : CollectScreen())
+        if (EqualsIgnoreCase(item.text, what)) return item.object;
+    return nullptr;
+}
+
+CommandResult TapObject(std::string_view what) {
+    engine::GameObject* go = FindNamed(what);
+    if (!go) return Fail("nothing called '" + std::string(what) + "' is on the screen");
+    auto point = TapPointOf(*go);
+    if (!point) return Fail("'" + std::string(what) + "' cannot be reached by a tap");
+    Tap(*point);
+    return {};
+}
+
+CommandResult DragObject(std::string_view arg) {
+    size_t to = arg.find(" to ");
+    if (to == std::string_view::npos) return Fail("drag needs: drag NAME to NAME");
+    std::string_view fromName = Trim(arg.substr(0, to));
+    std::string_view toName = Trim(arg.substr(to + 4));
+    engine::GameObject* from = FindNamed(fromName);
+    engine::GameObject* target = FindNamed(toName);
+    if (!from) return Fail("nothing called '" + std::string(fromName) + "' is on the screen");
+    if (!target) return Fail("nothing called '" + std::string(toName) + "' is on the screen");
+    auto a = TapPointOf(*from);
+    if (!a) return Fail("'" + std::string(fromName) + "' cannot be reached by a tap");
+    auto b = ScreenPointOf(*target);
+    if (!b) return Fail("'" + std::string(toName) + "' is not on the screen");
+    Drag(*a, *b);
     return {};
 }
 }  // namespace
@@ -71,6 +119,11 @@ CommandResult CommandRunner::Run(std::string_view line) {
         if (arg.empty()) return Fail("press needs a button number, path or label");
         return Press(arg);
     }
+    if (verb == "tap") {
+        if (arg.empty()) return Fail("tap needs the name of what to touch");
+        return TapObject(arg);
+    }
+    if (verb == "drag") return DragObject(arg);
     if (verb == "frames") {
         if (!ParseNumber(arg, number) || number < 0) return Fail("frames needs a whole number");
         e.RunFrames(number);

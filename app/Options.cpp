@@ -58,6 +58,8 @@ std::string UsageText() {
            "\n"
            "Commands (typed at the prompt or in a script):\n"
            "  N | press N|PATH|LABEL   press a button by number, object path or label\n"
+           "  tap NAME                 touch an object (by name, path or the text it shows)\n"
+           "  drag NAME to NAME        drag one object onto another\n"
            "  frames N                 run N frames\n"
            "  seconds S                run S seconds of game time\n"
            "  screen                   print the screen\n"

@@ -19,6 +19,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Settings.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
@@ -113,6 +114,7 @@ int RunProgram(const std::vector<std::string>& args) {
     }
     engine::Application::SetPersistentDataPath(dataDir);
     engine::Preferences::Open(dataDir + "/preferences.json");
+    engine::Settings::Open(dataDir + "/settings.json");
     if (o.seed) engine::Random::Seed(*o.seed);
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();

@@ -1,22 +1,50 @@
 #include "app/ScreenView.h"
 
+#include "engine/input/Collider.h"
+#include "engine/input/Collider2D.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 
 namespace app {
 
 namespace {
-// A button's label is the first visible text on its object or below it.
-std::string LabelOf(engine::GameObject& go) {
-    if (auto* t = go.GetComponentInChildren<engine::Text>()) return t->PlainText();
-    return go.name;
+bool Shown(const engine::GameObject& go) {
+    if (auto* canvas = go.GetComponentInParent<engine::Canvas>(); canvas && !canvas->enabled()) return false;
+    return engine::CanvasGroup::EffectiveAlpha(go) > 0;
 }
 
-bool UnderButton(engine::GameObject& go) {
-    for (engine::GameObject* o = &go; o; o = o->parent())
-        if (o->GetComponent<engine::Button>()) return true;
+bool Touchable(const engine::GameObject& go) {
+    for (auto* c : go.GetComponents<engine::Collider>())
+        if (c->enabled()) return true;
+    for (auto* c : go.GetComponents<engine::Collider2D>())
+        if (c->enabled()) return true;
+    return false;
+}
+
+// An object's own texts and those below it, as a player reads them.
+std::string TextsOf(const engine::GameObject& go) {
+    std::string out;
+    auto add = [&out](const std::string& t) {
+        if (t.empty()) return;
+        if (!out.empty()) out += " | ";
+        out += t;
+    };
+    for (auto* t : go.GetComponentsInChildren<engine::Text>())
+        if (t->enabled()) add(t->PlainText());
+    for (auto* t : go.GetComponentsInChildren<engine::TextMesh>())
+        if (t->enabled()) add(engine::Text::StripMarkup(t->text));
+    return out;
+}
+
+// A thing already shown with an owner above it (a button's label, a touchable object's text).
+bool ShownByOwner(const engine::GameObject& go) {
+    for (const engine::GameObject* o = go.parent(); o; o = o->parent())
+        if (o->GetComponent<engine::Button>() || Touchable(*o)) return true;
     return false;
 }
 }  // namespace
@@ -25,11 +53,19 @@ std::vector<ScreenItem> CollectScreen() {
     std::vector<ScreenItem> items;
     int number = 0;
     engine::Engine::Current().Scenes().ForEachActiveObject([&](engine::GameObject& go) {
+        if (!Shown(go)) return true;
         if (auto* b = go.GetComponent<engine::Button>(); b && b->enabled()) {
-            ScreenItem item{ScreenItem::Kind::Button, LabelOf(go), go.Path(), b, ++number};
-            items.push_back(item);
-        } else if (auto* t = go.GetComponent<engine::Text>(); t && t->enabled() && !UnderButton(go)) {
-            items.push_back({ScreenItem::Kind::Label, t->PlainText(), go.Path(), nullptr, 0});
+            std::string label = TextsOf(go);
+            items.push_back({ScreenItem::Kind::Button, label.empty() ? go.name : label, go.Path(), &go, b, ++number});
+        } else if (Touchable(go)) {
+            items.push_back({ScreenItem::Kind::Object, TextsOf(go), go.Path(), &go, nullptr, 0});
+        } else if (!ShownByOwner(go)) {
+            auto* t = go.GetComponent<engine::Text>();
+            auto* m = go.GetComponent<engine::TextMesh>();
+            std::string text = t && t->enabled() ? t->PlainText()
+                               : m && m->enabled() ? engine::Text::StripMarkup(m->text)
+                                                   : "";
+            if (!text.empty()) items.push_back({ScreenItem::Kind::Label, text, go.Path(), &go, nullptr, 0});
         }
         return true;
     });
@@ -39,11 +75,18 @@ std::vector<ScreenItem> CollectScreen() {
 std::string RenderScreen(const std::vector<ScreenItem>& items) {
     std::string out;
     for (const ScreenItem& item : items) {
-        if (item.kind == ScreenItem::Kind::Button) {
-            out += "  [" + std::to_string(item.number) + "] " + item.text;
-            if (!item.button->interactable) out += " (off)";
-        } else {
-            out += item.text;
+        switch (item.kind) {
+            case ScreenItem::Kind::Button:
+                out += "  [" + std::to_string(item.number) + "] " + item.text;
+                if (!item.button->IsInteractable()) out += " (off)";
+                break;
+            case ScreenItem::Kind::Object:
+                out += "  <" + item.object->name + ">";
+                if (!item.text.empty()) out += " " + item.text;
+                break;
+            case ScreenItem::Kind::Label:
+                out += item.text;
+                break;
         }
         out += "\n";
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -7,15 +8,16 @@
 
 namespace game {
 
-// The main effect of one card level. Shared: a move made from a card refers to the level's own effect.
+// The main effect of one card level. Shared: a move made from the card refers to this very object.
 struct CardEffect {
-    enum class EffectType {
+    // What the effect does; not the card's delivery (game::EffectType).
+    enum class EffectType : int32_t {
         Armour = 0,
         Damage = 1,
         Daze = 2,
         Dodge = 3,
         Health = 4,
-        Special = 5,
+        Special = 5,  // the hero's arrest
         Courage = 6,
         PsiDamage = 7,
         ArmourPiercing = 8,
@@ -23,12 +25,12 @@ struct CardEffect {
     };
 
     EffectType effectType = EffectType::Armour;
-    int effectValue = 0;
+    int32_t effectValue = 0;
     bool isLethal = true;
     CharacterCardType characterCardType = CharacterCardType::None;
-    // One entry per target of a dragged selection.
-    std::optional<std::vector<int>> draggingDamage;
-    std::optional<std::vector<int>> originalDraggingDamage;
+    // Damage to each dragged target in turn; its length is how many targets can be picked.
+    std::optional<std::vector<int32_t>> draggingDamage;
+    std::optional<std::vector<int32_t>> originalDraggingDamage;
 
     template <class V>
     void Reflect(V& v) {

@@ -1,9 +1,12 @@
 #pragma once
+// The enumerations of the card records. Values are fixed: saves, data files and content use them.
+#include <cstdint>
+
 #include "engine/reflect/EnumNames.h"
 
 namespace game {
 
-enum class CardType {
+enum class CardType : int32_t {
     NotSet = 0,
     Action = 1,
     Clue = 2,
@@ -18,9 +21,40 @@ enum class CardType {
     Interrogation = 11,
 };
 
-enum class PerpTarget { None = 0, Self = 1, AllPerps = 2, AllCharacters = 3, Korvan = 4 };
+enum class CardRarity : int32_t { Common = 0, Uncommon = 1, Rare = 2, Epic = 3, Legendary = 4 };
 
-enum class CharacterCardType {
+// NotSet is the last value, not 0.
+enum class AreaOfEffect : int32_t {
+    Single = 0,
+    Double = 1,
+    Triple = 2,
+    All = 3,
+    AllNonSubdued = 4,
+    DoubleNonSubdued = 5,
+    TripleNonSubdued = 6,
+    Drag = 7,
+    NotSet = 8,
+};
+
+// How a card's blow is delivered; chooses the presentation.
+enum class EffectType : int32_t {
+    NotSet = 0,
+    Bullet = 1,
+    Daze = 2,
+    Incendiary = 3,
+    Melee = 4,
+    Stun = 5,
+    Grenade = 6,
+    HighEx = 7,
+    Ricochet = 8,
+    HotShot = 9,
+    ArmourPiercing = 10,
+    ChargedBash = 11,
+    FistOfKorvan = 12,
+    TaserFist = 13,
+};
+
+enum class CharacterCardType : int32_t {
     None = 0,
     VessaryPsiBlast = 1,
     GrallokHeadbutt = 2,
@@ -33,7 +67,18 @@ enum class CharacterCardType {
     TechJudge = 9,
 };
 
-enum class SecondaryEffectType {
+enum class PerpTarget : int32_t { None = 0, Self = 1, AllPerps = 2, AllCharacters = 3, Korvan = 4 };
+
+enum class SpecialCardType : int32_t { Use = 0, Quantity = 1 };
+
+enum class TraitType : int32_t { Auto = 0, Manual = 1 };
+
+enum class BoosterType : int32_t { General = 0, Specific = 1 };
+
+enum class SpecificBoosterType : int32_t { NotSet = 0, Bronze = 1, Silver = 2, Gold = 3, Platinum = 4 };
+
+// NotSet is -1, not 0.
+enum class SecondaryEffectType : int32_t {
     NotSet = -1,
     MeleeAdvantage = 0,
     Bleed = 1,
@@ -66,8 +111,62 @@ enum class SecondaryEffectType {
     PsiDaze = 28,
 };
 
+// The hero's first-person stance for a card, and the weapon its presentation uses.
+enum class KorvanReadyStance : int32_t {
+    None = 0,
+    Fists = 1,
+    Nightstick = 2,
+    BootKnife = 3,
+    Arrest = 4,
+    HandGun = 5,
+    Throwing = 6,
+    Shotgun = 7,
+    Pikeron = 8,
+    SnubGun = 9,
+    HealthPack = 10,
+    Polygraph = 11,
+    Kick = 12,
+    FistIntimidate = 13,
+    HandGunIntimidate = 14,
+    NightstickIntimidate = 15,
+    EmpGrenade = 16,
+    FlashBangGrenade = 17,
+    PlasmaGrenade = 18,
+    FragGrenade = 19,
+    ConcussionGrenade = 20,
+    SmokeGrenade = 21,
+    ChokeGas = 22,
+    PellatorMk1Intimidate = 23,
+    AmourPack = 24,
+    MK1 = 25,
+};
+
+// The value of the hero animator's "State" parameter for a move.
+enum class ModelAnimationState : int32_t {
+    Ready = 0,
+    Anim1 = 1,
+    Anim2 = 2,
+    Anim3 = 3,
+    Anim4 = 4,
+    Anim5 = 5,
+    Anim6 = 6,
+};
+
+// The shot setting shown on the first-person weapon.
+enum class WeaponSelectionState : int32_t {
+    NotSet = -1,
+    FirstSetting = 0,
+    SecondSetting = 1,
+    ThirdSetting = 2,
+    FourthSetting = 3,
+    FifthSetting = 4,
+    SixthSetting = 5,
+    SeventhSetting = 6,
+};
+
 }  // namespace game
 
+// Member names, so that content files, logs and texts can use them.
 ENGINE_ENUM_NAMES(game::CardType, {game::CardType::NotSet, "NotSet"}, {game::CardType::Action, "Action"},
                   {game::CardType::Clue, "Clue"},
                   {game::CardType::CollectableCharacter, "CollectableCharacter"},
@@ -76,11 +175,25 @@ ENGINE_ENUM_NAMES(game::CardType, {game::CardType::NotSet, "NotSet"}, {game::Car
                   {game::CardType::PerpSpecialAction, "PerpSpecialAction"},
                   {game::CardType::PerpTrait, "PerpTrait"}, {game::CardType::Trait, "Trait"},
                   {game::CardType::Interrogation, "Interrogation"});
-
-ENGINE_ENUM_NAMES(game::PerpTarget, {game::PerpTarget::None, "None"}, {game::PerpTarget::Self, "Self"},
-                  {game::PerpTarget::AllPerps, "AllPerps"},
-                  {game::PerpTarget::AllCharacters, "AllCharacters"}, {game::PerpTarget::Korvan, "Korvan"});
-
+ENGINE_ENUM_NAMES(game::CardRarity, {game::CardRarity::Common, "Common"},
+                  {game::CardRarity::Uncommon, "Uncommon"}, {game::CardRarity::Rare, "Rare"},
+                  {game::CardRarity::Epic, "Epic"}, {game::CardRarity::Legendary, "Legendary"});
+ENGINE_ENUM_NAMES(game::AreaOfEffect, {game::AreaOfEffect::Single, "Single"},
+                  {game::AreaOfEffect::Double, "Double"}, {game::AreaOfEffect::Triple, "Triple"},
+                  {game::AreaOfEffect::All, "All"}, {game::AreaOfEffect::AllNonSubdued, "AllNonSubdued"},
+                  {game::AreaOfEffect::DoubleNonSubdued, "DoubleNonSubdued"},
+                  {game::AreaOfEffect::TripleNonSubdued, "TripleNonSubdued"},
+                  {game::AreaOfEffect::Drag, "Drag"}, {game::AreaOfEffect::NotSet, "NotSet"});
+ENGINE_ENUM_NAMES(game::EffectType, {game::EffectType::NotSet, "NotSet"},
+                  {game::EffectType::Bullet, "Bullet"}, {game::EffectType::Daze, "Daze"},
+                  {game::EffectType::Incendiary, "Incendiary"}, {game::EffectType::Melee, "Melee"},
+                  {game::EffectType::Stun, "Stun"}, {game::EffectType::Grenade, "Grenade"},
+                  {game::EffectType::HighEx, "HighEx"}, {game::EffectType::Ricochet, "Ricochet"},
+                  {game::EffectType::HotShot, "HotShot"},
+                  {game::EffectType::ArmourPiercing, "ArmourPiercing"},
+                  {game::EffectType::ChargedBash, "ChargedBash"},
+                  {game::EffectType::FistOfKorvan, "FistOfKorvan"},
+                  {game::EffectType::TaserFist, "TaserFist"});
 ENGINE_ENUM_NAMES(game::CharacterCardType, {game::CharacterCardType::None, "None"},
                   {game::CharacterCardType::VessaryPsiBlast, "VessaryPsiBlast"},
                   {game::CharacterCardType::GrallokHeadbutt, "GrallokHeadbutt"},
@@ -91,7 +204,18 @@ ENGINE_ENUM_NAMES(game::CharacterCardType, {game::CharacterCardType::None, "None
                   {game::CharacterCardType::RobotJudge, "RobotJudge"},
                   {game::CharacterCardType::MedicJudge, "MedicJudge"},
                   {game::CharacterCardType::TechJudge, "TechJudge"});
-
+ENGINE_ENUM_NAMES(game::PerpTarget, {game::PerpTarget::None, "None"}, {game::PerpTarget::Self, "Self"},
+                  {game::PerpTarget::AllPerps, "AllPerps"},
+                  {game::PerpTarget::AllCharacters, "AllCharacters"}, {game::PerpTarget::Korvan, "Korvan"});
+ENGINE_ENUM_NAMES(game::SpecialCardType, {game::SpecialCardType::Use, "Use"},
+                  {game::SpecialCardType::Quantity, "Quantity"});
+ENGINE_ENUM_NAMES(game::TraitType, {game::TraitType::Auto, "Auto"}, {game::TraitType::Manual, "Manual"});
+ENGINE_ENUM_NAMES(game::BoosterType, {game::BoosterType::General, "General"},
+                  {game::BoosterType::Specific, "Specific"});
+ENGINE_ENUM_NAMES(game::SpecificBoosterType, {game::SpecificBoosterType::NotSet, "NotSet"},
+                  {game::SpecificBoosterType::Bronze, "Bronze"},
+                  {game::SpecificBoosterType::Silver, "Silver"}, {game::SpecificBoosterType::Gold, "Gold"},
+                  {game::SpecificBoosterType::Platinum, "Platinum"});
 ENGINE_ENUM_NAMES(game::SecondaryEffectType, {game::SecondaryEffectType::NotSet, "NotSet"},
                   {game::SecondaryEffectType::MeleeAdvantage, "MeleeAdvantage"},
                   {game::SecondaryEffectType::Bleed, "Bleed"}, {game::SecondaryEffectType::Burn, "Burn"},
@@ -118,3 +242,34 @@ ENGINE_ENUM_NAMES(game::SecondaryEffectType, {game::SecondaryEffectType::NotSet,
                   {game::SecondaryEffectType::FireImmune, "FireImmune"},
                   {game::SecondaryEffectType::SecondaryImmune, "SecondaryImmune"},
                   {game::SecondaryEffectType::PsiDaze, "PsiDaze"});
+ENGINE_ENUM_NAMES(
+    game::KorvanReadyStance, {game::KorvanReadyStance::None, "None"},
+    {game::KorvanReadyStance::Fists, "Fists"}, {game::KorvanReadyStance::Nightstick, "Nightstick"},
+    {game::KorvanReadyStance::BootKnife, "BootKnife"}, {game::KorvanReadyStance::Arrest, "Arrest"},
+    {game::KorvanReadyStance::HandGun, "HandGun"}, {game::KorvanReadyStance::Throwing, "Throwing"},
+    {game::KorvanReadyStance::Shotgun, "Shotgun"}, {game::KorvanReadyStance::Pikeron, "Pikeron"},
+    {game::KorvanReadyStance::SnubGun, "SnubGun"}, {game::KorvanReadyStance::HealthPack, "HealthPack"},
+    {game::KorvanReadyStance::Polygraph, "Polygraph"}, {game::KorvanReadyStance::Kick, "Kick"},
+    {game::KorvanReadyStance::FistIntimidate, "FistIntimidate"},
+    {game::KorvanReadyStance::HandGunIntimidate, "HandGunIntimidate"},
+    {game::KorvanReadyStance::NightstickIntimidate, "NightstickIntimidate"},
+    {game::KorvanReadyStance::EmpGrenade, "EmpGrenade"},
+    {game::KorvanReadyStance::FlashBangGrenade, "FlashBangGrenade"},
+    {game::KorvanReadyStance::PlasmaGrenade, "PlasmaGrenade"},
+    {game::KorvanReadyStance::FragGrenade, "FragGrenade"},
+    {game::KorvanReadyStance::ConcussionGrenade, "ConcussionGrenade"},
+    {game::KorvanReadyStance::SmokeGrenade, "SmokeGrenade"}, {game::KorvanReadyStance::ChokeGas, "ChokeGas"},
+    {game::KorvanReadyStance::PellatorMk1Intimidate, "PellatorMk1Intimidate"},
+    {game::KorvanReadyStance::AmourPack, "AmourPack"}, {game::KorvanReadyStance::MK1, "MK1"});
+ENGINE_ENUM_NAMES(game::ModelAnimationState, {game::ModelAnimationState::Ready, "Ready"},
+                  {game::ModelAnimationState::Anim1, "Anim1"}, {game::ModelAnimationState::Anim2, "Anim2"},
+                  {game::ModelAnimationState::Anim3, "Anim3"}, {game::ModelAnimationState::Anim4, "Anim4"},
+                  {game::ModelAnimationState::Anim5, "Anim5"}, {game::ModelAnimationState::Anim6, "Anim6"});
+ENGINE_ENUM_NAMES(game::WeaponSelectionState, {game::WeaponSelectionState::NotSet, "NotSet"},
+                  {game::WeaponSelectionState::FirstSetting, "FirstSetting"},
+                  {game::WeaponSelectionState::SecondSetting, "SecondSetting"},
+                  {game::WeaponSelectionState::ThirdSetting, "ThirdSetting"},
+                  {game::WeaponSelectionState::FourthSetting, "FourthSetting"},
+                  {game::WeaponSelectionState::FifthSetting, "FifthSetting"},
+                  {game::WeaponSelectionState::SixthSetting, "SixthSetting"},
+                  {game::WeaponSelectionState::SeventhSetting, "SeventhSetting"});

@@ -1,0 +1,63 @@
+#include "app/PointerDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Collider.h"
+#include "engine/input/Collider2D.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics.h"
+#include "engine/input/Physics2D.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace app {
+
+namespace {
+// Pixels a drag moves per frame: quick, yet several frames so per-frame drag handlers run.
+constexpr float kDragStep = 60.0f;
+
+void Frame(engine::Vector2 point, bool pressed) {
+    engine::Input::SetPointer(point, pressed);
+    engine::Engine::Current().RunFrame();
+}
+}  // namespace
+
+std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object) {
+    for (auto* c : object.GetComponents<engine::Collider>())
+        if (c->enabled())
+            if (auto p = engine::Physics::ScreenPointOf(*c)) return p;
+    for (auto* c : object.GetComponents<engine::Collider2D>())
+        if (c->enabled())
+            if (auto p = engine::Physics2D::ScreenPointOf(*c)) return p;
+    if (object.GetComponent<engine::RectTransform>()) return engine::EventSystem::Current().ScreenPointOf(object);
+    return std::nullopt;
+}
+
+std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object) {
+    if (auto p = TapPointOf(object)) return p;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return std::nullopt;
+    engine::Vector3 p = cam->WorldToScreenPoint(object.transform()->position());
+    if (p.z < cam->nearClipPlane) return std::nullopt;
+    return engine::Vector2{p.x, p.y};
+}
+
+void Tap(engine::Vector2 point) {
+    Frame(point, true);
+    Frame(point, false);
+}
+
+void Drag(engine::Vector2 from, engine::Vector2 to) {
+    Frame(from, true);
+    engine::Vector2 d = to - from;
+    int steps = std::max(1, static_cast<int>(std::ceil(d.Magnitude() / kDragStep)));
+    for (int i = 1; i <= steps; ++i) Frame(from + d * (static_cast<float>(i) / static_cast<float>(steps)), true);
+    Frame(to, true);  // the release frame sends no movement, so the last step lands first
+    Frame(to, false);
+}
+
+}  // namespace app

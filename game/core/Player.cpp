@@ -1,0 +1,105 @@
+#include "game/core/Player.h"
+
+#include "engine/platform/Format.h"
+#include "engine/platform/Log.h"
+#include "game/core/DebugManager.h"
+#include "game/core/GameTimeManager.h"
+#include "game/results/DailyRoster.h"
+
+namespace game {
+
+namespace {
+// Without a level table the hero keeps the values it was built with and gets no further level.
+constexpr int kNoTableHealth = 100;
+constexpr int kNoTableArmour = 100;
+}  // namespace
+
+LevelData Player::LevelRow(int forLevel) const {
+    const int rows = static_cast<int>(korvanLevel.size());
+    if (rows == 0) {
+        engine::Log::Error("Player: korvanLevel has no rows; using health 100, armour 100 and no level-up");
+        LevelData fallback;
+        fallback.korvanLevel = forLevel;
+        fallback.health = kNoTableHealth;
+        fallback.armour = kNoTableArmour;
+        return fallback;
+    }
+    if (forLevel >= 1 && forLevel < rows) return korvanLevel[forLevel - 1];
+    return korvanLevel.back();
+}
+
+void Player::ResetDailyTasksIfNewDay() {
+    // Only inequality counts: the same day number a month later is not a new day.
+    const int today = GameTimeManager::GetDay();
+    if (today == dailyTaskDate) return;
+    dailyPerpsArrested = 0;
+    dailyCodeAlertsResponded = 0;
+    dailyVarnelPlayed = 0;
+    dailyCardsReceived = 0;
+    dailyPerpsInterrogated = 0;
+    dailyTaskDate = today;
+    hasClaimedDailyReward = false;
+    hasDailyReset = true;
+    DailyRoster* roster = DailyRoster::Instance();
+    if (!roster) {
+        engine::Log::Warning("Player: no DailyRoster loaded; its task flags were not reset for the new day");
+        return;
+    }
+    for (DailyTask& task : roster->dailyTasks) {
+        task.hasUnlocked = false;
+        task.hasClaimed = false;
+    }
+}
+
+void Player::FinishLoading() {
+    interstitialTimer = GameTimeManager::GetEpochTime();
+    // The main menu's golden shop marker is refreshed here, once the menu screens exist.
+    if (DailyRoster* roster = DailyRoster::Instance()) roster->UpdateRosterTasks();
+    hasLoadedPlayerData = true;
+    // Then the patrol buttons are opened or locked, once the menu's patrol unlocker exists.
+}
+
+void Player::ShowTimer(bool show) {
+    if (timerSlider)
+        timerSlider->gameObject()->SetActive(show);
+    else
+        DebugLog("No Timer Slider assigned");
+}
+
+void Player::SetSlider(float value) {
+    if (timerSlider)
+        timerSlider->SetValue(value);
+    else
+        DebugLog("No Timer Slider assigned");
+    if (timerText)
+        timerText->SetText(engine::FormatNumber(value, 1));
+    else
+        DebugLog("No Timer Text assigned");
+}
+
+void Player::OnApplicationPause(bool pause) {
+    if (pause && hasLoadedPlayerData) SaveGame();
+}
+
+void Player::OnApplicationQuit() {
+    if (hasLoadedPlayerData) SaveGame();
+    MonoSingleton<Player>::OnApplicationQuit();
+}
+
+void Player::HasPurchasedDayPackStartTime() {
+    hasPurchasedDayPackStartTime = GameTimeManager::GetDay();
+}
+
+void Player::SetDailyDealStartDate() {
+    hasSetDailyDealDate = GameTimeManager::GetDay();
+}
+
+void Player::SetDroneAdvertStartDate() {
+    hasSetDroneAdvertDate = GameTimeManager::GetDay();
+}
+
+void Player::SaveGame() {
+    // The save manager's SaveKorvanDeck is called from here once it exists.
+}
+
+}  // namespace game
