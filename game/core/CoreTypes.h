@@ -6,5 +6,6 @@ namespace game {
 void RegisterPlayerTypes();
 void RegisterCardTypes();
 void RegisterPerpTypes();
+void RegisterSaveTypes();
 
 }  // namespace game
