@@ -22,6 +22,7 @@
 #include "game/core/EncryptorDecryptor.h"
 #include "game/core/SaveAndLoad.h"
 #include "game/core/SaveAndLoadManager.h"
+#include "game/core/SaveFileText.h"
 #include "game/core/TextEncoding.h"
 #include "tests/support/TempFolder.h"
 
@@ -68,7 +69,7 @@ SaveData EveryFieldSet() {
 std::string SealedFile(std::string_view json) {
     const std::string scrambled = *EncryptorDecryptor::EncryptDecrypt(json, false);
     return scrambled +
-           SaveAndLoad::HashTrailer(SaveAndLoad::GetStringHash(TextEncoding::Utf8ToUtf16(scrambled)));
+           SaveFileText::HashTrailer(SaveFileText::GetStringHash(TextEncoding::Utf8ToUtf16(scrambled)));
 }
 
 struct SaveFileTest : ::testing::Test {
@@ -108,15 +109,15 @@ struct SaveFileTest : ::testing::Test {
 };
 
 TEST_F(SaveFileTest, HashAndTrailerMatchTheCheckValues) {
-    EXPECT_EQ(SaveAndLoad::GetStringHash(u""), 371857150);
-    EXPECT_EQ(SaveAndLoad::HashTrailer(371857150), "/hYqFg==");
-    EXPECT_EQ(SaveAndLoad::GetStringHash(u"abc"), 1099313834);
-    EXPECT_EQ(SaveAndLoad::HashTrailer(1099313834), "qjKGQQ==");
+    EXPECT_EQ(SaveFileText::GetStringHash(u""), 371857150);
+    EXPECT_EQ(SaveFileText::HashTrailer(371857150), "/hYqFg==");
+    EXPECT_EQ(SaveFileText::GetStringHash(u"abc"), 1099313834);
+    EXPECT_EQ(SaveFileText::HashTrailer(1099313834), "qjKGQQ==");
     // A unit 0 ends the text, at an even place or an odd one.
-    EXPECT_EQ(SaveAndLoad::GetStringHash(std::u16string(u"ab\0cd", 5)), SaveAndLoad::GetStringHash(u"ab"));
-    EXPECT_EQ(SaveAndLoad::GetStringHash(std::u16string(u"abc\0d", 5)), SaveAndLoad::GetStringHash(u"abc"));
+    EXPECT_EQ(SaveFileText::GetStringHash(std::u16string(u"ab\0cd", 5)), SaveFileText::GetStringHash(u"ab"));
+    EXPECT_EQ(SaveFileText::GetStringHash(std::u16string(u"abc\0d", 5)), SaveFileText::GetStringHash(u"abc"));
     for (int32_t hash : {0, -1, INT_MIN, INT_MAX, 1099313834}) {
-        const std::string trailer = SaveAndLoad::HashTrailer(hash);
+        const std::string trailer = SaveFileText::HashTrailer(hash);
         EXPECT_EQ(trailer.size(), 8u);
         EXPECT_EQ(trailer.substr(6), "==");
     }
@@ -134,8 +135,8 @@ TEST_F(SaveFileTest, TheFileIsTheScrambledJsonInFieldOrderThenTheTrailer) {
     EXPECT_EQ(nlohmann::json::parse(json).size(), 105u);
 
     const std::string file = RawBytes(kFixtures + "full.qvd");
-    EXPECT_EQ(SaveAndLoad::WriteSaveText(record), file);
-    EXPECT_EQ(SaveAndLoad::ReadSaveText(file, "full.qvd"), record);
+    EXPECT_EQ(SaveFileText::Write(record), file);
+    EXPECT_EQ(SaveFileText::Read(file, "full.qvd"), record);
 
     ASSERT_TRUE(Save(record));
     EXPECT_EQ(RawBytes(current), file);
@@ -148,12 +149,12 @@ TEST_F(SaveFileTest, EveryFieldComesBackAndAbsentArraysStayApartFromEmptyOnes) {
     record.hasClaimedDailyTask = std::vector<bool>{};
     record.deck1CardID.reset();
     record.medium.reset();
-    const std::string file = *SaveAndLoad::WriteSaveText(record);
+    const std::string file = *SaveFileText::Write(record);
     const std::string json = *EncryptorDecryptor::EncryptDecrypt(file.substr(0, file.size() - 8), true);
     EXPECT_NE(json.find("\"secondary3CardID\":[]"), std::string::npos);
     EXPECT_EQ(json.find("deck1CardID"), std::string::npos);
 
-    const std::optional<SaveData> back = SaveAndLoad::ReadSaveText(file, "f");
+    const std::optional<SaveData> back = SaveFileText::Read(file, "f");
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, record);
     EXPECT_TRUE(back->secondary3CardID && back->secondary3CardID->empty());
@@ -171,8 +172,8 @@ TEST_F(SaveFileTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_TRUE(
         log.Contains(LogLevel::Info, "SaveAndLoad: Load successful from: " + kFixtures + "older.qvd"));
 
-    const std::optional<SaveData> sparse = SaveAndLoad::ReadSaveText(
-        SealedFile("{\"credits\":5,\"unknown\":[1,{\"a\":null}],\"level\":2}"), "f");
+    const std::optional<SaveData> sparse =
+        SaveFileText::Read(SealedFile("{\"credits\":5,\"unknown\":[1,{\"a\":null}],\"level\":2}"), "f");
     ASSERT_TRUE(sparse);
     SaveData expected;
     expected.credits = 5;
@@ -230,7 +231,7 @@ TEST_F(SaveFileTest, AnUnusableFileIsReportedAndPassedOver) {
         std::string content;
         const char* line;  // nullptr: no line
     };
-    std::string good = *SaveAndLoad::WriteSaveText(WithLevel(9));
+    std::string good = *SaveFileText::Write(WithLevel(9));
     std::string oneCharChanged = TextEncoding::Utf32ToUtf8([&] {
         std::u32string units = TextEncoding::Utf8ToUtf32(good);
         units[units.size() / 2] ^= 1;
@@ -252,7 +253,7 @@ TEST_F(SaveFileTest, AnUnusableFileIsReportedAndPassedOver) {
     };
     for (const Case& c : cases) {
         LogCapture log;
-        const std::optional<SaveData> read = SaveAndLoad::ReadSaveText(c.content, "the-file");
+        const std::optional<SaveData> read = SaveFileText::Read(c.content, "the-file");
         EXPECT_FALSE(read) << c.name;
         if (c.line) {
             EXPECT_TRUE(log.Contains(LogLevel::Error, c.line)) << c.name;
