@@ -11,6 +11,8 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterCardTypes();
     RegisterPerpTypes();
+    RegisterHeroTypes();
+    RegisterEncounterTypes();
 }
 
 }  // namespace game

@@ -6,5 +6,7 @@ namespace game {
 void RegisterPlayerTypes();
 void RegisterCardTypes();
 void RegisterPerpTypes();
+void RegisterHeroTypes();
+void RegisterEncounterTypes();
 
 }  // namespace game
