@@ -11,6 +11,7 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterCardTypes();
     RegisterPerpTypes();
+    RegisterSaveTypes();
     RegisterHeroTypes();
     RegisterEncounterTypes();
 }

@@ -6,6 +6,7 @@ namespace game {
 void RegisterPlayerTypes();
 void RegisterCardTypes();
 void RegisterPerpTypes();
+void RegisterSaveTypes();
 void RegisterHeroTypes();
 void RegisterEncounterTypes();
 

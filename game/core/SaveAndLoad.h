@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/core/SaveData.h"
+
+namespace game {
+
+// The save file: the record's JSON, scrambled, then eight characters of Base64 of the scrambled text's
+// hash. Written to a new file that is flushed and swapped in, the old file becoming the backup, so that
+// a save cut off at any point leaves a current file or a backup that loads; read with a fall-back to
+// the backup. Main thread only.
+class SaveAndLoad {
+public:
+    SaveAndLoad() = delete;
+
+    // Appended to the data folder's path as they stand.
+    static constexpr std::string_view kSaveFileName = "/savedData.qvd";
+    static constexpr std::string_view kNewSaveFileName = "/savedDataNew.qvd";
+    static constexpr std::string_view kBackupFileName = "/savedData.bak";
+    static constexpr size_t kTrailerLength = 8;
+
+    // The last record handed to the writer or read from a file in this run; all zero and absent before.
+    static inline ::game::SaveData savedData;
+    // False only while LoadData runs.
+    static inline bool hasLoaded = false;
+
+    // Writes SaveAndLoadManager's record. Every failure is logged and returns false, leaving the files as
+    // it found them or as the interrupted step left them; both states load.
+    static bool SaveData();
+    // The current file's record, else the backup's, else savedData. Always leaves hasLoaded true.
+    static ::game::SaveData LoadData();
+    // Reads and checks one file: true with its record in data, or false with data emptied.
+    static bool LoadAndCheckFile(const std::string& filename, std::optional<::game::SaveData>& data);
+
+    // The whole text of a save file for the record; nothing without a usable scramble table.
+    static std::optional<std::string> WriteSaveText(const ::game::SaveData& record);
+    // The record in a save file's text (UTF-8, as read), or nothing. Logs what LoadAndCheckFile logs,
+    // naming filename.
+    static std::optional<::game::SaveData> ReadSaveText(std::string_view text, const std::string& filename);
+
+    // The 32-bit string hash of UTF-16 units: units at even places feed one sum, those at odd places the
+    // other, and a unit 0 ends the text.
+    static int32_t GetStringHash(std::u16string_view text);
+    // Base64 of the hash's four bytes, least significant first: always eight characters.
+    static std::string HashTrailer(int32_t hash);
+};
+
+}  // namespace game
