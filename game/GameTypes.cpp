@@ -12,6 +12,8 @@ void RegisterGameTypes() {
     RegisterCardTypes();
     RegisterPerpTypes();
     RegisterSaveTypes();
+    RegisterHeroTypes();
+    RegisterEncounterTypes();
 }
 
 }  // namespace game

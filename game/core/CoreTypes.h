@@ -7,5 +7,7 @@ void RegisterPlayerTypes();
 void RegisterCardTypes();
 void RegisterPerpTypes();
 void RegisterSaveTypes();
+void RegisterHeroTypes();
+void RegisterEncounterTypes();
 
 }  // namespace game
