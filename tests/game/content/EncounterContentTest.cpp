@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -180,9 +180,20 @@ TEST_F(EncounterContent, TheFirstFightsSuitALevelOneHero) {
     }
 }
 
+// Braces only as {0}, {1} or {2}: anything else would break the formatting of the alert's text.
+bool OnlyMapPlaceholders(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '}') return false;
+        if (text[i] != '{') continue;
+        if (i + 2 >= text.size() || text[i + 1] < '0' || text[i + 1] > '2' || text[i + 2] != '}')
+            return false;
+        i += 2;
+    }
+    return true;
+}
+
 TEST_F(EncounterContent, EveryCodeAlertCanBeDrawnAndNamesRealPerpsDecksAndChapters) {
     EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
-    const std::regex placeholder(R"(\{[012]\})");
     std::set<int> ids;
     for (const auto& table : CodeDatabase::list()) {
         EXPECT_GE(table->databaseID, 0);
@@ -209,8 +220,7 @@ TEST_F(EncounterContent, EveryCodeAlertCanBeDrawnAndNamesRealPerpsDecksAndChapte
                 }
                 // The map's text is "{0} {2}s " + description: only those three placeholders, no other
                 // braces.
-                const std::string rest = std::regex_replace(d.codeAlertDescription, placeholder, "");
-                EXPECT_EQ(rest.find_first_of("{}"), std::string::npos) << d.codeAlertDescription;
+                EXPECT_TRUE(OnlyMapPlaceholders(d.codeAlertDescription)) << d.codeAlertDescription;
                 if (d.unlockCodeAlertType == UnlockCodeAlertType::VarnelID) {
                     EXPECT_NE(encounters->FindByID(d.unlockAtVarnelID), nullptr) << d.unlockAtVarnelID;
                 } else {
@@ -243,7 +253,7 @@ TEST_F(EncounterContent, StartingLoadoutsHoldTheTablesOwnCardsOfTheRightKinds) {
     };
     for (int k = 0; k < KorvanDeckManager::kLoadoutCount; ++k) {
         for (const Family& f : families) {
-            const auto& list = *(decks->*f.list)(k);
+            const auto& list = *std::invoke(f.list, decks, k);
             const std::string where = f.name + std::to_string(k + 1);
             EXPECT_EQ(list.size(), f.size) << where;
             for (const auto& card : list) expectOwnRecord(card, f.type, where);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,13 +127,13 @@ TEST_F(Loadouts, ANewGameGivesEveryLoadoutItsOwnListOfTheSameRecords) {
     const CardList eight = Cards({0, 1, 2, 3, 4, 5, 6, 7});
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
-        (decks->*f.build)(eight, 9, true);  // the deck index plays no part in a new game
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(*(decks->*f.list)(k), eight) << "loadout " << k;
+        std::invoke(f.build, decks, eight, 9, true);  // the deck index plays no part in a new game
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(*std::invoke(f.list, decks, k), eight) << "loadout " << k;
         // One entry changed in loadout 2 leaves the others as they were.
-        (decks->*f.update)(C(9), 3, 2);
-        EXPECT_EQ(Ids(*(decks->*f.list)(2)), (std::vector<int>{0, 1, 2, 9, 4, 5, 6, 7}));
-        for (int k : {0, 1, 3}) EXPECT_EQ(*(decks->*f.list)(k), eight) << "loadout " << k;
-        EXPECT_EQ((*(decks->*f.list)(2))[3], C(9)) << "the table's record, not a copy";
+        std::invoke(f.update, decks, C(9), 3, 2);
+        EXPECT_EQ(Ids(*std::invoke(f.list, decks, 2)), (std::vector<int>{0, 1, 2, 9, 4, 5, 6, 7}));
+        for (int k : {0, 1, 3}) EXPECT_EQ(*std::invoke(f.list, decks, k), eight) << "loadout " << k;
+        EXPECT_EQ((*std::invoke(f.list, decks, 2))[3], C(9)) << "the table's record, not a copy";
     }
     EXPECT_EQ(Saves(), 0);
 }
@@ -140,21 +141,22 @@ TEST_F(Loadouts, ANewGameGivesEveryLoadoutItsOwnListOfTheSameRecords) {
 TEST_F(Loadouts, ListChangesOutsideTheLoadoutsOrTheListChangeNothing) {
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
-        (decks->*f.build)(Cards({0, 1, 2}), 0, true);
-        (decks->*f.build)(Cards({5, 6}), 1, false);
-        EXPECT_EQ(Ids(*(decks->*f.list)(1)), (std::vector<int>{5, 6}));
-        EXPECT_EQ(Ids(*(decks->*f.list)(0)), (std::vector<int>{0, 1, 2}));
+        std::invoke(f.build, decks, Cards({0, 1, 2}), 0, true);
+        std::invoke(f.build, decks, Cards({5, 6}), 1, false);
+        EXPECT_EQ(Ids(*std::invoke(f.list, decks, 1)), (std::vector<int>{5, 6}));
+        EXPECT_EQ(Ids(*std::invoke(f.list, decks, 0)), (std::vector<int>{0, 1, 2}));
         for (int deck : {-1, 4}) {
-            (decks->*f.build)(Cards({9}), deck, false);
-            (decks->*f.update)(C(9), 0, deck);
-            EXPECT_EQ((decks->*f.list)(deck), nullptr);
+            std::invoke(f.build, decks, Cards({9}), deck, false);
+            std::invoke(f.update, decks, C(9), 0, deck);
+            EXPECT_EQ(std::invoke(f.list, decks, deck), nullptr);
         }
         // Positions past either end of the list are refused, with a log line, and the list keeps its length.
         log.Clear();
-        for (int index : {-1, 3}) (decks->*f.update)(C(9), index, 0);
+        for (int index : {-1, 3}) std::invoke(f.update, decks, C(9), index, 0);
         EXPECT_EQ(log.Count(LogLevel::Error, "is not in"), 2);
-        for (int k = 2; k < 4; ++k) EXPECT_EQ(Ids(*(decks->*f.list)(k)), (std::vector<int>{0, 1, 2}));
-        EXPECT_EQ(Ids(*(decks->*f.list)(0)), (std::vector<int>{0, 1, 2}));
+        for (int k = 2; k < 4; ++k)
+            EXPECT_EQ(Ids(*std::invoke(f.list, decks, k)), (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(Ids(*std::invoke(f.list, decks, 0)), (std::vector<int>{0, 1, 2}));
     }
 }
 
