@@ -11,6 +11,9 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterCardTypes();
     RegisterPerpTypes();
+    RegisterSaveTypes();
+    RegisterHeroTypes();
+    RegisterEncounterTypes();
 }
 
 }  // namespace game

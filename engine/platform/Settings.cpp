@@ -49,6 +49,11 @@ const nlohmann::ordered_json& Defaults() {
         {"contactPageUrl", "https://example.com/korvan/contact"},
         {"webPageUrl", "https://example.com/korvan"},
         {"socialPageUrl", "https://example.com/korvan/social"},
+        // The save file's scramble table: 202 ASCII characters. Changing it makes existing saves unreadable.
+        {"saveScrambleTable",
+         "y(S3ZQT+j>*F71+T4IIHrg<t;GEpo_{;mMy]Fsu4m1n%'a!2ju%8IJS%_~*UTXp+!o!*"
+         "qai4L+Dv,lsq(nh'psb#p2:Z>K]wGsh3bn#YSH*:?dI)b$g6^{4fg*Yg7R/9U2})x1eb"
+         ",!fdeD}f^e,5Eh-sg;$KS1S}/)TX@=$aaVj,+NS[_C1v@}NKpms<gBQ3'e3MM4.p6)"},
     };
     return defaults;
 }

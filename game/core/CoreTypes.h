@@ -6,5 +6,8 @@ namespace game {
 void RegisterPlayerTypes();
 void RegisterCardTypes();
 void RegisterPerpTypes();
+void RegisterSaveTypes();
+void RegisterHeroTypes();
+void RegisterEncounterTypes();
 
 }  // namespace game

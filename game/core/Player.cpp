@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "game/core/DebugManager.h"
 #include "game/core/GameTimeManager.h"
+#include "game/core/SaveAndLoadManager.h"
 #include "game/results/DailyRoster.h"
 
 namespace game {
@@ -59,6 +60,16 @@ void Player::FinishLoading() {
     // Then the patrol buttons are opened or locked, once the menu's patrol unlocker exists.
 }
 
+void Player::LoadPlayerData() {
+    SaveAndLoadManager* saver = SaveAndLoadManager::Instance();
+    if (!saver) {
+        // Left unloaded, so that pausing cannot save defaults over the stored game.
+        engine::Log::Error("Player: no SaveAndLoadManager is loaded; the player data was not loaded");
+        return;
+    }
+    LoadPlayerData(saver->saveData);
+}
+
 void Player::ShowTimer(bool show) {
     if (timerSlider)
         timerSlider->gameObject()->SetActive(show);
@@ -99,7 +110,10 @@ void Player::SetDroneAdvertStartDate() {
 }
 
 void Player::SaveGame() {
-    // The save manager's SaveKorvanDeck is called from here once it exists.
+    if (SaveAndLoadManager* saver = SaveAndLoadManager::Instance())
+        saver->SaveKorvanDeck();
+    else
+        engine::Log::Error("Player: no SaveAndLoadManager is loaded; the game was not saved");
 }
 
 }  // namespace game

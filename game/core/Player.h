@@ -166,6 +166,8 @@ public:
     // excepted). Runs once at start-up.
     template <class SaveRecord>
     void LoadPlayerData(const SaveRecord& saveData);
+    // The same from the save manager's in-memory record.
+    void LoadPlayerData();
 
     void ShowTimer(bool show);
     // The timer bar's value, and its number with one decimal ("1,234.6").

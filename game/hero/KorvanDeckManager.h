@@ -1,0 +1,182 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Math.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/BaseCard.h"
+#include "game/core/MonoSingleton.h"
+#include "game/hero/CardManager.h"
+
+namespace game {
+
+// The hero's cards: four loadouts (main deck, support hand, interrogation cards, trait), the one in
+// use being Player.currentDeck, and during a fight the hand, the draw pile and the other hands.
+// Every entry is a CardDatabase record, never a copy, so a change to a card shows in every list.
+class KorvanDeckManager : public MonoSingleton<KorvanDeckManager> {
+public:
+    using CardPtr = std::shared_ptr<BaseCard>;
+    using CardList = std::vector<CardPtr>;
+    static constexpr int kLoadoutCount = 4;
+
+    // Main decks of loadouts 0 to 3.
+    CardList deck1;
+    CardList deck2;
+    CardList deck3;
+    CardList deck4;
+    CardList shuffledDeck;                           // the running fight's draw pile
+    CardList cardsOnDisplay = CardList(4);           // the card in each hand slot
+    std::vector<engine::Ref<CardManager>> cardPool;  // the hand's slots; its length is the hand size
+    engine::Ref<CardManager> nextCard;               // previews the top of the pile
+    std::vector<engine::Ref<CardManager>> altCardPool;
+    engine::Ref<CardManager> traitCard;
+    engine::Ref<engine::Transform> mainHand;
+    std::vector<engine::Ref<engine::Transform>> onScreenCardTransforms;
+    std::vector<engine::Ref<engine::Transform>> offScreenCardTransforms;
+    engine::Ref<engine::Transform> altHandTransform;
+    // Support hands of loadouts 0 to 3.
+    CardList altHand1;
+    CardList altHand2;
+    CardList altHand3;
+    CardList altHand4;
+    // Interrogation cards of loadouts 0 to 3.
+    CardList interrogation1;
+    CardList interrogation2;
+    CardList interrogation3;
+    CardList interrogation4;
+    engine::Ref<engine::Camera> cardCam;
+    engine::Ref<engine::GameObject> swapHandsObject;
+    engine::Ref<engine::BoxCollider> swapHandsCollider;
+    engine::AnimationCurve yAnimCurve;
+    engine::Ref<engine::GameObject> cards;  // root of every fight card slot
+    // Traits of loadouts 0 to 3.
+    CardPtr trait1;
+    CardPtr trait2;
+    CardPtr trait3;
+    CardPtr trait4;
+    engine::Ref<engine::GameObject> korvanCam;
+    engine::Ref<engine::Transform> startMarker;
+    engine::Ref<engine::Transform> endMarker;
+    float speed = 1;
+    engine::Ref<engine::GameObject> interrogationCards;
+    std::optional<CardList> interogationOnDisplay;
+    std::vector<engine::Ref<CardManager>> interrogationPool;
+    std::vector<engine::Ref<engine::Transform>> onScreenInterrogationTransforms;
+    std::vector<engine::Ref<engine::Transform>> offScreenInterrogationTransforms;
+    std::vector<engine::Ref<engine::SpriteRenderer>> interrogationChances;  // the three chance lamps
+    engine::Ref<engine::Animator> interrogationChancesAnim;
+    bool cardHeld = false;
+    int interrogationChanceIndex = 0;
+    bool cardInfoVisible = false;
+    float mouseDownTime = 0;
+    CardPtr cardInfoCard;
+    float userTapTiming = 0.1f;  // seconds: the longest press that counts as a tap
+    engine::Ref<engine::GameObject> backOutOfInterrogationObj;
+    engine::Ref<engine::GameObject> traitBar;
+    bool isTutorial = false;
+    int maxCardsOnDisplay = 0;
+    // The support hand's resting place behind the main hand.
+    engine::Vector3 altHandOriginPos;
+    engine::Vector3 altHandOriginScale;
+    bool toggleSwap = false;  // the support hand is in front
+    bool hasSwapped = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        Behaviour::Reflect(v);
+        v("deck1", deck1);
+        v("deck2", deck2);
+        v("deck3", deck3);
+        v("deck4", deck4);
+        v("shuffledDeck", shuffledDeck);
+        v("cardsOnDisplay", cardsOnDisplay);
+        v("cardPool", cardPool);
+        v("nextCard", nextCard);
+        v("altCardPool", altCardPool);
+        v("traitCard", traitCard);
+        v("mainHand", mainHand);
+        v("onScreenCardTransforms", onScreenCardTransforms);
+        v("offScreenCardTransforms", offScreenCardTransforms);
+        v("altHandTransform", altHandTransform);
+        v("altHand1", altHand1);
+        v("altHand2", altHand2);
+        v("altHand3", altHand3);
+        v("altHand4", altHand4);
+        v("interrogation1", interrogation1);
+        v("interrogation2", interrogation2);
+        v("interrogation3", interrogation3);
+        v("interrogation4", interrogation4);
+        v("cardCam", cardCam);
+        v("swapHandsObject", swapHandsObject);
+        v("swapHandsCollider", swapHandsCollider);
+        v("yAnimCurve", yAnimCurve);
+        v("cards", cards);
+        v("trait1", trait1);
+        v("trait2", trait2);
+        v("trait3", trait3);
+        v("trait4", trait4);
+        v("korvanCam", korvanCam);
+        v("startMarker", startMarker);
+        v("endMarker", endMarker);
+        v("speed", speed);
+        v("interrogationCards", interrogationCards);
+        v("interogationOnDisplay", interogationOnDisplay);
+        v("interrogationPool", interrogationPool);
+        v("onScreenInterrogationTransforms", onScreenInterrogationTransforms);
+        v("offScreenInterrogationTransforms", offScreenInterrogationTransforms);
+        v("interrogationChances", interrogationChances);
+        v("interrogationChancesAnim", interrogationChancesAnim);
+        v("cardHeld", cardHeld);
+        v("interrogationChanceIndex", interrogationChanceIndex);
+        v("cardInfoVisible", cardInfoVisible);
+        v("mouseDownTime", mouseDownTime);
+        v("cardInfoCard", cardInfoCard);
+        v("userTapTiming", userTapTiming);
+        v("backOutOfInterrogationObj", backOutOfInterrogationObj);
+        v("traitBar", traitBar);
+        v("isTutorial", isTutorial);
+        v("maxCardsOnDisplay", maxCardsOnDisplay);
+        v("altHandOriginPos", altHandOriginPos);
+        v("altHandOriginScale", altHandOriginScale);
+        v("toggleSwap", toggleSwap);
+        v("hasSwapped", hasSwapped);
+    }
+
+    void Awake() override;
+
+    // Lists of loadout `deck` (0 to 3); null for any other index.
+    CardList* MainDeck(int deck);
+    CardList* SupportList(int deck);
+    CardList* InterrogationList(int deck);
+    CardPtr* Trait(int deck);
+
+    // Loadout `deck`'s list becomes a new list of the cards in order; newGame gives every loadout one.
+    void AddCardsToDeck(const CardList& cardList, int deck, bool newGame);
+    void AddCardsToSecondaryDeck(const CardList& cardList, int deck, bool newGame);
+    void AddCardsToInterrogationDeck(const CardList& cardList, int deck, bool newGame);
+    // Makes the card the current loadout's trait; unless fromInitLoad, also owns it and saves.
+    void AddCardToTraitSlot(const CardPtr& card, bool fromInitLoad);
+    // Puts the card at position `index` of loadout `deck`'s list. Nothing is saved here.
+    void UpdateKorvanDeck(const CardPtr& card, int index, int deck);
+    void UpdateKorvanSecondaryDeck(const CardPtr& card, int index, int deck);
+    void UpdateKorvanInterrogationDeck(const CardPtr& card, int index, int deck);
+    void UpdateKorvanTraitCard(const CardPtr& card, int deck);
+    // Restores the loadouts, and for a fight the hand, from the last saved record
+    // (SaveAndLoadManager.saveData). Start-up: (false, false); a fight's arrival: (true, true).
+    void Load(bool displayHand, bool isNewEncounter);
+
+private:
+    // A scene names its cards by id; the lists are pointed at the table's own records.
+    void UseTableRecords();
+    void Deal();
+};
+
+}  // namespace game
