@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/reflect/EngineTypes.h"
+#include "game/GameTypes.h"
 #include "game/core/SaveFileText.h"
 #include "tests/game/core/SaveTestWorld.h"
 
@@ -246,6 +248,43 @@ TEST_F(SaveKorvanDeckTest, PauseAndQuitSaveOnlyOnceThePlayerDataHasLoaded) {
     w.player->credits = 654;
     w.engine->SendApplicationQuit();
     EXPECT_EQ(SaveAndLoad::LoadData().credits, 654);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveContentTest, TheShippedDataSceneHoldsTheSaveManagerAndItsCardsComeBack) {
+    testsupport::TempFolder folder;
+    Application::SetPersistentDataPath(folder.Path().string());
+    Settings::OpenDefaults();
+    Preferences::OpenInMemory();
+    Preferences::SetInt("Tutorial", 1);
+    SaveAndLoad::savedData = {};
+    {
+        Engine engine;
+        RegisterEngineTypes();
+        RegisterGameTypes();
+        ASSERT_TRUE(engine.Scenes().LoadScene("Data"));
+        SaveAndLoadManager* saver = SaveAndLoadManager::Instance();
+        ASSERT_NE(saver, nullptr);
+        EXPECT_EQ(saver->gameObject()->name, "SaveData");
+        CardDatabase* cards = CardDatabase::Instance();
+        // The loadouts and chapters come with scenes of their own; stand in for those not there yet.
+        if (!KorvanDeckManager::Instance()) GameObject::Create("Decks")->AddComponent<KorvanDeckManager>();
+        if (!EncounterDatabase::Instance()) GameObject::Create("Chapters")->AddComponent<EncounterDatabase>();
+        for (size_t i = 0; i < cards->cards.size(); ++i)
+            cards->cards[i]->currentXpCount = static_cast<int>(i) * 3;
+        ASSERT_TRUE(saver->SaveKorvanDeck());
+        for (auto& card : cards->cards) card->currentXpCount = 0;
+        saver->LoadKorvanDeck();
+        engine.RunFrames(3);
+        ASSERT_TRUE(saver->hasLoaded);
+        for (size_t i = 0; i < cards->cards.size(); ++i)
+            EXPECT_EQ(cards->cards[i]->currentXpCount, static_cast<int>(i) * 3) << cards->cards[i]->id;
+    }
+    Application::SetPersistentDataPath("");
+    Settings::Reset();
 }
 
 }  // namespace
