@@ -151,6 +151,32 @@ public:
     }
 
     void Awake() override;
+
+    // Lists of loadout `deck` (0 to 3); null for any other index.
+    CardList* MainDeck(int deck);
+    CardList* SupportList(int deck);
+    CardList* InterrogationList(int deck);
+    CardPtr* Trait(int deck);
+
+    // Loadout `deck`'s list becomes a new list of the cards in order; newGame gives every loadout one.
+    void AddCardsToDeck(const CardList& cardList, int deck, bool newGame);
+    void AddCardsToSecondaryDeck(const CardList& cardList, int deck, bool newGame);
+    void AddCardsToInterrogationDeck(const CardList& cardList, int deck, bool newGame);
+    // Makes the card the current loadout's trait; unless fromInitLoad, also owns it and saves.
+    void AddCardToTraitSlot(const CardPtr& card, bool fromInitLoad);
+    // Puts the card at position `index` of loadout `deck`'s list. Nothing is saved here.
+    void UpdateKorvanDeck(const CardPtr& card, int index, int deck);
+    void UpdateKorvanSecondaryDeck(const CardPtr& card, int index, int deck);
+    void UpdateKorvanInterrogationDeck(const CardPtr& card, int index, int deck);
+    void UpdateKorvanTraitCard(const CardPtr& card, int deck);
+    // Restores the loadouts, and for a fight the hand, from the last saved record
+    // (SaveAndLoadManager.saveData). Start-up: (false, false); a fight's arrival: (true, true).
+    void Load(bool displayHand, bool isNewEncounter);
+
+private:
+    // A scene names its cards by id; the lists are pointed at the table's own records.
+    void UseTableRecords();
+    void Deal();
 };
 
 }  // namespace game
