@@ -32,6 +32,31 @@ struct CardFace {
     // Warnings and errors of the faces, written only while debug logging is on.
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
+
+    // The first steps both faces take with their own kinds of text and picture: remember the card, then
+    // its name, artwork and trim.
+    template <class NameText, class Picture>
+    static const BaseCard* StyleNameArtAndTrim(std::shared_ptr<BaseCard>& current,
+                                               std::shared_ptr<BaseCard> card, NameText* name,
+                                               Picture* artwork, Picture* trim, const TrimColours& colours) {
+        current = std::move(card);
+        const BaseCard* c = current.get();
+        ReportLevelOutsideRows(c);
+        if (name)
+            name->text = c ? c->cardName : "";
+        else
+            Warning("No Card Name TextMesh assigned");
+        if (artwork)
+            artwork->sprite = c ? c->artwork : "";
+        else
+            Warning("No Artwork SpriteRenderer assigned");
+        if (trim) {
+            if (auto colour = TrimColour(c, colours)) trim->color = *colour;
+        } else {
+            Warning("No Card Trim SpriteRenderer assigned");
+        }
+        return c;
+    }
 };
 
 }  // namespace game

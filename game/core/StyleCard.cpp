@@ -33,27 +33,11 @@ void StyleCard::ResetRarityIcons() {
 }
 
 void StyleCard::StyleTheCard(std::shared_ptr<BaseCard> cardDetails) {
-    currentCardStyle = std::move(cardDetails);
-    const BaseCard* card = currentCardStyle.get();
-    CardFace::ReportLevelOutsideRows(card);
-
-    if (cardName)
-        cardName->text = card ? card->cardName : "";
-    else
-        CardFace::Warning("No Card Name TextMesh assigned");
-
-    if (cardArtwork)
-        cardArtwork->sprite = card ? card->artwork : "";
-    else
-        CardFace::Warning("No Artwork SpriteRenderer assigned");
-
-    if (cardTrim) {
-        const CardFace::TrimColours colours{armorTrimColor,   damageTrimColor, healthTrimColor,
-                                            specialTrimColor, disabledColor,   interrogationTrimColor};
-        if (auto colour = CardFace::TrimColour(card, colours)) cardTrim->color = *colour;
-    } else {
-        CardFace::Warning("No Card Trim SpriteRenderer assigned");
-    }
+    const CardFace::TrimColours colours{armorTrimColor,   damageTrimColor, healthTrimColor,
+                                        specialTrimColor, disabledColor,   interrogationTrimColor};
+    const BaseCard* card =
+        CardFace::StyleNameArtAndTrim(currentCardStyle, std::move(cardDetails), cardName.TryGet(),
+                                      cardArtwork.TryGet(), cardTrim.TryGet(), colours);
 
     if (moveCostText)
         moveCostText->text = CardFace::MoveCostText(card);
