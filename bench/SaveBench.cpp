@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/loop/Engine.h"
@@ -14,26 +13,20 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/reflect/EngineTypes.h"
-#include "engine/scene/World.h"
 #include "game/GameTypes.h"
 #include "game/core/CardDatabase.h"
 #include "game/core/SaveAndLoad.h"
 #include "game/core/SaveAndLoadManager.h"
 #include "game/core/SaveFileText.h"
 #include "game/encounter/EncounterDatabase.h"
-#include "game/hero/KorvanDeckManager.h"
 
 namespace {
-
-// Chapters a full story list holds, for as long as the shipped scene has no chapter table of its own.
-constexpr int kStandInChapters = 60;
 
 // The shipped "Data" scene in a data folder of its own, with every card and chapter carrying progress.
 struct ShippedGame {
     std::string folder;
     engine::Engine engine;
     game::SaveAndLoadManager* saver = nullptr;
-    bool standInChapters = false;
     engine::Log::Sink previousSink;
 
     ShippedGame() {
@@ -56,25 +49,10 @@ struct ShippedGame {
             cards->cards[i]->currentXpCount = static_cast<int32_t>(i * 37);
         }
         auto* chapters = game::EncounterDatabase::Instance();
-        if (!chapters) {
-            standInChapters = true;
-            chapters =
-                engine::GameObject::Create("EncounterDatabase")->AddComponent<game::EncounterDatabase>();
-            for (int i = 0; i < kStandInChapters; ++i) {
-                chapters->encounters.push_back(std::make_shared<game::BaseEncounter>());
-                chapters->encounters.back()->id = i;
-            }
-        }
         for (size_t i = 0; i < chapters->encounters.size(); ++i) {
             chapters->encounters[i]->isStoryUnlockedEasy = true;
             chapters->encounters[i]->scenario.clueCardsTally = static_cast<int32_t>(i);
         }
-        auto* decks = game::KorvanDeckManager::Instance();
-        if (!decks)
-            decks = engine::GameObject::Create("KorvanDeckManager")->AddComponent<game::KorvanDeckManager>();
-        for (auto* deck : {&decks->deck1, &decks->deck2, &decks->deck3, &decks->deck4})
-            *deck = {cards->cards.begin(), cards->cards.begin() + 8};
-        decks->cardsOnDisplay = {cards->cards.begin(), cards->cards.begin() + 4};
     }
     ~ShippedGame() {
         engine::Log::SetSink(previousSink);
@@ -88,7 +66,6 @@ struct ShippedGame {
             static_cast<double>(game::EncounterDatabase::Instance()->encounters.size());
         state.counters["fileBytes"] = static_cast<double>(
             std::filesystem::file_size(folder + std::string(game::SaveAndLoad::kSaveFileName)));
-        if (standInChapters) state.SetLabel("chapter table: stand-in");
     }
 };
 

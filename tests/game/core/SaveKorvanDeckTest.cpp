@@ -254,7 +254,7 @@ TEST_F(SaveKorvanDeckTest, PauseAndQuitSaveOnlyOnceThePlayerDataHasLoaded) {
 
 namespace {
 
-TEST(SaveContentTest, TheShippedDataSceneHoldsTheSaveManagerAndItsCardsComeBack) {
+TEST(SaveContentTest, TheShippedDataSceneSavesAndItsCardsAndChaptersComeBack) {
     testsupport::TempFolder folder;
     Application::SetPersistentDataPath(folder.Path().string());
     Settings::OpenDefaults();
@@ -270,18 +270,23 @@ TEST(SaveContentTest, TheShippedDataSceneHoldsTheSaveManagerAndItsCardsComeBack)
         ASSERT_NE(saver, nullptr);
         EXPECT_EQ(saver->gameObject()->name, "SaveData");
         CardDatabase* cards = CardDatabase::Instance();
-        // The loadouts and chapters come with scenes of their own; stand in for those not there yet.
-        if (!KorvanDeckManager::Instance()) GameObject::Create("Decks")->AddComponent<KorvanDeckManager>();
-        if (!EncounterDatabase::Instance()) GameObject::Create("Chapters")->AddComponent<EncounterDatabase>();
+        EncounterDatabase* chapters = EncounterDatabase::Instance();
+        ASSERT_NE(chapters, nullptr);
         for (size_t i = 0; i < cards->cards.size(); ++i)
             cards->cards[i]->currentXpCount = static_cast<int>(i) * 3;
+        for (size_t i = 0; i < chapters->encounters.size(); ++i)
+            chapters->encounters[i]->scenario.clueCardsTally = static_cast<int>(i) + 1;
         ASSERT_TRUE(saver->SaveKorvanDeck());
         for (auto& card : cards->cards) card->currentXpCount = 0;
+        for (auto& chapter : chapters->encounters) chapter->scenario.clueCardsTally = 0;
         saver->LoadKorvanDeck();
         engine.RunFrames(3);
         ASSERT_TRUE(saver->hasLoaded);
         for (size_t i = 0; i < cards->cards.size(); ++i)
             EXPECT_EQ(cards->cards[i]->currentXpCount, static_cast<int>(i) * 3) << cards->cards[i]->id;
+        for (size_t i = 0; i < chapters->encounters.size(); ++i)
+            EXPECT_EQ(chapters->encounters[i]->scenario.clueCardsTally, static_cast<int>(i) + 1);
+        EXPECT_EQ(saver->saveData.deck1CardID->size(), 8u);
     }
     Application::SetPersistentDataPath("");
     Settings::Reset();
