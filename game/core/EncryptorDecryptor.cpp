@@ -29,23 +29,17 @@ std::optional<std::string> EncryptorDecryptor::EncryptDecrypt(std::string_view t
 
 std::u32string EncryptorDecryptor::EncryptDecrypt(std::u32string_view textToEncrypt, std::string_view table,
                                                   bool decode) {
-    // The table as UTF-32 little-endian bytes: byte 4n is table character n, the other three are 0.
     std::u32string out(textToEncrypt);
     if (table.empty()) return out;
-    const size_t keyBytes = table.size() * 4;
-    size_t at = 0;  // byte index into the text's UTF-32 encoding
+    // In UTF-32 little-endian an ASCII table character is its code and three zero bytes, so of each
+    // character's four bytes only the lowest changes, wrapping within itself.
+    size_t n = 0;
     for (char32_t& unit : out) {
-        uint32_t bits = static_cast<uint32_t>(unit);
-        uint32_t result = 0;
-        for (int b = 0; b < 4; ++b, ++at) {
-            const size_t k = at % keyBytes;
-            const uint8_t keyByte = k % 4 == 0 ? static_cast<uint8_t>(table[k / 4]) : 0;
-            const uint8_t byte = static_cast<uint8_t>(bits >> (8 * b));
-            const uint8_t changed =
-                decode ? static_cast<uint8_t>(byte - keyByte) : static_cast<uint8_t>(byte + keyByte);
-            result |= static_cast<uint32_t>(changed) << (8 * b);
-        }
-        unit = static_cast<char32_t>(result);
+        const auto bits = static_cast<uint32_t>(unit);
+        const auto k = static_cast<uint32_t>(static_cast<unsigned char>(table[n]));
+        const uint32_t low = (decode ? bits - k : bits + k) & 0xFFu;
+        unit = static_cast<char32_t>((bits & ~0xFFu) | low);
+        if (++n == table.size()) n = 0;
     }
     return out;
 }

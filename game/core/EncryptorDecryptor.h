@@ -21,7 +21,7 @@ public:
 
     // Scrambles (decode false) or unscrambles text with the settings' table; nothing without a usable one.
     static std::optional<std::string> EncryptDecrypt(std::string_view textToEncrypt, bool decode);
-    // The same on characters, with a table known to be usable.
+    // The same on characters, with a table known to be usable (ASCII).
     static std::u32string EncryptDecrypt(std::u32string_view textToEncrypt, std::string_view table,
                                          bool decode);
 };

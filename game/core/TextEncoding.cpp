@@ -10,34 +10,38 @@ bool IsCharacter(char32_t c) {
     return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+// Writes the character at out and returns the position after it (at most four bytes).
+char* PutUtf8(char* out, char32_t c) {
     if (!IsCharacter(c)) c = kReplacement;
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
-void AppendUtf16(std::u16string& out, char32_t c) {
+// The same in UTF-16 (at most two units).
+char16_t* PutUtf16(char16_t* out, char32_t c) {
     if (!IsCharacter(c)) c = kReplacement;
     if (c < 0x10000) {
-        out += static_cast<char16_t>(c);
+        *out++ = static_cast<char16_t>(c);
     } else {
         c -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (c >> 10));
-        out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        *out++ = static_cast<char16_t>(0xD800 + (c >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
     }
+    return out;
 }
 
 // Calls emit for each character; each maximal ill-formed subpart gives one U+FFFD, as file reading does.
@@ -88,47 +92,54 @@ void DecodeUtf8(std::string_view bytes, Emit&& emit) {
 
 }  // namespace
 
+// Each output below is sized for the longest result first (a UTF-8 byte never gives more than one
+// UTF-16 or UTF-32 unit), then cut to what was written.
 std::u32string TextEncoding::Utf8ToUtf32(std::string_view utf8) {
-    std::u32string out;
-    out.reserve(utf8.size());
-    DecodeUtf8(utf8, [&](char32_t c) { out += c; });
+    std::u32string out(utf8.size(), U'\0');
+    char32_t* at = out.data();
+    DecodeUtf8(utf8, [&](char32_t c) { *at++ = c; });
+    out.resize(static_cast<size_t>(at - out.data()));
     return out;
 }
 
 std::string TextEncoding::Utf32ToUtf8(std::u32string_view utf32) {
-    std::string out;
-    out.reserve(utf32.size() + utf32.size() / 2);
-    for (char32_t c : utf32) AppendUtf8(out, c);
+    std::string out(utf32.size() * 4, '\0');
+    char* at = out.data();
+    for (char32_t c : utf32) at = PutUtf8(at, c);
+    out.resize(static_cast<size_t>(at - out.data()));
     return out;
 }
 
 std::u16string TextEncoding::Utf8ToUtf16(std::string_view utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
-    DecodeUtf8(utf8, [&](char32_t c) { AppendUtf16(out, c); });
+    std::u16string out(utf8.size(), u'\0');
+    char16_t* at = out.data();
+    DecodeUtf8(utf8, [&](char32_t c) { at = PutUtf16(at, c); });
+    out.resize(static_cast<size_t>(at - out.data()));
     return out;
 }
 
 std::u16string TextEncoding::Utf32ToUtf16(std::u32string_view utf32) {
-    std::u16string out;
-    out.reserve(utf32.size());
-    for (char32_t c : utf32) AppendUtf16(out, c);
+    std::u16string out(utf32.size() * 2, u'\0');
+    char16_t* at = out.data();
+    for (char32_t c : utf32) at = PutUtf16(at, c);
+    out.resize(static_cast<size_t>(at - out.data()));
     return out;
 }
 
 std::u32string TextEncoding::Utf16ToUtf32(std::u16string_view utf16) {
-    std::u32string out;
-    out.reserve(utf16.size());
+    std::u32string out(utf16.size(), U'\0');
+    char32_t* at = out.data();
     for (size_t i = 0; i < utf16.size(); ++i) {
         const char32_t first = utf16[i];
         if (first >= 0xD800 && first <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
             utf16[i + 1] <= 0xDFFF) {
-            out += 0x10000 + ((first - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
+            *at++ = 0x10000 + ((first - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
             ++i;
         } else {
-            out += IsCharacter(first) ? first : kReplacement;
+            *at++ = IsCharacter(first) ? first : kReplacement;
         }
     }
+    out.resize(static_cast<size_t>(at - out.data()));
     return out;
 }
 

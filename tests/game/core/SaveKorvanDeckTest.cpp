@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/reflect/EngineTypes.h"
+#include "game/GameTypes.h"
 #include "game/core/SaveFileText.h"
 #include "tests/game/core/SaveTestWorld.h"
 
@@ -246,6 +248,48 @@ TEST_F(SaveKorvanDeckTest, PauseAndQuitSaveOnlyOnceThePlayerDataHasLoaded) {
     w.player->credits = 654;
     w.engine->SendApplicationQuit();
     EXPECT_EQ(SaveAndLoad::LoadData().credits, 654);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveContentTest, TheShippedDataSceneSavesAndItsCardsAndChaptersComeBack) {
+    testsupport::TempFolder folder;
+    Application::SetPersistentDataPath(folder.Path().string());
+    Settings::OpenDefaults();
+    Preferences::OpenInMemory();
+    Preferences::SetInt("Tutorial", 1);
+    SaveAndLoad::savedData = {};
+    {
+        Engine engine;
+        RegisterEngineTypes();
+        RegisterGameTypes();
+        ASSERT_TRUE(engine.Scenes().LoadScene("Data"));
+        SaveAndLoadManager* saver = SaveAndLoadManager::Instance();
+        ASSERT_NE(saver, nullptr);
+        EXPECT_EQ(saver->gameObject()->name, "SaveData");
+        CardDatabase* cards = CardDatabase::Instance();
+        EncounterDatabase* chapters = EncounterDatabase::Instance();
+        ASSERT_NE(chapters, nullptr);
+        for (size_t i = 0; i < cards->cards.size(); ++i)
+            cards->cards[i]->currentXpCount = static_cast<int>(i) * 3;
+        for (size_t i = 0; i < chapters->encounters.size(); ++i)
+            chapters->encounters[i]->scenario.clueCardsTally = static_cast<int>(i) + 1;
+        ASSERT_TRUE(saver->SaveKorvanDeck());
+        for (auto& card : cards->cards) card->currentXpCount = 0;
+        for (auto& chapter : chapters->encounters) chapter->scenario.clueCardsTally = 0;
+        saver->LoadKorvanDeck();
+        engine.RunFrames(3);
+        ASSERT_TRUE(saver->hasLoaded);
+        for (size_t i = 0; i < cards->cards.size(); ++i)
+            EXPECT_EQ(cards->cards[i]->currentXpCount, static_cast<int>(i) * 3) << cards->cards[i]->id;
+        for (size_t i = 0; i < chapters->encounters.size(); ++i)
+            EXPECT_EQ(chapters->encounters[i]->scenario.clueCardsTally, static_cast<int>(i) + 1);
+        EXPECT_EQ(saver->saveData.deck1CardID->size(), 8u);
+    }
+    Application::SetPersistentDataPath("");
+    Settings::Reset();
 }
 
 }  // namespace
