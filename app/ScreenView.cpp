@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 
@@ -56,13 +57,17 @@ std::vector<ScreenItem> CollectScreen() {
         if (!Shown(go)) return true;
         if (auto* b = go.GetComponent<engine::Button>(); b && b->enabled()) {
             std::string label = TextsOf(go);
-            items.push_back({ScreenItem::Kind::Button, label.empty() ? go.name : label, go.Path(), &go, b, ++number});
+            items.push_back(
+                {ScreenItem::Kind::Button, label.empty() ? go.name : label, go.Path(), &go, b, ++number});
+        } else if (auto* bar = go.GetComponent<engine::Image>();
+                   bar && bar->enabled() && bar->imageType == engine::Image::Type::Filled) {
+            items.push_back({ScreenItem::Kind::Bar, "", go.Path(), &go, nullptr, 0, bar->fillAmount()});
         } else if (Touchable(go)) {
             items.push_back({ScreenItem::Kind::Object, TextsOf(go), go.Path(), &go, nullptr, 0});
         } else if (!ShownByOwner(go)) {
             auto* t = go.GetComponent<engine::Text>();
             auto* m = go.GetComponent<engine::TextMesh>();
-            std::string text = t && t->enabled() ? t->PlainText()
+            std::string text = t && t->enabled()   ? t->PlainText()
                                : m && m->enabled() ? engine::Text::StripMarkup(m->text)
                                                    : "";
             if (!text.empty()) items.push_back({ScreenItem::Kind::Label, text, go.Path(), &go, nullptr, 0});
@@ -87,6 +92,12 @@ std::string RenderScreen(const std::vector<ScreenItem>& items) {
             case ScreenItem::Kind::Label:
                 out += item.text;
                 break;
+            case ScreenItem::Kind::Bar: {
+                constexpr int kWidth = 30;
+                int filled = static_cast<int>(item.fill * kWidth + 0.5f);
+                out += "[" + std::string(filled, '#') + std::string(kWidth - filled, '.') + "]";
+                break;
+            }
         }
         out += "\n";
     }

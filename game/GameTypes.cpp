@@ -14,6 +14,7 @@ void RegisterGameTypes() {
     RegisterSaveTypes();
     RegisterHeroTypes();
     RegisterEncounterTypes();
+    RegisterStartupTypes();
 }
 
 }  // namespace game

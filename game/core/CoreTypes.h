@@ -9,5 +9,6 @@ void RegisterPerpTypes();
 void RegisterSaveTypes();
 void RegisterHeroTypes();
 void RegisterEncounterTypes();
+void RegisterStartupTypes();
 
 }  // namespace game

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/platform/File.h"
+#include "engine/platform/Settings.h"
+#include "game/core/SaveFileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -24,7 +27,10 @@ struct ProgramTest : ::testing::Test {
     testsupport::TempFolder temp;
     fs::path dir = temp.Path();
 
-    RunResult Run(const std::string& script, const std::string& extra = "") {
+    // By default the small patrol scene of the fixtures, with one label to change and one button.
+    RunResult Run(const std::string& script, const std::string& extra = std::string("--content ") +
+                                                                        KORVAN_TEST_FIXTURES +
+                                                                        " --scene Patrol") {
         std::ofstream(dir / "script.txt") << script;
         std::string cmd = std::string(KORVAN_BINARY) + " --data-dir " + (dir / "data").string() +
                           " --script " + (dir / "script.txt").string() + " " + extra + " > " +
@@ -71,6 +77,38 @@ TEST_F(ProgramTest, BadFirstSceneExitsWithItsMessage) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find("Init.json: object 'Canvas': Text.size: unknown member"), std::string::npos)
         << r.out;
+}
+
+TEST_F(ProgramTest, ProgressIsKeptFromOneStartToTheNext) {
+    const std::string shipped = "--content " KORVAN_CONTENT_DIR;
+    RunResult first = Run("seconds 4\nscreen\n", shipped);
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    EXPECT_NE(first.out.find("Tutorial"), std::string::npos) << first.out;  // a first start
+
+    // Progress the game would have made: written in the game's own file format.
+    const std::string path = (dir / "data" / "savedData.qvd").string();
+    engine::Settings::OpenDefaults();
+    auto text = engine::File::ReadAllText(path);
+    ASSERT_TRUE(text) << first.out;
+    auto save = game::SaveFileText::Read(*text, path);
+    ASSERT_TRUE(save);
+    save->level = 3;
+    save->credits = 4321;
+    auto changed = game::SaveFileText::Write(*save);
+    ASSERT_TRUE(changed);
+    ASSERT_TRUE(engine::File::WriteAllText(path, *changed));
+
+    // The next start loads it, and quitting saves it again with nothing lost.
+    RunResult second = Run("seconds 4\n", shipped);
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    auto again = game::SaveFileText::Read(*engine::File::ReadAllText(path), path);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->level, 3);
+    EXPECT_EQ(again->credits, 4321);
+    EXPECT_EQ(again->quantityOfCard, save->quantityOfCard);
+    EXPECT_EQ(again->deck1CardID, save->deck1CardID);
+    EXPECT_TRUE(again->deck1CardID && !again->deck1CardID->empty());
+    engine::Settings::Reset();
 }
 
 TEST(Options, CommandLine) {

@@ -58,9 +58,9 @@ TEST_F(SceneTest, SceneFileBuildsObjectsAndBindsButtons) {
     EXPECT_EQ(text->text, "Pressed");
 }
 
-TEST_F(SceneTest, ShippedFirstSceneShowsALabelAndAButton) {
-    Engine e;
-    ASSERT_TRUE(e.Scenes().LoadScene("Init"));
+TEST_F(SceneTest, ButtonBoundInTheSceneRunsItsHandler) {
+    Engine e(FixtureOptions());
+    ASSERT_TRUE(e.Scenes().LoadScene("Patrol"));
     auto buttons = FindObjectsOfType<Button>();
     ASSERT_EQ(buttons.size(), 1u);
     buttons[0]->Press();
