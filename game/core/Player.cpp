@@ -5,6 +5,7 @@
 #include "game/core/DebugManager.h"
 #include "game/core/GameTimeManager.h"
 #include "game/core/SaveAndLoadManager.h"
+#include "game/core/SaveData.h"
 #include "game/results/DailyRoster.h"
 
 namespace game {
@@ -58,6 +59,76 @@ void Player::FinishLoading() {
     if (DailyRoster* roster = DailyRoster::Instance()) roster->UpdateRosterTasks();
     hasLoadedPlayerData = true;
     // Then the patrol buttons are opened or locked, once the menu's patrol unlocker exists.
+}
+
+void Player::LoadPlayerData(const SaveData& saveData) {
+    experience = saveData.experience;
+    level = saveData.level;
+    xpNextLevel = LevelRow(level).xpNextLevel;
+    credits = saveData.credits;
+    judgeJewels = saveData.judgeJewels;
+    health = MaxHealth();
+    armour = MaxArmour();
+    varnels = saveData.varnels;
+    dailyPerpsArrested = saveData.dailyPerpsArrested;
+    dailyCodeAlertsResponded = saveData.dailyCodeAlertsResponded;
+    dailyVarnelPlayed = saveData.dailyVarnelPlayed;
+    dailyCardsReceived = saveData.dailyCardsReceived;
+    dailyPerpsInterrogated = saveData.dailyPerpsInterrogated;
+    dailyTaskDate = saveData.dailyTaskDate;
+    hasClaimedDailyReward = saveData.hasClaimedDailyReward;
+    hasDailyReset = saveData.hasDailyReset;
+
+    ResetDailyTasksIfNewDay();
+
+    completeZephrin = saveData.completeZephrin;
+    completeZephrinMedium = saveData.completeZephrinMedium;
+    completeZephrinHard = saveData.completeZephrinHard;
+    completeUpgraded = saveData.completeUpgraded;
+    completeUpgradedMedium = saveData.completeUpgradedMedium;
+    completeUpgradedHard = saveData.completeUpgradedHard;
+    completeVQZ = saveData.completeVQZ;
+    completeVQZMedium = saveData.completeVQZMedium;
+    completeVQZHard = saveData.completeVQZHard;
+    arrestProgress = saveData.arrestProgress;
+    killProgress = saveData.killProgress;
+    patrolProgress = saveData.patrolProgress;
+    facebookProgress = saveData.facebookProgress;
+    twitterProgress = saveData.twitterProgress;
+    purchaseProgress = saveData.purchaseProgress;
+    healthTimerTargetTime = saveData.healthTimerStartTime;
+    armourTimerTargetTime = saveData.armourTimerStartTime;
+    storyProgress = saveData.storyProgress;
+    hasWatchedAdvertStartTime = saveData.hasWatchedAdvertStartTime;
+    hasPurchasedFourHourPackStartTime = saveData.hasPurchasedFourHourPackStartTime;
+    hasPurchasedDayPackStartTime = saveData.hasPurchasedDayPackStartTime;
+    currentDeck = saveData.currentDeck;
+    fourHourPackCardID = saveData.fourHourPackCardID;
+    dailyPackItemCardID = saveData.dailyPackItemCardID;
+    dailyPackItemCardAmount = saveData.dailyPackItemCardAmount;
+    hasShownRateUsPopUp = saveData.hasShownRateUsPopUp;
+    hasSetRateAppStartTime = saveData.hasSetRateAppStartTime;
+    hasSetFrontPageDealStartTime = saveData.hasSetFrontPageDealStartTime;
+    dailyCommonCardID = saveData.dailyCommonCardID;
+    dailyUncommonCardID = saveData.dailyUncommonCardID;
+    dailyRareCardID = saveData.dailyRareCardID;
+    dailyEpicCardID = saveData.dailyEpicCardID;
+    dailySpecialCardID = saveData.dailySpecialCardID;
+    hasPurchasedDailyCommon = saveData.hasPurchasedDailyCommon;
+    hasPurchasedDailyUncommon = saveData.hasPurchasedDailyUncommon;
+    hasPurchasedDailyRare = saveData.hasPurchasedDailyRare;
+    hasPurchasedDailyEpic = saveData.hasPurchasedDailyEpic;
+    hasPurchasedDailySpecial = saveData.hasPurchasedDailySpecial;
+    hasSetDailyDealDate = saveData.hasSetDailyDealDate;
+    dailyPackShopID = saveData.dailyPackShopID;
+    hasSetDroneAdvertDate = saveData.hasSetDroneAdvertDate;
+    hasClaimedDailyDroneEagle = saveData.hasClaimedDailyDroneEagle;
+    numberOfCreditAds = saveData.numberOfCreditAds;
+    hasSetDroneAdvertTimer = saveData.hasSetDroneAdvertTimer;
+    hasPurchasedMK1Pack = saveData.hasPurchasedMK1Pack;
+    identifierGameNotBooted = saveData.identifierGameNotBooted;
+
+    FinishLoading();
 }
 
 void Player::LoadPlayerData() {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct SaveData;
+
 // The player's profile while the game runs. Filled once from the loaded save; from then on these live
 // fields are the truth, changed in place by the rest of the game and copied back into the save record
 // whenever the game saves.
@@ -164,8 +166,7 @@ public:
 
     // Fills the record from the loaded save record, whose fields carry the same names (the two timers
     // excepted). Runs once at start-up.
-    template <class SaveRecord>
-    void LoadPlayerData(const SaveRecord& saveData);
+    void LoadPlayerData(const SaveData& saveData);
     // The same from the save manager's in-memory record.
     void LoadPlayerData();
 
@@ -208,76 +209,5 @@ private:
     void ResetDailyTasksIfNewDay();
     void FinishLoading();
 };
-
-template <class SaveRecord>
-void Player::LoadPlayerData(const SaveRecord& saveData) {
-    experience = saveData.experience;
-    level = saveData.level;
-    xpNextLevel = LevelRow(level).xpNextLevel;
-    credits = saveData.credits;
-    judgeJewels = saveData.judgeJewels;
-    health = MaxHealth();
-    armour = MaxArmour();
-    varnels = saveData.varnels;
-    dailyPerpsArrested = saveData.dailyPerpsArrested;
-    dailyCodeAlertsResponded = saveData.dailyCodeAlertsResponded;
-    dailyVarnelPlayed = saveData.dailyVarnelPlayed;
-    dailyCardsReceived = saveData.dailyCardsReceived;
-    dailyPerpsInterrogated = saveData.dailyPerpsInterrogated;
-    dailyTaskDate = saveData.dailyTaskDate;
-    hasClaimedDailyReward = saveData.hasClaimedDailyReward;
-    hasDailyReset = saveData.hasDailyReset;
-
-    ResetDailyTasksIfNewDay();
-
-    completeZephrin = saveData.completeZephrin;
-    completeZephrinMedium = saveData.completeZephrinMedium;
-    completeZephrinHard = saveData.completeZephrinHard;
-    completeUpgraded = saveData.completeUpgraded;
-    completeUpgradedMedium = saveData.completeUpgradedMedium;
-    completeUpgradedHard = saveData.completeUpgradedHard;
-    completeVQZ = saveData.completeVQZ;
-    completeVQZMedium = saveData.completeVQZMedium;
-    completeVQZHard = saveData.completeVQZHard;
-    arrestProgress = saveData.arrestProgress;
-    killProgress = saveData.killProgress;
-    patrolProgress = saveData.patrolProgress;
-    facebookProgress = saveData.facebookProgress;
-    twitterProgress = saveData.twitterProgress;
-    purchaseProgress = saveData.purchaseProgress;
-    healthTimerTargetTime = saveData.healthTimerStartTime;
-    armourTimerTargetTime = saveData.armourTimerStartTime;
-    storyProgress = saveData.storyProgress;
-    hasWatchedAdvertStartTime = saveData.hasWatchedAdvertStartTime;
-    hasPurchasedFourHourPackStartTime = saveData.hasPurchasedFourHourPackStartTime;
-    hasPurchasedDayPackStartTime = saveData.hasPurchasedDayPackStartTime;
-    currentDeck = saveData.currentDeck;
-    fourHourPackCardID = saveData.fourHourPackCardID;
-    dailyPackItemCardID = saveData.dailyPackItemCardID;
-    dailyPackItemCardAmount = saveData.dailyPackItemCardAmount;
-    hasShownRateUsPopUp = saveData.hasShownRateUsPopUp;
-    hasSetRateAppStartTime = saveData.hasSetRateAppStartTime;
-    hasSetFrontPageDealStartTime = saveData.hasSetFrontPageDealStartTime;
-    dailyCommonCardID = saveData.dailyCommonCardID;
-    dailyUncommonCardID = saveData.dailyUncommonCardID;
-    dailyRareCardID = saveData.dailyRareCardID;
-    dailyEpicCardID = saveData.dailyEpicCardID;
-    dailySpecialCardID = saveData.dailySpecialCardID;
-    hasPurchasedDailyCommon = saveData.hasPurchasedDailyCommon;
-    hasPurchasedDailyUncommon = saveData.hasPurchasedDailyUncommon;
-    hasPurchasedDailyRare = saveData.hasPurchasedDailyRare;
-    hasPurchasedDailyEpic = saveData.hasPurchasedDailyEpic;
-    hasPurchasedDailySpecial = saveData.hasPurchasedDailySpecial;
-    hasSetDailyDealDate = saveData.hasSetDailyDealDate;
-    dailyPackShopID = saveData.dailyPackShopID;
-    hasSetDroneAdvertDate = saveData.hasSetDroneAdvertDate;
-    hasClaimedDailyDroneEagle = saveData.hasClaimedDailyDroneEagle;
-    numberOfCreditAds = saveData.numberOfCreditAds;
-    hasSetDroneAdvertTimer = saveData.hasSetDroneAdvertTimer;
-    hasPurchasedMK1Pack = saveData.hasPurchasedMK1Pack;
-    identifierGameNotBooted = saveData.identifierGameNotBooted;
-
-    FinishLoading();
-}
 
 }  // namespace game

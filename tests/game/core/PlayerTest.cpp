@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Player.h"
+#include "game/core/SaveData.h"
 #include "game/results/DailyRoster.h"
 
 using namespace engine;
@@ -21,67 +22,14 @@ namespace {
 constexpr double k2026Mar05At1200 = 1772712000;  // a Thursday, the 5th
 constexpr double k2026Apr05At1200 = 1775390400;
 
-// The player's part of the save record, under the save's field names, as a first start writes it.
-struct SavedGame {
-    int currentDeck = 0;
-    int experience = 0;
-    int level = 1;
-    int credits = 0;
-    int judgeJewels = 0;
-    int varnels = 0;
-    int storyProgress = 0;
-    int healthTimerStartTime = 0;
-    int armourTimerStartTime = 0;
-    int hasWatchedAdvertStartTime = 0;
-    int hasPurchasedFourHourPackStartTime = 0;
-    int hasPurchasedDayPackStartTime = 0;
-    int dailyPerpsArrested = 0;
-    int dailyCodeAlertsResponded = 0;
-    int dailyVarnelPlayed = 0;
-    int dailyCardsReceived = 0;
-    int dailyPerpsInterrogated = 0;
-    int dailyTaskDate = 0;
-    bool hasClaimedDailyReward = false;
-    bool hasDailyReset = false;
-    int completeZephrin = 0;
-    int fourHourPackCardID = -1;
-    int dailyPackItemCardID = -1;
-    int dailyPackItemCardAmount = 0;
-    bool hasShownRateUsPopUp = false;
-    int hasSetRateAppStartTime = 0;
-    int hasSetFrontPageDealStartTime = 0;
-    int completeZephrinMedium = 0;
-    int completeZephrinHard = 0;
-    int completeUpgraded = 0;
-    int completeUpgradedMedium = 0;
-    int completeUpgradedHard = 0;
-    int completeVQZ = 0;
-    int completeVQZMedium = 0;
-    int completeVQZHard = 0;
-    int dailyCommonCardID = 0;
-    int dailyUncommonCardID = 0;
-    int dailyRareCardID = 0;
-    int dailyEpicCardID = 0;
-    int dailySpecialCardID = 0;
-    int hasSetDailyDealDate = 0;
-    int dailyPackShopID = 18;
-    bool hasPurchasedDailyCommon = false;
-    bool hasPurchasedDailyUncommon = false;
-    bool hasPurchasedDailyRare = false;
-    bool hasPurchasedDailyEpic = false;
-    bool hasPurchasedDailySpecial = false;
-    int hasSetDroneAdvertDate = 0;
-    bool hasClaimedDailyDroneEagle = false;
-    int numberOfCreditAds = 0;
-    int hasSetDroneAdvertTimer = 0;
-    int arrestProgress = 0;
-    int killProgress = 0;
-    int patrolProgress = 0;
-    int facebookProgress = 0;
-    int twitterProgress = 0;
-    int purchaseProgress = 0;
-    bool hasPurchasedMK1Pack = false;
-    int identifierGameNotBooted = 0;
+// The save record as a first start writes the player's part of it.
+struct SavedGame : SaveData {
+    SavedGame() {
+        level = 1;
+        fourHourPackCardID = -1;
+        dailyPackItemCardID = -1;
+        dailyPackShopID = 18;
+    }
 };
 
 // Counts the saves the pause and quit handlers ask for.
