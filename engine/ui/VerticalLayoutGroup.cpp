@@ -20,19 +20,12 @@ void VerticalLayoutGroup::Arrange() {
         if (!stacked.empty()) total += spacing * static_cast<float>(stacked.size() - 1);
         own->SetSize({own->size().x, total});
     }
-    const Rect bounds = own ? own->rect() : Rect{};
-    // The edge the stack starts from, moving one child's height plus the spacing at a time.
-    float edge = reverseArrangement ? bounds.yMin() : bounds.yMax();
+    // The top of the next child, one child's height plus the spacing lower each time.
+    float top = own ? own->rect().yMax() : 0.0f;
     for (RectTransform* rt : stacked) {
         const float height = rt->size().y;
-        Vector3& local = rt->transform()->localPosition;
-        if (reverseArrangement) {
-            local.y = edge + rt->pivot.y * height;
-            edge += height + spacing;
-        } else {
-            local.y = edge - (1 - rt->pivot.y) * height;
-            edge -= height + spacing;
-        }
+        rt->transform()->localPosition.y = top - (1 - rt->pivot.y) * height;
+        top -= height + spacing;
     }
 }
 

@@ -26,23 +26,15 @@ struct Stack {
     float Y(int row) const { return rows[row]->transform()->localPosition.y; }
 };
 
-TEST(VerticalLayoutGroup, StacksRowsFromEitherEdge) {
-    struct Case {
-        bool reverse;
-        float a, b, c;
-    };
-    // Top down: A's top at 200, B's bottom at 200 - 100 - 10 - 50, C's centre below it.
-    // Bottom up: A lowest, its centre 50 above -200; B's bottom at -200 + 110; C above B.
-    for (const Case& c : {Case{false, 150, 40, -10}, Case{true, -150, -90, 10}}) {
-        Stack s;
-        s.layout->spacing = 10;
-        s.layout->reverseArrangement = c.reverse;
-        s.engine.RunFrame();
-        EXPECT_FLOAT_EQ(s.Y(0), c.a) << c.reverse;
-        EXPECT_FLOAT_EQ(s.Y(1), c.b) << c.reverse;
-        EXPECT_FLOAT_EQ(s.Y(2), c.c) << c.reverse;
-        EXPECT_FLOAT_EQ(s.rows[0]->transform()->localPosition.x, 7);  // x is the row's own
-    }
+TEST(VerticalLayoutGroup, StacksRowsFromTheTopEdgeDown) {
+    Stack s;
+    s.layout->spacing = 10;
+    s.engine.RunFrame();
+    // A's top at 200; B's bottom at 200 - 100 - 10 - 50; C's centre 10 + 40 below B.
+    EXPECT_FLOAT_EQ(s.Y(0), 150);
+    EXPECT_FLOAT_EQ(s.Y(1), 40);
+    EXPECT_FLOAT_EQ(s.Y(2), -10);
+    EXPECT_FLOAT_EQ(s.rows[0]->transform()->localPosition.x, 7);  // x is the row's own
 }
 
 TEST(VerticalLayoutGroup, HiddenAndDyingRowsTakeNoRoomAndFitHeightSizesTheList) {
