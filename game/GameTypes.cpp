@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/DebugManager.h"
+#include "game/presentation/PresentationTypes.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
     RegisterHeroTypes();
     RegisterEncounterTypes();
     RegisterStartupTypes();
+    RegisterPresentationTypes();
 }
 
 }  // namespace game
