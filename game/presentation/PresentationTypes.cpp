@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/Settings.h"
+#include "game/presentation/AudioCaptions.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsAgainstKorvanHandler.h"
 #include "game/presentation/EffectsAgainstPerpHandler.h"
@@ -40,6 +41,7 @@ void RegisterPresentationTypes() {
         .Method("PlayUpgrade", &AudioManager::PlayUpgrade)
         .Method("PlayMainMenuCycleCards", &AudioManager::PlayMainMenuCycleCards)
         .Method("PlayStartGame", &AudioManager::PlayStartGame);
+    registry.Register<AudioCaptions>("AudioCaptions");
     registry.Register<Settings>("Settings");
     registry.Register<EnvironmentDatabase>("EnvironmentDatabase");
     registry.Register<EnvironmentManager>("EnvironmentManager")
