@@ -4,6 +4,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/DebugManager.h"
 #include "game/menus/MenuTypes.h"
+#include "game/presentation/PresentationTypes.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     RegisterHeroTypes();
     RegisterEncounterTypes();
     RegisterStartupTypes();
+    RegisterPresentationTypes();
     RegisterMenuTypes();
 }
 

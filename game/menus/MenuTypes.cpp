@@ -6,7 +6,6 @@
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/PurchaseScenario.h"
 #include "game/menus/ScreenSelect.h"
-#include "game/menus/Settings.h"
 #include "game/menus/StoryButton.h"
 #include "game/menus/TarvosMap.h"
 
@@ -34,7 +33,6 @@ void RegisterMenuTypes() {
         .Method("OpenNotEnoughClueCardsWindow", &MainMenuCanvas::OpenNotEnoughClueCardsWindow)
         .Method("HideNotEnoughClueCardsWindow", &MainMenuCanvas::HideNotEnoughClueCardsWindow);
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
-    r.Register<Settings>("Settings");
     r.Register<TarvosMap>("TarvosMap")
         .Method("ChangeDifficulty", &TarvosMap::ChangeDifficulty)
         .Method("OpenStoryMenu", &TarvosMap::OpenStoryMenu)
