@@ -1,5 +1,7 @@
 #include "game/menus/MainMenuCanvas.h"
 
+#include "engine/platform/Preferences.h"
+#include "game/menus/MenuSound.h"
 #include "game/menus/ScreenSelect.h"
 #include "game/menus/Settings.h"
 #include "game/menus/TarvosMap.h"
@@ -13,7 +15,17 @@ void SetGroup(const std::vector<engine::Ref<engine::GameObject>>& group, bool ac
     for (const auto& object : group)
         if (object) object->SetActive(active);
 }
+
+// A screen's sound, which re-showing it as the settings panel closes leaves out.
+void PlayUnlessFromSettings(void (AudioManager::*play)(), bool fromSettings) {
+    if (!fromSettings) PlayMenuSound(play);
+}
 }  // namespace
+
+void MainMenuCanvas::Awake() {
+    if (engine::Preferences::GetInt("Tutorial") == 1)
+        if (AudioManager* audio = AudioManager::Instance()) audio->LoadAudioSettings();
+}
 
 void MainMenuCanvas::ChangeTab(int tab) {
     if (screenSelect) screenSelect->ChangeState(tab);
@@ -38,7 +50,7 @@ void MainMenuCanvas::HideTarvos() {
 // Each screen runs the tab change, its group, the hides in the order listed (an object in two groups
 // ends as the later step leaves it), the screen state, then the sound.
 
-void MainMenuCanvas::ShowKorvanStats(bool /*fromSettings*/) {
+void MainMenuCanvas::ShowKorvanStats(bool fromSettings) {
     ChangeTab(1);
     SetGroup(korvanStatsObjects, true);
     if (isFrontPageDealActive && frontPageDeal) frontPageDeal->SetActive(true);
@@ -51,6 +63,7 @@ void MainMenuCanvas::ShowKorvanStats(bool /*fromSettings*/) {
     HideSettings(0);
     HideNotEnoughClueCardsWindow();
     screenState = State::KorvanStats;
+    PlayUnlessFromSettings(&AudioManager::PlayMainMenuFlagSelect, fromSettings);
 }
 
 void MainMenuCanvas::ShowShop(bool fromSettings) {
@@ -65,9 +78,10 @@ void MainMenuCanvas::ShowShop(bool fromSettings) {
     HideSettings(0);
     HideNotEnoughClueCardsWindow();
     if (!fromSettings) screenState = State::Shop;
+    PlayMenuSound(&AudioManager::PlayMainMenuFlagSelect);  // also when re-shown from the settings panel
 }
 
-void MainMenuCanvas::ShowStory(bool setup, bool /*fromSettings*/) {
+void MainMenuCanvas::ShowStory(bool setup, bool fromSettings) {
     ChangeTab(3);
     SetGroup(storyObjects, true);
     HideKorvanProfile();
@@ -81,9 +95,10 @@ void MainMenuCanvas::ShowStory(bool setup, bool /*fromSettings*/) {
     if (setup)
         if (TarvosMap* map = TarvosMap::Instance()) map->SetupScenarios();
     screenState = State::Story;
+    PlayUnlessFromSettings(&AudioManager::PlayMainMenuFlagSelect, fromSettings);
 }
 
-void MainMenuCanvas::ShowPatrol(bool /*fromSettings*/) {
+void MainMenuCanvas::ShowPatrol(bool fromSettings) {
     ChangeTab(4);
     SetGroup(patrolObjects, true);
     HideKorvanProfile();
@@ -96,9 +111,11 @@ void MainMenuCanvas::ShowPatrol(bool /*fromSettings*/) {
     HideSettings(0);
     HideNotEnoughClueCardsWindow();
     screenState = State::Patrol;
+    PlayUnlessFromSettings(&AudioManager::PlayMainMenuFlagSelect, fromSettings);
+    PlayUnlessFromSettings(&AudioManager::PlayMainMenuMissionsAppear, fromSettings);
 }
 
-void MainMenuCanvas::ShowDeck(bool /*fromSettings*/) {
+void MainMenuCanvas::ShowDeck(bool fromSettings) {
     ChangeTab(5);
     SetGroup(deckBuilderObjects, true);
     HideKorvanProfile();
@@ -110,10 +127,11 @@ void MainMenuCanvas::ShowDeck(bool /*fromSettings*/) {
     HideSettings(0);
     HideNotEnoughClueCardsWindow();
     screenState = State::Deck;
+    PlayUnlessFromSettings(&AudioManager::PlayMainMenuFlagSelect, fromSettings);
 }
 
 // The profile leaves the tab bar as it was: the previous tab stays highlighted.
-void MainMenuCanvas::ShowKorvanProfile(bool /*fromSettings*/) {
+void MainMenuCanvas::ShowKorvanProfile(bool fromSettings) {
     SetGroup(profileObjects, true);
     HideKorvanStats();
     HideShop();
@@ -124,6 +142,7 @@ void MainMenuCanvas::ShowKorvanProfile(bool /*fromSettings*/) {
     HideSettings(0);
     HideNotEnoughClueCardsWindow();
     screenState = State::KorvanProfile;
+    PlayUnlessFromSettings(&AudioManager::PlayMainMenuGeneralSelect, fromSettings);
 }
 
 // The screen state stays, so that closing the panel returns to the screen that was open.
@@ -139,6 +158,7 @@ void MainMenuCanvas::ShowSettings() {
     HideDeck();
     HideNotEnoughClueCardsWindow();
     HideOrsinax();
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
 }
 
 void MainMenuCanvas::ShowChapter() {
@@ -186,6 +206,11 @@ void MainMenuCanvas::HideSettings(int state) {
     Settings* settings = Settings::Instance();
     if (settings && settings->settingsObj) settings->settingsObj->SetActive(false);
     if (state == 0) return;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->SaveMusicSettings();
+        audio->SaveSFXSettings();
+        audio->PlayMainMenuGeneralBack();
+    }
     switch (screenState) {
         case State::KorvanStats: ShowKorvanStats(true); break;
         case State::Shop: ShowShop(true); break;
@@ -201,10 +226,23 @@ void MainMenuCanvas::HideSettings(int state) {
 void MainMenuCanvas::OpenNotEnoughClueCardsWindow() {
     if (!notEnoughClueCardsWindow) return;
     notEnoughClueCardsWindow->SetActive(true);
+    PlayMenuSound(&AudioManager::PlayMainMenuError);
 }
 
 void MainMenuCanvas::HideNotEnoughClueCardsWindow() {
     if (notEnoughClueCardsWindow) notEnoughClueCardsWindow->SetActive(false);
+}
+
+void MainMenuCanvas::PlayTabSelectSound() {
+    PlayMenuSound(&AudioManager::PlayMainMenuTabSelect);
+}
+
+void MainMenuCanvas::PlayMainMenuGeneralBack() {
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralBack);
+}
+
+void MainMenuCanvas::PlayGeneralSelectSFX() {
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
 }
 
 }  // namespace game

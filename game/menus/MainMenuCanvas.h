@@ -70,6 +70,9 @@ public:
         v("screenState", screenState);
     }
 
+    // Applies the stored audio settings once the tutorial is done.
+    void Awake() override;
+
     void ShowMainMenuCanvas();
     // The screen groups keep their state while the canvas is off.
     void HideMainMenuCanvas();
@@ -105,6 +108,11 @@ public:
 
     void OpenNotEnoughClueCardsWindow();
     void HideNotEnoughClueCardsWindow();
+
+    // Sounds for the scene's buttons.
+    void PlayTabSelectSound();
+    void PlayMainMenuGeneralBack();
+    void PlayGeneralSelectSFX();
 
 private:
     void ChangeTab(int tab);

@@ -31,7 +31,10 @@ void RegisterMenuTypes() {
         .Method("SetScreenState", &MainMenuCanvas::SetScreenState)
         .Method("SetStateToOrsinax", &MainMenuCanvas::SetStateToOrsinax)
         .Method("OpenNotEnoughClueCardsWindow", &MainMenuCanvas::OpenNotEnoughClueCardsWindow)
-        .Method("HideNotEnoughClueCardsWindow", &MainMenuCanvas::HideNotEnoughClueCardsWindow);
+        .Method("HideNotEnoughClueCardsWindow", &MainMenuCanvas::HideNotEnoughClueCardsWindow)
+        .Method("PlayTabSelectSound", &MainMenuCanvas::PlayTabSelectSound)
+        .Method("PlayMainMenuGeneralBack", &MainMenuCanvas::PlayMainMenuGeneralBack)
+        .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
     r.Register<TarvosMap>("TarvosMap")
         .Method("ChangeDifficulty", &TarvosMap::ChangeDifficulty)

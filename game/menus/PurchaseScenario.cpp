@@ -11,6 +11,7 @@
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterDifficulty.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/MenuSound.h"
 
 namespace game {
 
@@ -94,6 +95,7 @@ void PurchaseScenario::CheckForPurchase() {
     }
     SetObjectActive(purchaseCountText, false);
     SetObjectActive(purchaseButton, true);
+    PlayMenuSound(&AudioManager::PlayUnlockAppear);
 }
 
 void PurchaseScenario::LateUpdate() {
@@ -108,6 +110,7 @@ void PurchaseScenario::LateUpdate() {
 }
 
 void PurchaseScenario::IncrementAmount() {
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
     const auto& chapter = Chapter();
     Player* player = Player::Instance();
     if (!chapter || !player) {
@@ -128,6 +131,7 @@ void PurchaseScenario::IncrementAmount() {
 }
 
 void PurchaseScenario::DecrementAmount() {
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
     Player* player = Player::Instance();
     if (!Chapter() || !player) {
         engine::Log::Error("PurchaseScenario: no chapter or no player; the clue card was not moved");
@@ -181,6 +185,7 @@ void PurchaseScenario::PurchaseChapter() {
     else
         engine::Log::Error("PurchaseScenario: no SaveAndLoadManager is loaded; the unlock of " + Named(*chapter) +
                            " is not saved yet");
+    PlayMenuSound(&AudioManager::PlayUnlock);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/menus/ChapterDifficulty.h"
 #include "game/menus/ChapterStarInfo.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/MenuSound.h"
 #include "game/menus/StoryButton.h"
 
 namespace game {
@@ -256,6 +257,7 @@ void TarvosMap::OpenScenarioChapters(int index, int difficulty) {
         if (difficulty >= 0 && difficulty < static_cast<int>(storyDifficulty.size()))
             SetActive(storyDifficulty[static_cast<size_t>(difficulty)], true);
     }
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance())
         menu->screenState = MainMenuCanvas::MainMenuScreenState::Chapter;
 }
@@ -306,6 +308,7 @@ void TarvosMap::OpenScenario(std::shared_ptr<BaseEncounter> scenario, int diffic
                              " was pressed while a chapter is starting; the press is ignored");
         return;
     }
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
     SetActive(storyScrollView, false);
     SetActive(chapterScrollView, false);
     SetActive(orsinaxScrollView, false);
@@ -345,6 +348,7 @@ void TarvosMap::CloseScenarioInfo() {
 void TarvosMap::OpenStarInfo(std::shared_ptr<BaseEncounter> encounter, int difficulty) {
     if (!encounter) return;
     SetActive(starInfoButtonObject, true);
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
     ChapterStarInfo* info = chapterStarInfo.TryGet();
     if (info && info->title) info->title->SetText(encounter->scenario.chapterName);
     const EncounterRewards* rewards = RewardsOn(*encounter, difficulty);
