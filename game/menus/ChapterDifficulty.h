@@ -7,19 +7,27 @@ namespace game {
 
 inline bool IsUnlockedOn(const BaseEncounter& chapter, int difficulty) {
     switch (difficulty) {
-        case 0: return chapter.isStoryUnlockedEasy;
-        case 1: return chapter.isStoryUnlockedMedium;
-        case 2: return chapter.isStoryUnlockedHard;
-        default: return false;
+        case 0:
+            return chapter.isStoryUnlockedEasy;
+        case 1:
+            return chapter.isStoryUnlockedMedium;
+        case 2:
+            return chapter.isStoryUnlockedHard;
+        default:
+            return false;
     }
 }
 
 inline bool* PurchasedFlag(BaseEncounter& chapter, int difficulty) {
     switch (difficulty) {
-        case 0: return &chapter.scenario.hasPurchasedStoryEasy;
-        case 1: return &chapter.scenario.hasPurchasedStoryMedium;
-        case 2: return &chapter.scenario.hasPurchasedStoryHard;
-        default: return nullptr;
+        case 0:
+            return &chapter.scenario.hasPurchasedStoryEasy;
+        case 1:
+            return &chapter.scenario.hasPurchasedStoryMedium;
+        case 2:
+            return &chapter.scenario.hasPurchasedStoryHard;
+        default:
+            return nullptr;
     }
 }
 
@@ -30,10 +38,14 @@ inline bool IsPurchasedOn(BaseEncounter& chapter, int difficulty) {
 
 inline const EncounterRewards* RewardsOn(const BaseEncounter& chapter, int difficulty) {
     switch (difficulty) {
-        case 0: return &chapter.encounterRewards;
-        case 1: return &chapter.mediumEncounterRewards;
-        case 2: return &chapter.hardEncounterRewards;
-        default: return nullptr;
+        case 0:
+            return &chapter.encounterRewards;
+        case 1:
+            return &chapter.mediumEncounterRewards;
+        case 2:
+            return &chapter.hardEncounterRewards;
+        default:
+            return nullptr;
     }
 }
 

@@ -212,14 +212,30 @@ void MainMenuCanvas::HideSettings(int state) {
         audio->PlayMainMenuGeneralBack();
     }
     switch (screenState) {
-        case State::KorvanStats: ShowKorvanStats(true); break;
-        case State::Shop: ShowShop(true); break;
-        case State::Deck: ShowDeck(true); break;
-        case State::Story: ShowStory(false, true); break;
-        case State::Chapter: ShowChapter(); break;
-        case State::Patrol: ShowPatrol(true); break;
-        case State::KorvanProfile: ShowKorvanProfile(true); break;
-        case State::Orsinax: ShowOrsinax(); break;
+        case State::KorvanStats:
+            ShowKorvanStats(true);
+            break;
+        case State::Shop:
+            ShowShop(true);
+            break;
+        case State::Deck:
+            ShowDeck(true);
+            break;
+        case State::Story:
+            ShowStory(false, true);
+            break;
+        case State::Chapter:
+            ShowChapter();
+            break;
+        case State::Patrol:
+            ShowPatrol(true);
+            break;
+        case State::KorvanProfile:
+            ShowKorvanProfile(true);
+            break;
+        case State::Orsinax:
+            ShowOrsinax();
+            break;
     }
 }
 

@@ -150,7 +150,8 @@ void PurchaseScenario::PurchaseChapter() {
     const auto& chapter = Chapter();
     const auto same = SameChapter();
     if (!chapter || same.empty()) {
-        engine::Log::Error("PurchaseScenario: the chapter is not in the encounter table; nothing is unlocked");
+        engine::Log::Error(
+            "PurchaseScenario: the chapter is not in the encounter table; nothing is unlocked");
         return;
     }
     const int difficulty = chapterButton->EntryDifficulty();
@@ -162,7 +163,8 @@ void PurchaseScenario::PurchaseChapter() {
     // A second press, or a button left showing by another list of the same chapter, must neither save
     // again nor open a chapter whose tally does not hold its price.
     if (IsPurchasedOn(*chapter, difficulty)) {
-        engine::Log::Warning("PurchaseScenario: " + Named(*chapter) + " is already unlocked; the press is ignored");
+        engine::Log::Warning("PurchaseScenario: " + Named(*chapter) +
+                             " is already unlocked; the press is ignored");
         return;
     }
     const int tally = same.back()->scenario.clueCardsTally;
@@ -183,8 +185,8 @@ void PurchaseScenario::PurchaseChapter() {
     if (SaveAndLoadManager* saver = SaveAndLoadManager::Instance())
         saver->SaveKorvanDeck();
     else
-        engine::Log::Error("PurchaseScenario: no SaveAndLoadManager is loaded; the unlock of " + Named(*chapter) +
-                           " is not saved yet");
+        engine::Log::Error("PurchaseScenario: no SaveAndLoadManager is loaded; the unlock of " +
+                           Named(*chapter) + " is not saved yet");
     PlayMenuSound(&AudioManager::PlayUnlock);
 }
 

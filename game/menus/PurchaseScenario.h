@@ -29,10 +29,10 @@ public:
     engine::Ref<engine::Text> purchaseCountText;  // "{0} / {1}"
     engine::Ref<engine::Button> purchaseButton;   // the unlock button, shown when the tally is full
     engine::Ref<engine::Image> cardCountBarImage;
-    engine::Ref<engine::GameObject> clueCardAccessObject;  // the tally controls
-    engine::Ref<engine::Text> chapterAccessText;           // the unlock description, while not available
+    engine::Ref<engine::GameObject> clueCardAccessObject;   // the tally controls
+    engine::Ref<engine::Text> chapterAccessText;            // the unlock description, while not available
     engine::Ref<engine::GameObject> increaseButtonGlowObj;  // first-unlock hint on +
-    int clueAmountOffer = 0;  // clue cards in the tally, as shown
+    int clueAmountOffer = 0;                                // clue cards in the tally, as shown
 
     template <class V>
     void Reflect(V& v) {

@@ -41,8 +41,8 @@ void ScreenSelect::CheckForGoldenState() {
             goldenShopObj->SetActive(player->GetPurchasedDayPackStartTime() != GameTimeManager::GetDay());
     }
     // In 64 bits: a start mark from a damaged save must not overflow the difference.
-    const int64_t sinceFourHourPack = static_cast<int64_t>(GameTimeManager::GetEpochTime()) -
-                                      player->GetPurchasedFourHourPackStartTime();
+    const int64_t sinceFourHourPack =
+        static_cast<int64_t>(GameTimeManager::GetEpochTime()) - player->GetPurchasedFourHourPackStartTime();
     if (player->level >= 2 && sinceFourHourPack > kFourHourPackSeconds) goldenShopObj->SetActive(true);
 }
 

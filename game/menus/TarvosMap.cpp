@@ -50,19 +50,27 @@ StoryChapterLinks LinkFor(const BaseEncounter& record) {
 // Whether a story's chapters are laid out on a difficulty's list.
 bool LaidOutOn(const StoryChapterLinks& link, int difficulty) {
     switch (difficulty) {
-        case 0: return link.isStoryUnlockedEasy;
-        case 1: return link.difficulty.medium;
-        case 2: return link.difficulty.hard;
-        default: return false;
+        case 0:
+            return link.isStoryUnlockedEasy;
+        case 1:
+            return link.difficulty.medium;
+        case 2:
+            return link.difficulty.hard;
+        default:
+            return false;
     }
 }
 
 const char* DifficultyName(int difficulty) {
     switch (difficulty) {
-        case 0: return "Easy";
-        case 1: return "Medium";
-        case 2: return "Hard";
-        default: return "the previous difficulty";
+        case 0:
+            return "Easy";
+        case 1:
+            return "Medium";
+        case 2:
+            return "Hard";
+        default:
+            return "the previous difficulty";
     }
 }
 
@@ -79,7 +87,8 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 std::string StarGoalText(EncounterRewardOption option, int number, bool isFirst) {
     std::string text = TarvosMap::AddSpacesToSentence(engine::EnumName(option), false);
     if (isFirst) return text;
-    if (text == "Finish With More Than XHealth And Armour") return ReplaceAll(text, "X", std::to_string(number) + "% ");
+    if (text == "Finish With More Than XHealth And Armour")
+        return ReplaceAll(text, "X", std::to_string(number) + "% ");
     return ReplaceAll(text, "XMoves", std::to_string(number) + " Turns");
 }
 }  // namespace
@@ -128,7 +137,8 @@ void TarvosMap::GroupScenarios() {
             auto& chapters = *storyChapterLinkList[i].chapters;
             if (std::find(chapters.begin(), chapters.end(), s) != chapters.end()) continue;
             chapters.push_back(s);
-            if (story.isFinalChapter && storyChapterLinkList[i].isStoryUnlockedEasy && story.unlockEncounterID != 0)
+            if (story.isFinalChapter && storyChapterLinkList[i].isStoryUnlockedEasy &&
+                story.unlockEncounterID != 0)
                 AddLockedLinkFor(story.unlockEncounterID, *s, false);
         }
         if (!found && s->isStoryUnlockedEasy) {
@@ -161,10 +171,17 @@ void TarvosMap::AddLockedLinkFor(int unlockEncounterID, const BaseEncounter& fro
 void TarvosMap::CreateScenarioButtons(int difficulty) {
     for (int i = static_cast<int>(storyChapterLinkList.size()) - 1; i >= 0; --i) {
         switch (difficulty) {
-            case 0: CreateEasyStoryList(i); break;
-            case 1: CreateMediumStoryList(i); break;
-            case 2: CreateHardStoryList(i); break;
-            default: break;
+            case 0:
+                CreateEasyStoryList(i);
+                break;
+            case 1:
+                CreateMediumStoryList(i);
+                break;
+            case 2:
+                CreateHardStoryList(i);
+                break;
+            default:
+                break;
         }
     }
     if (!storyScrollViewContent) return;
@@ -204,7 +221,8 @@ void TarvosMap::CreateStoryList(int index, int difficulty) {
                                                      : hardChapterColour;
         const auto& chapters = *link.chapters;
         for (auto c = chapters.rbegin(); c != chapters.rend(); ++c) {
-            engine::GameObject* entry = CreateChapterEntry(storyScrollViewContent.Get(), link, *c, difficulty);
+            engine::GameObject* entry =
+                CreateChapterEntry(storyScrollViewContent.Get(), link, *c, difficulty);
             if (!entry) break;
             chapterObjects.emplace_back(entry);
             if (auto* image = entry->GetComponent<engine::Image>()) image->color = tint;
@@ -239,7 +257,8 @@ void TarvosMap::CreateStoryHeader(const StoryChapterLinks& link) {
     if (last->difficulty.hard && story->hardButton) story->hardButton->gameObject()->SetActive(true);
     SetActive(story->lockedObject, !link.isStoryUnlockedEasy);
     SetActive(story->unlockedObject, link.isStoryUnlockedEasy);
-    if (!link.isStoryUnlockedEasy && story->completeStoryText) story->completeStoryText->SetText(link.unlockDescription);
+    if (!link.isStoryUnlockedEasy && story->completeStoryText)
+        story->completeStoryText->SetText(link.unlockDescription);
 }
 
 void TarvosMap::OpenScenarioChapters(int index, int difficulty) {
@@ -328,9 +347,9 @@ void TarvosMap::StartScenario(int difficulty) {
     // The encounter takes the screen from here on: the loading position, the difficulty flags, the
     // loading screen and the chapter's set-up. Until it is built the start ends here, before the map
     // and the menu are hidden, so that the player keeps a screen to go back from.
-    engine::Log::Warning("TarvosMap: the encounter is not built yet; chapter " +
-                         std::to_string(selectedScenario->id) + " \"" + selectedScenario->scenario.chapterName +
-                         "\" on " + DifficultyName(difficulty) + " is not started");
+    engine::Log::Warning(
+        "TarvosMap: the encounter is not built yet; chapter " + std::to_string(selectedScenario->id) + " \"" +
+        selectedScenario->scenario.chapterName + "\" on " + DifficultyName(difficulty) + " is not started");
 }
 
 void TarvosMap::CloseScenarioInfo() {
@@ -368,7 +387,8 @@ std::string TarvosMap::AddSpacesToSentence(const std::string& text, bool preserv
         if (IsUpper(c)) {
             const char before = text[i - 1];
             const bool wordStart = before != ' ' && !IsUpper(before);
-            const bool acronymEnd = preserveAcronyms && IsUpper(before) && i + 1 < text.size() && !IsUpper(text[i + 1]);
+            const bool acronymEnd =
+                preserveAcronyms && IsUpper(before) && i + 1 < text.size() && !IsUpper(text[i + 1]);
             if (wordStart || acronymEnd) out += ' ';
         }
         out += c;

@@ -19,7 +19,8 @@ struct Stack {
     Engine engine;
     GameObject* canvas = MakeCanvas();
     GameObject* list = MakeRect("List", canvas, {0, 0}, {300, 400});
-    std::vector<GameObject*> rows{MakeRect("A", list, {7, 0}, {300, 100}), MakeRect("B", list, {0, 0}, {300, 50}),
+    std::vector<GameObject*> rows{MakeRect("A", list, {7, 0}, {300, 100}),
+                                  MakeRect("B", list, {0, 0}, {300, 50}),
                                   MakeRect("C", list, {0, 0}, {300, 80})};
     VerticalLayoutGroup* layout = list->AddComponent<VerticalLayoutGroup>();
     Stack() { rows[1]->GetComponent<RectTransform>()->pivot = {0.5f, 0}; }

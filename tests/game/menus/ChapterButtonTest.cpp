@@ -20,10 +20,11 @@ TEST(TarvosMap, AddSpacesToSentence) {
         bool preserveAcronyms;
         const char* spaced;
     };
-    for (const Case& c : {Case{"ArrestBoss", false, "Arrest Boss"}, Case{"XMoves", false, "XMoves"},
-                          Case{"FinishWithMoreThanXHealthAndArmour", false, "Finish With More Than XHealth And Armour"},
-                          Case{"ABCDef", true, "ABC Def"}, Case{"ABCDef", false, "ABCDef"},
-                          Case{"Already Spaced", false, "Already Spaced"}, Case{"", false, ""}})
+    for (const Case& c :
+         {Case{"ArrestBoss", false, "Arrest Boss"}, Case{"XMoves", false, "XMoves"},
+          Case{"FinishWithMoreThanXHealthAndArmour", false, "Finish With More Than XHealth And Armour"},
+          Case{"ABCDef", true, "ABC Def"}, Case{"ABCDef", false, "ABCDef"},
+          Case{"Already Spaced", false, "Already Spaced"}, Case{"", false, ""}})
         EXPECT_EQ(TarvosMap::AddSpacesToSentence(c.text, c.preserveAcronyms), c.spaced) << c.text;
 }
 
@@ -94,7 +95,8 @@ TEST(ChapterButton, DuringTheTutorialMarksTheChapterToPlay) {
         int tutorial;
         bool completed, glow, lock;
     };
-    for (const Case& c : {Case{0, false, true, false}, Case{0, true, false, true}, Case{1, false, false, false}}) {
+    for (const Case& c :
+         {Case{0, false, true, false}, Case{0, true, false, true}, Case{1, false, false, false}}) {
         MenuWorld w(c.tutorial);
         auto chapter = Chapter(1, 1, "A", true);
         chapter->scenario.hasPurchasedStoryEasy = true;

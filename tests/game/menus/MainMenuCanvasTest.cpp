@@ -53,16 +53,38 @@ TEST(MainMenuCanvas, EachScreenShowsItsGroupTabStateAndSound) {
         Names clips;
     };
     const std::vector<Case> cases = {
-        {"home", [](MainMenuCanvas& m) { m.ShowKorvanStats(false); }, {"home"}, 1, State::KorvanStats, {"FlagSelect"}},
+        {"home",
+         [](MainMenuCanvas& m) { m.ShowKorvanStats(false); },
+         {"home"},
+         1,
+         State::KorvanStats,
+         {"FlagSelect"}},
         {"shop", [](MainMenuCanvas& m) { m.ShowShop(false); }, {"shop"}, 2, State::Shop, {"FlagSelect"}},
-        {"story", [](MainMenuCanvas& m) { m.ShowStoryDefault(true); }, {"story", "map"}, 3, State::Story, {"FlagSelect"}},
-        {"patrol", [](MainMenuCanvas& m) { m.ShowPatrol(false); }, {"patrol", "map"}, 4, State::Patrol,
+        {"story",
+         [](MainMenuCanvas& m) { m.ShowStoryDefault(true); },
+         {"story", "map"},
+         3,
+         State::Story,
+         {"FlagSelect"}},
+        {"patrol",
+         [](MainMenuCanvas& m) { m.ShowPatrol(false); },
+         {"patrol", "map"},
+         4,
+         State::Patrol,
          {"FlagSelect", "MissionsAppear"}},
         {"deck", [](MainMenuCanvas& m) { m.ShowDeck(false); }, {"deck"}, 5, State::Deck, {"FlagSelect"}},
         // The profile and the settings panel leave the tab bar; the panel also leaves the state.
-        {"profile", [](MainMenuCanvas& m) { m.ShowKorvanProfile(false); }, {"profile"}, 0, State::KorvanProfile,
+        {"profile",
+         [](MainMenuCanvas& m) { m.ShowKorvanProfile(false); },
+         {"profile"},
+         0,
+         State::KorvanProfile,
          {"GeneralSelect"}},
-        {"settings", [](MainMenuCanvas& m) { m.ShowSettings(); }, {"settings"}, 0, State::KorvanStats,
+        {"settings",
+         [](MainMenuCanvas& m) { m.ShowSettings(); },
+         {"settings"},
+         0,
+         State::KorvanStats,
          {"GeneralSelect"}},
     };
     for (const Case& c : cases) {
@@ -87,22 +109,38 @@ TEST(MainMenuCanvas, ClosingTheSettingsPanelReturnsToTheScreenThatWasOpen) {
     };
     const std::vector<Case> cases = {
         // The shop plays its sound again; the others only the close sound.
-        {"shop", [](MainMenuCanvas& m) { m.ShowShop(false); }, {"shop"}, State::Shop, {"GeneralBack", "FlagSelect"}},
-        {"story", [](MainMenuCanvas& m) { m.ShowStoryDefault(true); }, {"story", "map"}, State::Story, {"GeneralBack"}},
+        {"shop",
+         [](MainMenuCanvas& m) { m.ShowShop(false); },
+         {"shop"},
+         State::Shop,
+         {"GeneralBack", "FlagSelect"}},
+        {"story",
+         [](MainMenuCanvas& m) { m.ShowStoryDefault(true); },
+         {"story", "map"},
+         State::Story,
+         {"GeneralBack"}},
         {"home with its deal",
          [](MainMenuCanvas& m) {
              m.isFrontPageDealActive = true;
              m.frontPageDeal = GameObject::Create("Deal", m.transform());
          },
-         {"home"}, State::KorvanStats, {"GeneralBack"}},
+         {"home"},
+         State::KorvanStats,
+         {"GeneralBack"}},
         // Only the map's chapter list comes back; the story group stays hidden.
         {"chapter list",
          [](MainMenuCanvas& m) {
              m.ShowStoryDefault(true);
              m.SetScreenState(State::Chapter);
          },
-         {"map", "chapters"}, State::Chapter, {"GeneralBack"}},
-        {"orsinax", [](MainMenuCanvas& m) { m.SetStateToOrsinax(); }, {"orsinax"}, State::Orsinax, {"GeneralBack"}},
+         {"map", "chapters"},
+         State::Chapter,
+         {"GeneralBack"}},
+        {"orsinax",
+         [](MainMenuCanvas& m) { m.SetStateToOrsinax(); },
+         {"orsinax"},
+         State::Orsinax,
+         {"GeneralBack"}},
     };
     for (const Case& c : cases) {
         MenuWorld w;

@@ -19,7 +19,9 @@ struct Start {
         EXPECT_TRUE(engine->Scenes().LoadScene("Init"));
         EXPECT_TRUE(engine->RunUntil([this] { return !engine->Scenes().GetSceneByName("Init"); }, 30));
     }
-    static std::shared_ptr<BaseEncounter> Chapter(int id) { return EncounterDatabase::Instance()->FindByID(id); }
+    static std::shared_ptr<BaseEncounter> Chapter(int id) {
+        return EncounterDatabase::Instance()->FindByID(id);
+    }
 };
 
 TEST(MenuStart, TheMapShowsTheSavedChaptersAndAnUnlockLastsIntoTheNextStart) {
@@ -61,7 +63,8 @@ TEST(MenuStart, TheMapShowsTheSavedChaptersAndAnUnlockLastsIntoTheNextStart) {
         ChapterButton* cookHouse = menutest::MenuWorld::EntryOf(TarvosMap::Instance(), 8);
         PurchaseScenario* panel = MenuWorld::Panel(cookHouse);
         EXPECT_EQ(panel->purchaseCountText->text, "1 / 2");
-        ASSERT_TRUE(menutest::TapOn(*second.engine, panel->transform()->Find("ClueCardAccess/IncreaseButton")->gameObject()));
+        ASSERT_TRUE(menutest::TapOn(*second.engine,
+                                    panel->transform()->Find("ClueCardAccess/IncreaseButton")->gameObject()));
         EXPECT_EQ(Player::Instance()->varnels, 2);
         ASSERT_TRUE(menutest::TapOn(*second.engine, panel->purchaseButton->gameObject()));
         EXPECT_TRUE(Start::Chapter(8)->scenario.hasPurchasedStoryEasy);

@@ -30,8 +30,9 @@ namespace menutest {
 constexpr double k2026Mar05At1200 = 1772712000;  // a Thursday, the 5th of the month
 
 // A story chapter: open on Easy or not, in a story, at a place in the display order.
-inline std::shared_ptr<game::BaseEncounter> Chapter(int id, int order, const std::string& story, bool openEasy,
-                                                    bool isFinal = false, int unlockEncounterID = 0) {
+inline std::shared_ptr<game::BaseEncounter> Chapter(int id, int order, const std::string& story,
+                                                    bool openEasy, bool isFinal = false,
+                                                    int unlockEncounterID = 0) {
     auto c = std::make_shared<game::BaseEncounter>();
     c->id = id;
     c->encounterType = game::EncounterType::Scenario;
@@ -118,9 +119,11 @@ struct MenuWorld {
         for (auto& child : map->storyScrollViewContent->gameObject()->children()) {
             if (child->IsDestroyPending()) continue;
             if (auto* story = child->GetComponent<game::StoryButton>()) {
-                rows.push_back("story " + story->titleText->text + (Active(story->unlockedObject) ? " open" : " locked"));
+                rows.push_back("story " + story->titleText->text +
+                               (Active(story->unlockedObject) ? " open" : " locked"));
             } else if (auto* c = child->GetComponent<game::ChapterButton>()) {
-                std::string row = "chapter " + c->titleText->text + (Active(c->unlockedObject) ? " open" : " locked");
+                std::string row =
+                    "chapter " + c->titleText->text + (Active(c->unlockedObject) ? " open" : " locked");
                 for (auto* star : {&c->firstStar, &c->secondStar, &c->thirdStar})
                     if (Active(*star)) row += " *";
                 rows.push_back(row);
@@ -134,7 +137,8 @@ struct MenuWorld {
     static game::ChapterButton* EntryOf(game::TarvosMap* map, int id) {
         for (auto& object : map->chapterObjects)
             if (object && !object->IsDestroyPending())
-                if (auto* c = object->GetComponent<game::ChapterButton>(); c->chapterEncounter->id == id) return c;
+                if (auto* c = object->GetComponent<game::ChapterButton>(); c->chapterEncounter->id == id)
+                    return c;
         return nullptr;
     }
     game::ChapterButton* Entry(int id) const { return EntryOf(Map(), id); }

@@ -28,7 +28,9 @@ struct UnlockWorld : MenuWorld {
     }
     std::shared_ptr<BaseEncounter> Record() const { return encounters->encounters[0]; }
     PurchaseScenario* PanelOf(int id) const { return Panel(Entry(id)); }
-    bool ButtonShown(PurchaseScenario* panel) const { return panel->purchaseButton->gameObject()->activeInHierarchy(); }
+    bool ButtonShown(PurchaseScenario* panel) const {
+        return panel->purchaseButton->gameObject()->activeInHierarchy();
+    }
 };
 
 TEST(PurchaseScenario, ThreeClueCardsOpenAChapterPricedThreeAndTheUnlockIsSaved) {
@@ -36,7 +38,9 @@ TEST(PurchaseScenario, ThreeClueCardsOpenAChapterPricedThreeAndTheUnlockIsSaved)
     w.OpenStories();
     PurchaseScenario* panel = w.PanelOf(20);
     ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.Tap(panel->gameObject()->transform()->Find("ClueCardAccess/IncreaseButton")->gameObject()));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(
+            w.Tap(panel->gameObject()->transform()->Find("ClueCardAccess/IncreaseButton")->gameObject()));
     EXPECT_EQ(w.player->varnels, 2);
     EXPECT_EQ(w.Record()->scenario.clueCardsTally, 3);
     EXPECT_EQ(panel->purchaseCountText->text, "3 / 3");
@@ -68,8 +72,8 @@ TEST(PurchaseScenario, AFullTallyOpensAtOnceOnlyTheChaptersTheTutorialNeeds) {
     };
     // After the tutorial chapters 6 and 7 open by themselves, also at a price of 0; during it every
     // chapter does but 44, whose unlock button is the lesson.
-    for (const Case& c : {Case{1, 6, 0, true}, Case{1, 7, 2, true}, Case{1, 8, 0, false}, Case{1, 20, 2, false},
-                          Case{0, 20, 2, true}, Case{0, 44, 1, false}}) {
+    for (const Case& c : {Case{1, 6, 0, true}, Case{1, 7, 2, true}, Case{1, 8, 0, false},
+                          Case{1, 20, 2, false}, Case{0, 20, 2, true}, Case{0, 44, 1, false}}) {
         UnlockWorld w(c.price, c.id, c.tutorial);
         w.Record()->scenario.clueCardsTally = c.price;
         w.OpenStories();

@@ -40,7 +40,8 @@ TEST(ScreenSelect, TheShopTabGlowsWhileAFreePackWaits) {
         w.encounters->FindByID(6)->scenario.hasCompleted = c.chapter6Done;
         w.player->hasPurchasedDayPackStartTime = c.dayPackTakenToday ? GameTimeManager::GetDay() : 0;
         w.player->level = c.level;
-        w.player->HasPurchasedFourHourPackStartTime(GameTimeManager::GetEpochTime() - c.secondsSinceFourHourPack);
+        w.player->HasPurchasedFourHourPackStartTime(GameTimeManager::GetEpochTime() -
+                                                    c.secondsSinceFourHourPack);
         tabs->goldenShopObj->SetActive(c.wasOn);
         tabs->CheckForGoldenState();
         EXPECT_EQ(Active(tabs->goldenShopObj), c.on) << c.name;

@@ -28,7 +28,8 @@ TEST(TarvosMap, GroupsChaptersIntoStoriesByDisplayOrder) {
     const std::vector<Case> cases = {
         {"nothing open on Easy", {Chapter(1, 1, "A", false), Chapter(2, 2, "B", false)}, {}},
         {"a closed chapter in an open story is listed; one met before its story is not",
-         {Chapter(5, 0, "A", false), Chapter(1, 1, "A", true), Chapter(2, 2, "A", false), Chapter(3, 3, "B", false)},
+         {Chapter(5, 0, "A", false), Chapter(1, 1, "A", true), Chapter(2, 2, "A", false),
+          Chapter(3, 3, "B", false)},
          {"chapter Chapter 2 locked", "chapter Chapter 1 open", "story A open"}},
         {"a final chapter names the next story, completed or not",
          {Chapter(1, 1, "A", true), Chapter(2, 2, "A", false, true, 3), Chapter(3, 3, "B", false),
@@ -48,7 +49,8 @@ TEST(TarvosMap, GroupsChaptersIntoStoriesByDisplayOrder) {
     for (const Case& c : cases) {
         MenuWorld w;
         w.encounters->encounters = c.chapters;
-        for (auto& chapter : c.chapters) chapter->scenario.hasPurchasedStoryEasy = chapter->isStoryUnlockedEasy;
+        for (auto& chapter : c.chapters)
+            chapter->scenario.hasPurchasedStoryEasy = chapter->isStoryUnlockedEasy;
         w.OpenStories();
         EXPECT_EQ(w.Rows(), c.rows) << c.name;
     }
@@ -57,8 +59,9 @@ TEST(TarvosMap, GroupsChaptersIntoStoriesByDisplayOrder) {
 TEST(TarvosMap, ScrollsTheFirstOpenChapterIntoView) {
     MenuWorld w;
     // Built from the last story: B's header, then A's chapters 4, 3, 2 (closed) before the open 1.
-    w.encounters->encounters = {Chapter(1, 1, "A", true), Chapter(2, 2, "A", false), Chapter(3, 3, "A", false),
-                                Chapter(4, 4, "A", false, true, 5), Chapter(5, 5, "B", false)};
+    w.encounters->encounters = {Chapter(1, 1, "A", true), Chapter(2, 2, "A", false),
+                                Chapter(3, 3, "A", false), Chapter(4, 4, "A", false, true, 5),
+                                Chapter(5, 5, "B", false)};
     TarvosMap* map = w.OpenStories();
     EXPECT_EQ(map->storyCountBeforeUnlocked, 1);
     EXPECT_EQ(map->chapterCountBeforeUnlocked, 3);
@@ -86,7 +89,8 @@ TEST(TarvosMap, HarderTabsLayOutOnlyTheStoriesOpenOnThem) {
     a1->mediumEncounterRewards.firstRewardAchieved = true;
     w.encounters->encounters = {a1, a2, Chapter(3, 3, "B", true)};
     TarvosMap* map = w.OpenStories(1);
-    EXPECT_EQ(w.Rows(), (Rows{"story B open", "chapter Chapter 2 locked", "chapter Chapter 1 open *", "story A open"}));
+    EXPECT_EQ(w.Rows(),
+              (Rows{"story B open", "chapter Chapter 2 locked", "chapter Chapter 1 open *", "story A open"}));
     EXPECT_EQ(w.Entry(1)->GetComponent<Image>()->color, map->mediumChapterColour);
     // Only the header of a story with Medium offers it.
     auto* headerA = map->storyObjects.back()->GetComponent<StoryButton>();
@@ -109,7 +113,8 @@ TEST(TarvosMap, AFinalChapterNamingAMissingChapterListsItsStoryAlone) {
     w.encounters->encounters = {Chapter(1, 1, "A", true), Chapter(2, 2, "A", false, true, 99)};
     w.OpenStories();
     EXPECT_EQ(w.Rows(), (Rows{"chapter Chapter 2 locked", "chapter Chapter 1 locked", "story A open"}));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "chapter 2 opens chapter 99, which is not in the encounter table"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "chapter 2 opens chapter 99, which is not in the encounter table"));
 }
 
 TEST(TarvosMap, TheChapterListOpenWhenTheMapWasLeftIsReopenedOnReturn) {
