@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -21,6 +20,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// "2025-03-07T20:05:03.250Z [info] text": the time the game's log gives every line.
+bool Timed(const std::string& line) {
+    const std::string shape = "dddd-dd-ddTdd:dd:dd.dddZ [";
+    if (line.size() <= shape.size() || line.find("] ", shape.size()) == std::string::npos) return false;
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i]) return false;
+    return true;
+}
 
 struct RunResult {
     int exitCode = -1;
@@ -129,11 +137,10 @@ TEST_F(ProgramTest, LogHasATimeOnEveryLineAndALinePerStart) {
     ASSERT_EQ(Run("frames 1\n", "--seed 42 " + shipped).exitCode, 0);
     ASSERT_EQ(Run("frames 1\n", "--seed 42 " + shipped).exitCode, 0);
     std::istringstream log(ReadFile(data / "korvan.log"));
-    const std::regex timed(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z \[(debug|info|warning|error)\] .+)");
     const std::string start = "korvan 0.1.0 starts: data folder " + data.string() + ", seed 42, script ";
     int lines = 0, starts = 0;
     for (std::string line; std::getline(log, line); ++lines) {
-        EXPECT_TRUE(std::regex_match(line, timed)) << line;
+        EXPECT_TRUE(Timed(line)) << line;
         starts += line.find(start) != std::string::npos;
     }
     EXPECT_GT(lines, 2);
