@@ -1,7 +1,7 @@
 #include "app/ScreenCollector.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <tuple>
 
@@ -89,48 +89,6 @@ bool OnScreen(Vector2 p, Vector2 screen) {
     return p.x >= -kSlack && p.y >= -kSlack && p.x <= screen.x + kSlack && p.y <= screen.y + kSlack;
 }
 
-// Where the first camera, highest depth first, that has the point in view shows it.
-std::optional<Vector2> WorldPoint(engine::Vector3 world, Vector2 screen) {
-    auto cameras = engine::Camera::AllByDepth();
-    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
-        engine::Vector3 s = (*it)->WorldToScreenPoint(world);
-        if (s.z >= (*it)->nearClipPlane && s.z <= (*it)->farClipPlane && OnScreen({s.x, s.y}, screen))
-            return Vector2{s.x, s.y};
-    }
-    return std::nullopt;
-}
-
-bool UnderCanvas(const GameObject& go) { return go.GetComponentInParent<engine::Canvas>() != nullptr; }
-
-// Every canvas above is enabled and no canvas group makes it invisible.
-bool UiShown(const GameObject& go) {
-    for (const GameObject* o = &go; o; o = o->parent())
-        if (auto* c = o->GetComponent<engine::Canvas>(); c && !c->enabled()) return false;
-    return engine::CanvasGroup::EffectiveAlpha(go) > 0;
-}
-
-bool InsideClipping(const GameObject& go, Vector2 point) {
-    for (const GameObject* o = &go; o; o = o->parent()) {
-        auto* clip = o->GetComponent<engine::ClipRect>();
-        if (!clip || !clip->enabled()) continue;
-        auto r = UiRect(*o);
-        if (r && !r->Contains(point)) return false;
-    }
-    return true;
-}
-
-Layer UiLayer(const GameObject& go, int visit) {
-    auto* canvas = go.GetComponentInParent<engine::Canvas>();
-    engine::Canvas* root = canvas->rootCanvas();
-    int sortOrder = root->sortOrder;
-    for (const GameObject* o = &go; o; o = o->parent())
-        if (auto* c = o->GetComponent<engine::Canvas>(); c && (c->ownSortOrder || c == root)) {
-            sortOrder = c->sortOrder;
-            break;
-        }
-    return {root->IsOverlay() ? 2 : 1, sortOrder, visit};
-}
-
 bool TakesPointer(const engine::Component& c) {
     return dynamic_cast<const engine::PointerDownHandler*>(&c) ||
            dynamic_cast<const engine::PointerUpHandler*>(&c) ||
@@ -158,24 +116,37 @@ bool Touchable(const GameObject& go) {
 
 bool Small(const Rect& r, Vector2 screen) { return r.width <= screen.x / 4 && r.height <= screen.y / 8; }
 
+// What an object has from the objects above it; worked out once per object, parents first.
+struct Context {
+    engine::Canvas* root = nullptr;  // the outermost canvas: none for a world object
+    bool shown = true;               // every canvas above is enabled and the groups' alpha is not 0
+    float alpha = 1;                 // the canvas groups' alpha
+    int sortOrder = 0;
+    std::optional<Rect> clip;  // the clip rectangles above, intersected
+    int owner = -1;            // the nearest button or touchable object at or above
+};
+
 class Reader {
 public:
-    explicit Reader(Vector2 screen) : screen_(screen) {}
+    explicit Reader(Vector2 screen) : screen_(screen), cameras_(engine::Camera::AllByDepth()) {}
 
     void Visit(GameObject& go) {
         ++visit_;
-        bool ui = UnderCanvas(go);
-        if (ui && !UiShown(go)) return;
+        Context& ctx = contexts_[&go] = Inherit(go);
+        if (!ctx.shown) return;
+        bool ui = ctx.root != nullptr;
         std::optional<Rect> rect = ui ? UiRect(go) : std::nullopt;
-        if (ui && rect && !InsideClipping(go, rect->center())) return;
-        Layer layer = ui ? UiLayer(go, visit_) : Layer{0, 0, visit_};
-        float alpha = ui ? engine::CanvasGroup::EffectiveAlpha(go) : 1.0f;
+        if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return;
+        if (ui && rect && go.GetComponent<engine::ClipRect>() && go.GetComponent<engine::ClipRect>()->enabled())
+            ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
+        Layer layer = ui ? Layer{ctx.root->IsOverlay() ? 2 : 1, ctx.sortOrder, visit_} : Layer{0, 0, visit_};
         bool keyed = ReadKeyed(go, rect, layer);
-        ReadTexts(go, rect, layer, alpha);
-        ReadImage(go, rect, layer, alpha, keyed);
+        if (keyed) ctx.owner = static_cast<int>(candidates_.size()) - 1;
+        ReadTexts(go, rect, layer, ctx.alpha);
+        ReadImage(go, rect, layer, ctx.alpha, keyed);
         if (auto* sprite = go.GetComponent<engine::SpriteRenderer>();
             !keyed && sprite && sprite->enabled() && !sprite->sprite.empty() && sprite->color.a > 0)
-            if (auto p = WorldPoint(go.transform()->position(), screen_))
+            if (auto p = WorldPoint(go.transform()->position()))
                 Add(Kind::Icon, go, {p->x, p->y, 0, 0}, layer, sprite->sprite, sprite->color);
     }
 
@@ -183,6 +154,48 @@ public:
     const std::vector<Cover>& covers() const { return covers_; }
 
 private:
+    static Rect Intersection(const Rect& a, const Rect& b) {
+        float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+        float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+
+    Context Inherit(const GameObject& go) const {
+        Context ctx;
+        if (const GameObject* parent = go.parent())
+            if (auto it = contexts_.find(parent); it != contexts_.end()) ctx = it->second;
+        if (auto* canvas = go.GetComponent<engine::Canvas>()) {
+            if (!ctx.root) {
+                ctx.root = canvas;
+                ctx.sortOrder = canvas->sortOrder;
+            } else if (canvas->ownSortOrder) {
+                ctx.sortOrder = canvas->sortOrder;
+            }
+            ctx.shown = ctx.shown && canvas->enabled();
+        }
+        // As engine::CanvasGroup::EffectiveAlpha: an independent group ignores the groups above it.
+        float own = 1;
+        bool independent = false;
+        for (auto* group : go.GetComponents<engine::CanvasGroup>())
+            if (group->enabled()) {
+                own *= group->alpha;
+                independent = independent || group->independent;
+            }
+        ctx.alpha = (independent ? 1.0f : ctx.alpha) * own;
+        if (ctx.root) ctx.shown = ctx.shown && ctx.alpha > 0;
+        return ctx;
+    }
+
+    // Where the first camera, highest depth first, that has the point in view shows it.
+    std::optional<Vector2> WorldPoint(engine::Vector3 world) const {
+        for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) {
+            engine::Vector3 s = (*it)->WorldToScreenPoint(world);
+            if (s.z >= (*it)->nearClipPlane && s.z <= (*it)->farClipPlane && OnScreen({s.x, s.y}, screen_))
+                return Vector2{s.x, s.y};
+        }
+        return std::nullopt;
+    }
+
     ScreenElement& Add(Kind kind, GameObject& go, Rect rect, Layer layer, std::string text = {},
                        engine::Color color = {}) {
         ScreenElement e;
@@ -199,9 +212,8 @@ private:
 
     // The nearest button or touchable object at or above the object.
     int OwnerOf(const GameObject& go) const {
-        for (const GameObject* o = &go; o; o = o->parent())
-            if (auto it = keyed_.find(o); it != keyed_.end()) return it->second;
-        return -1;
+        auto it = contexts_.find(&go);
+        return it == contexts_.end() ? -1 : it->second.owner;
     }
 
     bool ReadKeyed(GameObject& go, const std::optional<Rect>& rect, Layer layer) {
@@ -219,7 +231,6 @@ private:
         e.button = button;
         e.enabled = !button || button->IsInteractable();
         e.owner = -1;
-        keyed_[&go] = static_cast<int>(candidates_.size()) - 1;
         return true;
     }
 
@@ -228,7 +239,7 @@ private:
             t && t->enabled() && rect && t->color.a * alpha > 0 && !t->PlainText().empty())
             Add(Kind::Text, go, *rect, layer, t->text, t->color);
         if (auto* m = go.GetComponent<engine::TextMesh>(); m && m->enabled() && m->color.a > 0 && !m->PlainText().empty())
-            if (auto p = WorldPoint(go.transform()->position(), screen_))
+            if (auto p = WorldPoint(go.transform()->position()))
                 Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, m->text, m->color);
     }
 
@@ -246,10 +257,11 @@ private:
     }
 
     Vector2 screen_;
+    std::vector<engine::Camera*> cameras_;
     int visit_ = 0;
     std::vector<Candidate> candidates_;
     std::vector<Cover> covers_;
-    std::map<const GameObject*, int> keyed_;
+    std::unordered_map<const GameObject*, Context> contexts_;
 };
 
 // How much of what is drawn over the point hides it.

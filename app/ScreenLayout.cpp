@@ -115,7 +115,7 @@ public:
             return a.layer > b.layer;
         });
         for (const Piece& p : pieces) Place(p);
-        return grid_;
+        return std::move(grid_);
     }
 
 private:
