@@ -118,6 +118,9 @@ int RunProgram(const std::vector<std::string>& args) {
     if (o.seed) engine::Random::Seed(*o.seed);
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
+    // Settings the game cannot run with stop the start before anything reads or writes a save.
+    for (const std::string& problem : engine::Settings::Problems()) std::cerr << "korvan: " << problem << "\n";
+    if (!engine::Settings::Problems().empty()) return 1;
 
     engine::Engine::Options engineOptions;
     engineOptions.realTime = !o.script;

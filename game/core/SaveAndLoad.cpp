@@ -172,7 +172,7 @@ void SaveAndLoad::NoticeFailedSave() {
     if (files.failureShown) return;
     files.failureShown = true;
     engine::Notices::Post("The game could not be saved to " + NameOf(std::string(kSaveFileName)) +
-                          "; the files of the last save are kept.");
+                          "; any earlier save is kept as it was.");
 }
 
 bool SaveAndLoad::SaveData() {

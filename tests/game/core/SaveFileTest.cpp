@@ -361,7 +361,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenStillKeepsItsRecordForTheRunAndIsSh
     EXPECT_FALSE(Save(WithLevel(7)));
     ASSERT_EQ(Notices::Recent().size(), 1u);
     EXPECT_EQ(Notices::Recent()[0].text,
-              "The game could not be saved to savedData.qvd; the files of the last save are kept.");
+              "The game could not be saved to savedData.qvd; any earlier save is kept as it was.");
     // A success ends the run of failures; the next failure is shown again.
     std::filesystem::remove(fresh);
     ASSERT_TRUE(Save(WithLevel(8)));
