@@ -119,8 +119,9 @@ int RunProgram(const std::vector<std::string>& args) {
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     // Settings the game cannot run with stop the start before anything reads or writes a save.
-    for (const std::string& problem : engine::Settings::Problems()) std::cerr << "korvan: " << problem << "\n";
-    if (!engine::Settings::Problems().empty()) return 1;
+    const std::vector<std::string> settingsProblems = engine::Settings::Problems();
+    for (const std::string& problem : settingsProblems) std::cerr << "korvan: " << problem << "\n";
+    if (!settingsProblems.empty()) return 1;
 
     engine::Engine::Options engineOptions;
     engineOptions.realTime = !o.script;
