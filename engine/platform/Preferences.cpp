@@ -167,7 +167,8 @@ bool Preferences::Open(const std::string& filePath) {
     const std::string name = std::filesystem::path(filePath).filename().string();
     if (const std::optional<std::string> aside = File::SetAside(filePath, "damaged")) {
         Log::Error("Preferences: kept the damaged file as " + *aside);
-        Notices::Post(name + " was damaged; it is kept as " + std::filesystem::path(*aside).filename().string() +
+        Notices::Post(name + " was damaged; it is kept as " +
+                      std::filesystem::path(*aside).filename().string() +
                       " and the preferences start afresh.");
     } else {
         // Saving now would overwrite the only copy of the old values.

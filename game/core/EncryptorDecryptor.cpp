@@ -20,7 +20,8 @@ std::optional<std::string> EncryptorDecryptor::KeyProblem(const std::string& tab
 std::optional<std::string> EncryptorDecryptor::key() {
     std::string table = engine::Settings::GetString(kKeySetting);
     if (const std::optional<std::string> problem = KeyProblem(table)) {
-        engine::Log::Error("EncryptorDecryptor: the setting \"" + std::string(kKeySetting) + "\" " + *problem);
+        engine::Log::Error("EncryptorDecryptor: the setting \"" + std::string(kKeySetting) + "\" " +
+                           *problem);
         return std::nullopt;
     }
     return table;

@@ -66,8 +66,9 @@ FileState Check(const std::string& path, std::optional<::game::SaveData>& data, 
     if (!engine::File::Exists(path)) return FileState::Missing;
     const std::optional<std::uintmax_t> size = engine::File::Size(path);
     if (size && *size > SaveAndLoad::kMaxFileBytes) {
-        LogFailure("LoadAndCheckFile", "size error",
-                   path + " holds " + std::to_string(*size) + " bytes, far more than any save; it is not read");
+        LogFailure(
+            "LoadAndCheckFile", "size error",
+            path + " holds " + std::to_string(*size) + " bytes, far more than any save; it is not read");
         return FileState::Damaged;
     }
     std::optional<std::string> read = size ? engine::File::ReadAllText(path) : std::nullopt;
@@ -91,12 +92,13 @@ void HoldBack(const std::string& why, const std::string& notice) {
 void SetAsideDamaged(const std::string& path) {
     if (const std::optional<std::string> aside = engine::File::SetAside(path, "damaged")) {
         engine::Log::Error("SaveAndLoad: " + path + " does not load; it is kept as " + *aside);
-        engine::Notices::Post(NameOf(path) + " is damaged and cannot be loaded; it is kept as " + NameOf(*aside) +
-                              ".");
+        engine::Notices::Post(NameOf(path) + " is damaged and cannot be loaded; it is kept as " +
+                              NameOf(*aside) + ".");
         return;
     }
-    HoldBack(path + " does not load and could not be set aside",
-             NameOf(path) + " is damaged and could not be set aside; the game will not save, so that it is kept.");
+    HoldBack(
+        path + " does not load and could not be set aside",
+        NameOf(path) + " is damaged and could not be set aside; the game will not save, so that it is kept.");
 }
 
 // Deals with a file that does not load; true when it is out of the way of the next save.
@@ -105,8 +107,9 @@ bool PutAside(const std::string& path, FileState state) {
         SetAsideDamaged(path);
     } else if (state == FileState::Sealed) {
         HoldBack(path + " is whole but does not read with the scramble table in use",
-                 NameOf(path) + " cannot be read with the saveScrambleTable of the settings. It is kept as it is, "
-                                "and the game will not save until it can be read.");
+                 NameOf(path) +
+                     " cannot be read with the saveScrambleTable of the settings. It is kept as it is, "
+                     "and the game will not save until it can be read.");
     }
     return Files().heldBack.empty();
 }

@@ -127,7 +127,8 @@ T Earlier(const std::optional<std::vector<T>>& saved, size_t i) {
 
 // Reports the empty entries of a table once, however many arrays keep their places.
 template <class Entry>
-void ReportEmptyEntries(const std::vector<std::shared_ptr<Entry>>& table, const char* name, const char* kind) {
+void ReportEmptyEntries(const std::vector<std::shared_ptr<Entry>>& table, const char* name,
+                        const char* kind) {
     for (size_t i = 0; i < table.size(); ++i)
         if (!table[i])
             EntryLeftOut(std::string(name) + " holds no " + kind + " at position " + std::to_string(i) +
@@ -312,8 +313,10 @@ std::optional<SaveData> SaveAndLoadManager::BuildSaveData() const {
     ReportEmptyEntries(commendations->commendations, "CommendationDatabase", "commendation");
     for (size_t i = 0; i < commendations->commendations.size(); ++i) {
         const std::shared_ptr<BaseCommendation>& goal = commendations->commendations[i];
-        goalUnlocked.push_back(goal ? goal->commendation.hasUnlocked : Earlier(saveData.hasUnlockedCommendation, i));
-        goalClaimed.push_back(goal ? goal->commendation.hasClaimed : Earlier(saveData.hasClaimedCommendation, i));
+        goalUnlocked.push_back(goal ? goal->commendation.hasUnlocked
+                                    : Earlier(saveData.hasUnlockedCommendation, i));
+        goalClaimed.push_back(goal ? goal->commendation.hasClaimed
+                                   : Earlier(saveData.hasClaimedCommendation, i));
     }
     s.hasUnlockedCommendation = std::move(goalUnlocked);
     s.hasClaimedCommendation = std::move(goalClaimed);
@@ -403,8 +406,8 @@ engine::Routine SaveAndLoadManager::LoadingRoutine() {
             // Preferences can be lost while the save is not: a first start is one without a save that
             // loads, and a save that loads is never replaced by a new game.
             if (const std::optional<std::string> save = SaveAndLoad::FindSave()) {
-                engine::Log::Warning("SaveAndLoadManager: the preferences say this is a new game, but " + *save +
-                                     " loads; the save is kept and loaded");
+                engine::Log::Warning("SaveAndLoadManager: the preferences say this is a new game, but " +
+                                     *save + " loads; the save is kept and loaded");
                 engine::Preferences::SetInt(kNewGameKey, 1);
             } else if (SaveKorvanDeck()) {
                 // A fresh state that could not be stored is tried again at the next start.

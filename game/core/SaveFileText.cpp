@@ -80,7 +80,8 @@ std::optional<SaveData> SaveFileText::Read(std::string_view text, const std::str
                                            filename + " are not Base64 of a four-byte hash");
             return std::nullopt;
         case Seal::Broken:
-            engine::Log::Error("SaveAndLoad: the hash doesn't match, this file has been corrupted: " + filename);
+            engine::Log::Error("SaveAndLoad: the hash doesn't match, this file has been corrupted: " +
+                               filename);
             return std::nullopt;
         case Seal::Intact:
             break;

@@ -88,7 +88,8 @@ struct SaveSafetyTest : ::testing::Test {
     std::vector<fs::path> Aside() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(data))
-            if (entry.path().filename().string().starts_with("savedData.damaged-")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("savedData.damaged-"))
+                found.push_back(entry.path());
         std::sort(found.begin(), found.end());
         return found;
     }
@@ -139,7 +140,8 @@ TEST_F(SaveSafetyTest, AnUnusableSaveIsSetAsideAndTheBackupIsKeptThroughTheNextS
         const Outcome r = Start();
         EXPECT_EQ(r.exitCode, 0) << r.out;
         EXPECT_TRUE(r.Says(c.line)) << r.out;
-        EXPECT_TRUE(r.Says("savedData.qvd is damaged and cannot be loaded; it is kept as savedData.damaged-")) << r.out;
+        EXPECT_TRUE(r.Says("savedData.qvd is damaged and cannot be loaded; it is kept as savedData.damaged-"))
+            << r.out;
         EXPECT_TRUE(r.Says("The game was loaded from the backup, savedData.bak.")) << r.out;
         const std::vector<fs::path> aside = Aside();
         ASSERT_EQ(aside.size(), 1u);
@@ -185,7 +187,8 @@ TEST_F(SaveSafetyTest, ASaveOfAnotherTableIsKeptUntilTheRightSettingsBringItBack
         const Outcome r = Start();
         EXPECT_EQ(r.exitCode, 0) << r.out;
         EXPECT_TRUE(r.Says("settings.json is damaged; the game runs with the default settings")) << r.out;
-        EXPECT_TRUE(r.Says("savedData.qvd cannot be read with the saveScrambleTable of the settings")) << r.out;
+        EXPECT_TRUE(r.Says("savedData.qvd cannot be read with the saveScrambleTable of the settings"))
+            << r.out;
         EXPECT_TRUE(Bytes(Path("savedData.qvd")) == current) << start;
         EXPECT_TRUE(Bytes(Path("savedData.bak")) == backup) << start;
         EXPECT_FALSE(fs::exists(Path("savedDataNew.qvd")));
@@ -220,7 +223,8 @@ TEST_F(SaveSafetyTest, ASaveThatFailsLeavesNoPartOfItsNewFileAndIsShown) {
     const Outcome r = Start("trap \"\" XFSZ; ulimit -f 8; ");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(r.Says("File too large")) << r.out;
-    EXPECT_TRUE(r.Says("The game could not be saved to savedData.qvd; any earlier save is kept as it was.")) << r.out;
+    EXPECT_TRUE(r.Says("The game could not be saved to savedData.qvd; any earlier save is kept as it was."))
+        << r.out;
     EXPECT_FALSE(fs::exists(Path("savedDataNew.qvd")));
     EXPECT_TRUE(Bytes(Path("savedData.qvd")) == current);
     EXPECT_TRUE(Bytes(Path("savedData.bak")) == backup);

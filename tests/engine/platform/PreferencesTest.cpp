@@ -88,9 +88,10 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndPreferencesStartEmpty) {
         EXPECT_FALSE(File::Exists(path));
         EXPECT_EQ(File::ReadAllText(aside), text);
         ASSERT_EQ(Notices::Recent().size(), 1u);
-        EXPECT_EQ(Notices::Recent()[0].text,
-                  "prefs.json was damaged; it is kept as prefs.damaged-20260305T120000Z.json and the preferences "
-                  "start afresh.");
+        EXPECT_EQ(
+            Notices::Recent()[0].text,
+            "prefs.json was damaged; it is kept as prefs.damaged-20260305T120000Z.json and the preferences "
+            "start afresh.");
         ASSERT_TRUE(File::Delete(aside));
     }
 

@@ -147,7 +147,8 @@ TEST_F(SettingsTest, ADamagedFileIsNamedInTheLogKeptAndTheDefaultsUsed) {
         EXPECT_EQ(Read(), text);
         ASSERT_EQ(Notices::Recent().size(), 1u);
         EXPECT_EQ(Notices::Recent()[0].text,
-                  "settings.json is damaged; the game runs with the default settings and leaves the file as it is.");
+                  "settings.json is damaged; the game runs with the default settings and leaves the file as "
+                  "it is.");
     }
     Notices::Clear();
 }

@@ -81,7 +81,9 @@ TEST_F(EncryptorDecryptorTest, ATableThatIsNot202AsciiCharactersIsRefused) {
         // The same rule stops the program's start.
         Settings::AddRule(EncryptorDecryptor::kKeySetting, EncryptorDecryptor::KeyProblem);
         ASSERT_EQ(Settings::Problems().size(), 1u);
-        EXPECT_EQ(Settings::Problems()[0].find(folder / "settings.json" + ": \"saveScrambleTable\" must be 202"), 0u);
+        EXPECT_EQ(
+            Settings::Problems()[0].find(folder / "settings.json" + ": \"saveScrambleTable\" must be 202"),
+            0u);
     }
     Settings::OpenDefaults();
     EXPECT_TRUE(Settings::Problems().empty());

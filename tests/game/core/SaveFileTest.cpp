@@ -234,7 +234,8 @@ TEST_F(SaveFileTest, ReadingFallsBackToTheBackupThenToTheLastRecordOfTheRun) {
     EXPECT_EQ(RawBytes(aside), damaged);
     ASSERT_EQ(Notices::Recent().size(), 2u);
     EXPECT_EQ(Notices::Recent()[0].text,
-              "savedData.qvd is damaged and cannot be loaded; it is kept as savedData.damaged-20260305T120000Z.qvd.");
+              "savedData.qvd is damaged and cannot be loaded; it is kept as "
+              "savedData.damaged-20260305T120000Z.qvd.");
     EXPECT_EQ(Notices::Recent()[1].text, "The game was loaded from the backup, savedData.bak.");
     ASSERT_TRUE(Save(WithLevel(6)));
     EXPECT_EQ(SaveAndLoad::LoadData().level, 6);
@@ -410,8 +411,9 @@ TEST_F(SaveFileTest, ADamagedFileThatCannotBeSetAsideHoldsSavingBack) {
     EXPECT_FALSE(Save(WithLevel(4)));
     EXPECT_EQ(RawBytes(current), "not a save at all");
     ASSERT_EQ(Notices::Recent().size(), 1u);
-    EXPECT_EQ(Notices::Recent()[0].text,
-              "savedData.qvd is damaged and could not be set aside; the game will not save, so that it is kept.");
+    EXPECT_EQ(
+        Notices::Recent()[0].text,
+        "savedData.qvd is damaged and could not be set aside; the game will not save, so that it is kept.");
 }
 
 TEST_F(SaveFileTest, ACurrentFileDamagedAfterTheLoadIsSetAsideBeforeItCouldBecomeTheBackup) {

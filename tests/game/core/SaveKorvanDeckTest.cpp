@@ -224,7 +224,9 @@ TEST_F(SaveKorvanDeckTest, OneBadEntryCostsOnlyItselfNeverTheSave) {
     };
     const Case cases[] = {
         {"a deck with an empty entry", [](SaveWorld& w) { w.decks->deck3[5] = nullptr; },
-         [](const SaveData& s) { EXPECT_EQ(s.deck3CardID, (std::vector<int32_t>{0, 1, 2, 3, 4, 6, 7})); },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.deck3CardID, (std::vector<int32_t>{0, 1, 2, 3, 4, 6, 7}));
+         },
          "deck3 holds no card at position 5; it is left out of the save"},
         {"a card table with an empty entry", [](SaveWorld& w) { w.cards->cards[7] = nullptr; },
          [](const SaveData& s) {
@@ -240,7 +242,9 @@ TEST_F(SaveKorvanDeckTest, OneBadEntryCostsOnlyItselfNeverTheSave) {
          "EncounterDatabase holds no encounter at position 2; its saved values are kept"},
         {"a goal table with an empty entry",
          [](SaveWorld& w) { w.commendations->commendations[1] = nullptr; },
-         [](const SaveData& s) { EXPECT_EQ(s.hasClaimedCommendation, (std::vector<bool>{false, true, false})); },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.hasClaimedCommendation, (std::vector<bool>{false, true, false}));
+         },
          "CommendationDatabase holds no commendation at position 1; its saved values are kept"},
     };
     for (const Case& c : cases) {

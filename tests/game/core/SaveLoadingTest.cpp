@@ -291,7 +291,8 @@ TEST_F(SaveLoadingTest, WithBothFilesUnusableNothingInTheTablesChanges) {
     // With debug logging off only the files' lines are written; both files are kept aside.
     EXPECT_EQ(log.Count(LogLevel::Debug, ""), 0);
     EXPECT_NE(log.Lines()[0].text.find(w.Current()), std::string::npos);
-    EXPECT_EQ(File::ReadAllText(w.folder / "savedData.damaged-20260305T120000Z.qvd"), "damaged, not a save at all");
+    EXPECT_EQ(File::ReadAllText(w.folder / "savedData.damaged-20260305T120000Z.qvd"),
+              "damaged, not a save at all");
     EXPECT_EQ(File::ReadAllText(w.folder / "savedData.damaged-20260305T120000Z.bak"), "short");
 }
 
