@@ -37,7 +37,8 @@ struct StoryScreen {
 void BM_StoryScreenFrame(benchmark::State& state) {
     StoryScreen s;
     for (auto _ : state) s.engine.RunFrame();
-    state.counters["entries"] = static_cast<double>(s.map->chapterObjects.size() + s.map->storyObjects.size());
+    state.counters["entries"] =
+        static_cast<double>(s.map->chapterObjects.size() + s.map->storyObjects.size());
 }
 BENCHMARK(BM_StoryScreenFrame);
 

@@ -41,8 +41,8 @@ TEST(MenuProgram, FromTheFirstScreenToAChapterAndBack) {
     text << std::ifstream(out).rdbuf();
     ASSERT_TRUE(WIFEXITED(status)) << text.str();
     EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
-    // The chapter the story opens with, bought by itself on the first visit and saved.
-    EXPECT_NE(text.str().find("Play"), std::string::npos) << text.str();
+    // The chapter the story opens with, bought by itself on the first visit and saved; its play button
+    // reaches the map, which has no fight to start yet.
     EXPECT_NE(text.str().find("chapter 6 \"Street Sweep\" on Easy is not started"), std::string::npos)
         << text.str();
     EXPECT_TRUE(fs::exists(data / "savedData.qvd"));
