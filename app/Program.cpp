@@ -118,6 +118,10 @@ int RunProgram(const std::vector<std::string>& args) {
     if (o.seed) engine::Random::Seed(*o.seed);
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
+    // Settings the game cannot run with stop the start before anything reads or writes a save.
+    const std::vector<std::string> settingsProblems = engine::Settings::Problems();
+    for (const std::string& problem : settingsProblems) std::cerr << "korvan: " << problem << "\n";
+    if (!settingsProblems.empty()) return 1;
 
     engine::Engine::Options engineOptions;
     engineOptions.realTime = !o.script;
