@@ -31,14 +31,12 @@ void SwitchOn(const EffectsAgainstPerpHandler::Slots& slots, int index, const ch
 void EffectsAgainstPerpHandler::TriggerDamageOverlay(int index, EffectType type,
                                                      KorvanReadyStance readyStance,
                                                      engine::Transform* position, bool isLethal,
-                                                     std::shared_ptr<Move> move, PerpManager* perp) {
+                                                     std::shared_ptr<Move> /*move*/, PerpManager* /*perp*/) {
     GameObject* effect = GetEffectType(index, type, readyStance, isLethal);
     const engine::Vector3 at = position ? position->position() : engine::Vector3{};
-    // The hit perp's voice: the move's target perp, else the perp given for a multi-target shot.
-    (void)move;
-    (void)perp;
-    const int painVoice = -1;
-    StartCoroutine(DisplayRoutine(Ref<GameObject>(effect), at, painVoice));
+    // The hit perp's voice set (the move's target perp, else `perp`) is not carried by the perp yet, so
+    // the hit is shown without its cry.
+    StartCoroutine(DisplayRoutine(Ref<GameObject>(effect), at, -1));
 }
 
 GameObject* EffectsAgainstPerpHandler::GetEffectType(int index, EffectType type,

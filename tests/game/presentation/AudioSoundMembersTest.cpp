@@ -83,6 +83,15 @@ TEST_F(SoundsTest, MembersPlayTheirClipOnceOnTheEffectsSourceAndNothingWhenSwitc
     }
 }
 
+TEST_F(SoundsTest, AnUnknownClipIsLoggedOnceAndTheGameGoesOnSilent) {
+    LogCapture log;
+    rig.audio->generalSelect = "NoSuchClip";
+    rig.audio->PlayMainMenuGeneralSelect();
+    rig.audio->PlayMainMenuGeneralSelect();
+    EXPECT_EQ(Effects(), Strings{});
+    EXPECT_EQ(log.Count("NoSuchClip"), 1);
+}
+
 TEST_F(SoundsTest, AnArrayMemberPlaysOneElementAtRandomAndAnEmptyOneNothing) {
     rig.audio->perpDeath = {"Knife1", "Knife2", "Fire1"};
     Random::ScriptInts({2, 0});
