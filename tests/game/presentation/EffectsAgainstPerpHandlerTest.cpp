@@ -129,15 +129,19 @@ TEST_F(PerpEffects, AHitShowsItsEffectWhereThePerpIsForASecondThenPutsItAway) {
     // The critical-hit and death effects stay on.
     EXPECT_EQ(ShownIn(2), (Names{"criticalHit", "deathBySingleShot"}));
 
-    // A plate effect shows where it stands.
-    GameObject* heal = GameObject::Create("Heal");
+    // A plate effect shows where it stands on its plate, each time it is shown.
+    GameObject* plate = GameObject::Create("Plate");
+    plate->transform()->localPosition = {10, 0, 0};
+    GameObject* heal = GameObject::Create("Heal", plate->transform());
     heal->transform()->localPosition = {1, 1, 1};
     heal->SetActive(false);
-    fx->TriggerPerpEffect(heal);
-    EXPECT_TRUE(heal->activeSelf());
-    EXPECT_EQ(heal->transform()->position(), (Vector3{1, 1, 1}));
-    e.RunFor(1.05);
-    EXPECT_FALSE(heal->activeSelf());
+    for (int shown = 0; shown < 2; ++shown) {
+        fx->TriggerPerpEffect(heal);
+        EXPECT_TRUE(heal->activeSelf());
+        EXPECT_EQ(heal->transform()->position(), (Vector3{11, 1, 1}));
+        e.RunFor(1.05);
+        EXPECT_FALSE(heal->activeSelf());
+    }
 
     fx->TriggerKnockedOutOverlay(1, body);
     EXPECT_TRUE(fx->knockedOut[1]->activeSelf());
