@@ -14,6 +14,7 @@ void RegisterGameTypes() {
     RegisterSaveTypes();
     RegisterHeroTypes();
     RegisterEncounterTypes();
+    RegisterCombatTypes();
     RegisterStartupTypes();
 }
 
