@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/DebugManager.h"
+#include "game/presentation/PresentationTypes.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     RegisterEncounterTypes();
     RegisterCombatTypes();
     RegisterStartupTypes();
+    RegisterPresentationTypes();
 }
 
 }  // namespace game
