@@ -22,6 +22,10 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/EffectsAgainstKorvanHandler.h"
+#include "game/presentation/EnvironmentGrenadeController.h"
+#include "game/presentation/EnvironmentSmokeController.h"
 #include "game/presentation/PerpTargetingHandler.h"
 
 namespace game {
@@ -62,6 +66,30 @@ int ReduceDamage(int damage, float percentage) {
     if (percentage <= 0) return 0;
     const int reduced = engine::RoundToInt(static_cast<float>(damage) / (100.0f / percentage));
     return reduced <= 0 ? 0 : reduced;
+}
+
+// The scenery of the hero's grenade, by the card's ready stance; other stances start none.
+void GrenadeScenery(const Move& move, const PlayerCharacterManager* hero) {
+    if (!move.FromHero() || !hero || !hero->playedCardDetails || hero->playedCardDetails->effectType != EffectType::Grenade)
+        return;
+    EnvironmentGrenadeController* grenades = EnvironmentGrenadeController::Instance();
+    if (!grenades) return;
+    switch (hero->playedCardDetails->korvanReadyStance) {
+        case KorvanReadyStance::FragGrenade:
+            grenades->TurnOnGrenade(GrenadeTypes::frag);
+            break;
+        case KorvanReadyStance::ConcussionGrenade:
+            grenades->TurnOnGrenade(GrenadeTypes::concussion);
+            break;
+        case KorvanReadyStance::FlashBangGrenade:
+            grenades->TurnOnGrenade(GrenadeTypes::flash);
+            break;
+        case KorvanReadyStance::EmpGrenade:
+            grenades->TurnOnGrenade(GrenadeTypes::emp);
+            break;
+        default:
+            break;
+    }
 }
 
 bool SameEntry(const SecondaryEffects& a, const SecondaryEffects& b) {
@@ -181,6 +209,10 @@ engine::Routine NameplateManager::LoseScreenDelay() {
     if (Encounter* encounter = Encounter::instance.TryGet())
         Show(engine::Preferences::GetInt("Tutorial") != 0 ? encounter->loseScreen : encounter->tutorialLoseScreen,
              true);
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlayMissionFailed();
+        audio->StopMusic();
+    }
 }
 
 void NameplateManager::EndDodge() {
@@ -240,6 +272,7 @@ void NameplateManager::MoveTick(int newMoveCount) {
         owner->DazeEffect(false);
         owner->PsiDazeEffect(false);
         owner->isDazed = false;
+        if (EnvironmentSmokeController* smoke = EnvironmentSmokeController::Instance()) smoke->TurnOffSmoke();
         BattleLog("Perp " + to_string(owner->id) + " is no longer dazed");
     }
     if (isKorvan && newMoveCount == 0) {
@@ -377,10 +410,18 @@ bool NameplateManager::DamageTaken(int damage, const MovePtr& move, bool seconda
         damage = 0;
     }
     PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
+    EffectsAgainstKorvanHandler* heroFeedback = EffectsAgainstKorvanHandler::Instance();
     const bool fromHero = move->FromHero();
     const bool fromPerp = move->FromPerp();
     const CardEffect::EffectType effect =
         move->moveEffect ? move->moveEffect->effectType : CardEffect::EffectType::Armour;
+    if (heroFeedback) heroFeedback->ResetTriggers();
+    if (fromHero && hero && hero->playedCardDetails) {
+        const CardDatabase* cards = CardDatabase::Instance();
+        if (cards && cards->chokeGas && cards->chokeGas->id == hero->playedCardDetails->id)
+            if (EnvironmentGrenadeController* grenades = EnvironmentGrenadeController::Instance())
+                grenades->TurnOnGrenade(GrenadeTypes::choke);
+    }
 
     if (move->missChance != 0 && !secondaryEffect) {
         int m = move->missChance;
@@ -396,6 +437,7 @@ bool NameplateManager::DamageTaken(int damage, const MovePtr& move, bool seconda
         if (engine::Random::Range(1, 101) < m) {
             BattleLog("Perp missed their attack");
             DebugLog("<color=green>Perp Missed!</color>");
+            if (heroFeedback) heroFeedback->TriggerMissText();
             return false;
         }
     }
@@ -430,12 +472,19 @@ bool NameplateManager::DamageTaken(int damage, const MovePtr& move, bool seconda
         damage = left;
     }
 
-    // The hero sees a hit or a dodge; a perp's plate shows the grenade's scenery and drops the target
-    // markers.
+    // The hero sees a hit or a dodge, and cries out only when the hit meets armour; a perp's plate
+    // shows the grenade's scenery and drops the target markers.
     auto feedback = [&](bool meetsArmour) {
-        (void)meetsArmour;
-        if (move->targetPlayer.IsSet()) return;
-        if (move->AimedAtPerps() && perp) {
+        if (move->targetPlayer.IsSet()) {
+            if (!heroFeedback) return;
+            if (damage < 1) {
+                heroFeedback->TriggerDodgedText();
+                return;
+            }
+            heroFeedback->TriggerDamageOverlay();
+            if (AudioManager* audio = AudioManager::Instance(); audio && meetsArmour) audio->PlayKorvanPainVO();
+        } else if (move->AimedAtPerps() && perp) {
+            GrenadeScenery(*move, hero);
             if (PerpTargetingHandler* targeting = PerpTargetingHandler::Instance()) targeting->ResetTargets();
         }
     };
@@ -472,7 +521,6 @@ bool NameplateManager::DamageTaken(int damage, const MovePtr& move, bool seconda
             }
         }
     }
-    (void)hero;
 
     if (!secondaryEffect && (gotThrough || !isDodging)) SecondayEffectCheck(move);
     UpdateHpAndApVisuals();
@@ -527,6 +575,8 @@ void NameplateManager::SecondayEffectCheck(const MovePtr& move) {
         BattleLog("Percentage check is " + to_string(roll));
         DebugLog("Percentage check is: " + to_string(roll));
         if (roll > entry.effectPercentage) {
+            if (entry.secondaryEffectType == SecondaryEffectType::Ricochet)
+                if (AudioManager* audio = AudioManager::Instance()) audio->PlayRicochetEnd();
             DebugLog("Random range wasn't less than or equal to the effect percentage of : " +
                      to_string(entry.effectPercentage));
             continue;
@@ -599,6 +649,7 @@ void NameplateManager::NoLongerDisarmed() {
 }
 
 engine::Routine NameplateManager::RicochetRoutine(MovePtr ricochetMove) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayRicochetBounce();
     co_await engine::WaitForSeconds{ricochetWaitTime};
     if (PerpManager* target = ricochetMove->targetPerp.TryGet()) target->EffectedByCard(ricochetMove);
 }

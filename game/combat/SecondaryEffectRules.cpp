@@ -10,6 +10,8 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/EffectsAgainstPerpHandler.h"
 
 namespace game {
 
@@ -28,6 +30,11 @@ void ShowEffect(const engine::Ref<engine::GameObject>& object, const char* missi
         object->SetActive(true);
     else
         DebugLog(missing);
+}
+
+void ShowPlateEffect(const engine::Ref<engine::GameObject>& effect) {
+    if (EffectsAgainstPerpHandler* feedback = EffectsAgainstPerpHandler::Instance())
+        feedback->TriggerPerpEffect(effect.TryGet());
 }
 
 bool OnTargetPerps(const Move& move) {
@@ -203,6 +210,7 @@ void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects
                 BattleLog("Weaken effected perp " + to_string(targetPerp->id) + ", move being weakened by " +
                           to_string(amount) + "%");
                 targetPerp->WeakenPerpMove(amount);
+                ShowPlateEffect(plate.attackDown);
             }
             if (targetHero) targetHero->WeakenPlayerMove(amount);
             break;
@@ -228,9 +236,14 @@ void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects
                 BattleLog("Courage up been triggered, maxing out perp courage");
                 if (move.perpTarget == PerpTarget::Self) {
                     originPerp->currentCourageCount = originPerp->maxCourageCount;
+                    ShowPlateEffect(plate.courage);
                 } else if (move.perpTarget == PerpTarget::AllPerps) {
-                    for (const auto& ref : GeneratedPerps())
-                        if (PerpManager* p = ref.TryGet(); p && Standing(*p)) p->currentCourageCount = p->maxCourageCount;
+                    for (const auto& ref : GeneratedPerps()) {
+                        PerpManager* p = ref.TryGet();
+                        if (!p || !Standing(*p)) continue;
+                        p->currentCourageCount = p->maxCourageCount;
+                        ShowPlateEffect(plate.courage);
+                    }
                 }
             }
             break;
@@ -311,6 +324,7 @@ void SecondaryEffectRules::Ricochet(NameplateManager& plate, const SecondaryEffe
     const int damage = (move.moveEffect ? move.moveEffect->effectValue : 0) - kDamageLostPerBounce;
     if (damage <= 0) {
         DebugLog("Ricochet has no damage left and stops");
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayRicochetEnd();
         return;
     }
     auto bounce = std::make_shared<Move>();

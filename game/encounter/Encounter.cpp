@@ -4,6 +4,7 @@
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/presentation/AudioManager.h"
 
 namespace game {
 
@@ -20,6 +21,13 @@ void Encounter::OnDestroy() {
 void Encounter::CheckForEnd() {
     EncounterManager* manager = EncounterManager::Instance();
     if (!manager || !manager->isPlaying || manager->perpCount > 0 || hasLost || inInterrogation) return;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        if (isPlayingScenario)
+            audio->PlayVarnelsRoundComplete();
+        else
+            audio->PlayCodeAlertsRoundComplete();
+        audio->SwitchToSecondaryAudio();
+    }
     EncounterHasEnded();
 }
 

@@ -12,6 +12,7 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/presentation/EffectsAgainstPerpHandler.h"
 #include "game/presentation/EnvironmentCameraHandler.h"
 #include "game/presentation/ModelAnimationController.h"
 #include "game/presentation/PerpCreator.h"
@@ -282,6 +283,19 @@ EncounterCore::Presentation EncounterCore::PresentHeroMove(const MovePtr& move, 
     }
     DebugLog("<color=blue>No set routine</color>");
     SetHeroAnimationState(*move);
+    if (EffectsAgainstPerpHandler* feedback = EffectsAgainstPerpHandler::Instance()) {
+        const bool lethal = move->moveEffect->isLethal;
+        auto overlay = [&](PerpManager& perp, PerpManager* ofSelection) {
+            feedback->TriggerDamageOverlay(perp.id, effectType, move->readyStance, perp.effectPosBody.TryGet(), lethal,
+                                           move, ofSelection);
+        };
+        if (move->selectedPerps && !move->selectedPerps->empty()) {
+            for (const auto& ref : *move->selectedPerps)
+                if (PerpManager* perp = ref.TryGet()) overlay(*perp, perp);
+        } else if (PerpManager* target = move->targetPerp.TryGet()) {
+            overlay(*target, nullptr);
+        }
+    }
     playerAnimationDone = true;
     return {};
 }
