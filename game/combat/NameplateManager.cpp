@@ -165,9 +165,9 @@ void NameplateManager::UpdateHpAndApVisuals() {
 }
 
 void NameplateManager::UpdateHpAndApBars() {
-    if (perp && (maxHealth == 0 || maxArmour == 0) && !reportedEmptyMaximum_) {
+    if (perp && maxHealth == 0 && !reportedEmptyMaximum_) {
         reportedEmptyMaximum_ = true;
-        engine::Log::Warning("NameplateManager: " + PlateName() + " has a maximum health or armour of 0; its bar shows empty");
+        engine::Log::Warning("NameplateManager: " + PlateName() + " has a maximum health of 0; its bar shows empty");
     }
     auto bar = [this](const engine::Ref<engine::GameObject>& object, int32_t max, int32_t current, float axisZ) {
         if (!object) return;
