@@ -70,7 +70,8 @@ int ReduceDamage(int damage, float percentage) {
 
 // The scenery of the hero's grenade, by the card's ready stance; other stances start none.
 void GrenadeScenery(const Move& move, const PlayerCharacterManager* hero) {
-    if (!move.FromHero() || !hero || !hero->playedCardDetails || hero->playedCardDetails->effectType != EffectType::Grenade)
+    if (!move.FromHero() || !hero || !hero->playedCardDetails ||
+        hero->playedCardDetails->effectType != EffectType::Grenade)
         return;
     EnvironmentGrenadeController* grenades = EnvironmentGrenadeController::Instance();
     if (!grenades) return;
@@ -122,7 +123,8 @@ void NameplateManager::InitialiseNameplate(int maxHp, int maxAp, PerpManager* pe
             maxHealth = player->MaxHealth();
             maxArmour = player->MaxArmour();
         } else {
-            engine::Log::Error("NameplateManager: no Player; the hero's plate takes its maxima from its values");
+            engine::Log::Error(
+                "NameplateManager: no Player; the hero's plate takes its maxima from its values");
         }
     }
     healthCount = maxHp;
@@ -167,9 +169,11 @@ void NameplateManager::UpdateHpAndApVisuals() {
 void NameplateManager::UpdateHpAndApBars() {
     if (perp && maxHealth == 0 && !reportedEmptyMaximum_) {
         reportedEmptyMaximum_ = true;
-        engine::Log::Warning("NameplateManager: " + PlateName() + " has a maximum health of 0; its bar shows empty");
+        engine::Log::Warning("NameplateManager: " + PlateName() +
+                             " has a maximum health of 0; its bar shows empty");
     }
-    auto bar = [this](const engine::Ref<engine::GameObject>& object, int32_t max, int32_t current, float axisZ) {
+    auto bar = [this](const engine::Ref<engine::GameObject>& object, int32_t max, int32_t current,
+                      float axisZ) {
         if (!object) return;
         engine::Transform* t = object->transform();
         if (isKorvan) {
@@ -207,7 +211,8 @@ void NameplateManager::Defeat() {
 engine::Routine NameplateManager::LoseScreenDelay() {
     co_await engine::WaitForSeconds{deathDelay};
     if (Encounter* encounter = Encounter::instance.TryGet())
-        Show(engine::Preferences::GetInt("Tutorial") != 0 ? encounter->loseScreen : encounter->tutorialLoseScreen,
+        Show(engine::Preferences::GetInt("Tutorial") != 0 ? encounter->loseScreen
+                                                          : encounter->tutorialLoseScreen,
              true);
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlayMissionFailed();
@@ -255,7 +260,8 @@ int NameplateManager::ShownMoveCount() const {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
-        engine::Log::Warning("NameplateManager: " + PlateName() + " shows no move count (\"" + text + "\"); 0 is read");
+        engine::Log::Warning("NameplateManager: " + PlateName() + " shows no move count (\"" + text +
+                             "\"); 0 is read");
         return 0;
     }
     return value;
@@ -302,7 +308,8 @@ void NameplateManager::MoveTick(int newMoveCount) {
     if (isDodging) {
         EndDodge();
         DebugLog("Is no longer dodging");
-        BattleLog(perp ? "Perp " + to_string(perp->id) + " is no longer dodging" : "Player is no longer dodging");
+        BattleLog(perp ? "Perp " + to_string(perp->id) + " is no longer dodging"
+                       : "Player is no longer dodging");
     }
     CountDownEffects();
 }
@@ -388,7 +395,11 @@ void NameplateManager::LateUpdate() {
 
 // A curve without keys is not set in the scene: the plate keeps its size and height.
 void NameplateManager::ScaleNameplateFromDistance() {
-    engine::Camera* camera = engine::Camera::main();
+    if (scaleCurve.keys.empty() && yHeightCurve.keys.empty()) return;
+    // Finding the main camera walks the scenes; the plate keeps the one it found while it stays so.
+    if (!mainCamera_ || !mainCamera_->isActiveAndEnabled() || !mainCamera_->CompareTag("MainCamera"))
+        mainCamera_ = engine::Ref<engine::Camera>(engine::Camera::main());
+    engine::Camera* camera = mainCamera_.TryGet();
     if (!camera) return;
     const float t = std::fabs(transform()->position().z - camera->transform()->position().z) / 100.0f;
     if (!scaleCurve.keys.empty()) transform()->localScale = engine::Vector3::One() * scaleCurve.Evaluate(t);
@@ -401,7 +412,8 @@ void NameplateManager::ScaleNameplateFromDistance() {
 
 bool NameplateManager::DamageTaken(int damage, const MovePtr& move, bool secondaryEffect) {
     if (!move) {
-        engine::Log::Error("NameplateManager: a hit on " + PlateName() + " came without a move; it is skipped");
+        engine::Log::Error("NameplateManager: a hit on " + PlateName() +
+                           " came without a move; it is skipped");
         return false;
     }
     if (damage < 0) {
@@ -482,7 +494,8 @@ bool NameplateManager::DamageTaken(int damage, const MovePtr& move, bool seconda
                 return;
             }
             heroFeedback->TriggerDamageOverlay();
-            if (AudioManager* audio = AudioManager::Instance(); audio && meetsArmour) audio->PlayKorvanPainVO();
+            if (AudioManager* audio = AudioManager::Instance(); audio && meetsArmour)
+                audio->PlayKorvanPainVO();
         } else if (move->AimedAtPerps() && perp) {
             GrenadeScenery(*move, hero);
             if (PerpTargetingHandler* targeting = PerpTargetingHandler::Instance()) targeting->ResetTargets();
@@ -614,9 +627,9 @@ void NameplateManager::CountDownEffects() {
             TriggerSecondaryEffect(entry);
             continue;
         }
-        const auto sameType = std::count_if(effectedList.begin(), effectedList.end(), [&](const SecondaryEffects& e) {
-            return e.secondaryEffectType == entry.secondaryEffectType;
-        });
+        const auto sameType = std::count_if(
+            effectedList.begin(), effectedList.end(),
+            [&](const SecondaryEffects& e) { return e.secondaryEffectType == entry.secondaryEffectType; });
         if (sameType == 1) SecondaryEffectRules::End(*this, entry.secondaryEffectType);
         auto first = std::find_if(effectedList.begin(), effectedList.end(),
                                   [&](const SecondaryEffects& e) { return SameEntry(e, entry); });

@@ -14,6 +14,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/TextMesh.h"
 #include "game/core/BaseCard.h"
 #include "game/core/PerpEnums.h"
@@ -71,8 +72,8 @@ public:
     int32_t decPerpThatIsHitByKorvanWithNoArmour = -15;
     int32_t incPerpThatResistsArrest = 5;
     int32_t decAllPerpsWhenOneIsArrested = -5;
-    float deathDelay = 1.0f;         // seconds from the hero's defeat to the lose screen
-    float ricochetWaitTime = 0.25f;  // seconds before a ricochet bounce lands
+    float deathDelay = 1.0f;                     // seconds from the hero's defeat to the lose screen
+    float ricochetWaitTime = 0.25f;              // seconds before a ricochet bounce lands
     std::vector<SecondaryEffects> effectedList;  // running effects, in the order added
     engine::Ref<PerpManager> perp;               // unset on the hero's plate
     int32_t percentageCheck = 0;                 // the last secondary-effect roll
@@ -132,7 +133,8 @@ public:
 
     // Plate and display.
     // The hero's maxima come from the player's level; health and armour start at maxHp and maxAp.
-    void InitialiseNameplate(int maxHp, int maxAp, PerpManager* perpDetails, bool isKorvan, PerpType perpType);
+    void InitialiseNameplate(int maxHp, int maxAp, PerpManager* perpDetails, bool isKorvan,
+                             PerpType perpType);
     void UpdateHpAndApVisuals();
     void UpdateHpAndApBars();
     void PlayCard(const BaseCard& cardDetails);
@@ -183,9 +185,10 @@ private:
     void Defeat();
     std::string PlateName() const;
 
-    bool defeatStarted_ = false;            // one defeat sequence per set-up of the plate
-    bool reportedEmptyMaximum_ = false;     // a perp plate's maximum of 0 is reported once
-    std::set<int> reportedEffectTypes_;     // effect types outside the enum, reported once each
+    engine::Ref<engine::Camera> mainCamera_;
+    bool defeatStarted_ = false;         // one defeat sequence per set-up of the plate
+    bool reportedEmptyMaximum_ = false;  // a perp plate's maximum of 0 is reported once
+    std::set<int> reportedEffectTypes_;  // effect types outside the enum, reported once each
 };
 
 }  // namespace game

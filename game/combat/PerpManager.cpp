@@ -59,12 +59,14 @@ void PerpManager::SetUpPerpConfig(int hp, int ap, int courage, bool /*isPlayingS
     }
     currentCourageCount = maxCourageCount;
     Unsubscribe();
-    CourageChangeEvent::CourageChangeTriggered.Add(this, &PerpManager::CourageChangeEvent_CourageChangeTriggered);
+    CourageChangeEvent::CourageChangeTriggered.Add(this,
+                                                   &PerpManager::CourageChangeEvent_CourageChangeTriggered);
     originMissChance = perpMissChance = perp ? perp->perpMissChance : 0;
 }
 
 void PerpManager::Unsubscribe() {
-    CourageChangeEvent::CourageChangeTriggered.Remove(this, &PerpManager::CourageChangeEvent_CourageChangeTriggered);
+    CourageChangeEvent::CourageChangeTriggered.Remove(
+        this, &PerpManager::CourageChangeEvent_CourageChangeTriggered);
 }
 
 void PerpManager::OnDisable() {
@@ -88,7 +90,8 @@ void PerpManager::StatusVisualsOff() {
 
 void PerpManager::EffectedByCard(const MovePtr& move) {
     if (!move || !move->moveEffect || !nameplate) {
-        engine::Log::Error("PerpManager: perp " + to_string(id) + " was given a move without an effect or has no plate");
+        engine::Log::Error("PerpManager: perp " + to_string(id) +
+                           " was given a move without an effect or has no plate");
         return;
     }
     const int value = move->moveEffect->effectValue;
@@ -130,7 +133,8 @@ void PerpManager::PickCard(bool /*firstEntry*/) {
     if (!canAct || perpDeck.empty()) return;
     const auto& card = perpDeck[engine::Random::Range(0, static_cast<int>(perpDeck.size()))];
     if (!card || !card->level || card->level->empty() || !card->level->front()) {
-        engine::Log::Error("PerpManager: perp " + to_string(id) + " drew a card without levels; it queues nothing");
+        engine::Log::Error("PerpManager: perp " + to_string(id) +
+                           " drew a card without levels; it queues nothing");
         return;
     }
     const CardLevel& row = *card->level->front();
@@ -311,7 +315,8 @@ void PerpManager::WeakenPerpMove(int weakenPercentage) {
         DebugLog("Weaken not working, perp doesn't have a selected move");
         return;
     }
-    if (EncounterManager* manager = EncounterManager::Instance()) manager->WeakenMove(selectedMove, weakenPercentage);
+    if (EncounterManager* manager = EncounterManager::Instance())
+        manager->WeakenMove(selectedMove, weakenPercentage);
 }
 
 void PerpManager::DazeEffect(bool show) {
@@ -326,17 +331,18 @@ void PerpManager::BlindEffect(bool show) {
     Show(blindEffect, show);
 }
 
-void PerpManager::CourageChangeEvent_CourageChangeTriggered(engine::Object* /*sender*/, const CourageEventArgs& e) {
+void PerpManager::CourageChangeEvent_CourageChangeTriggered(engine::Object* /*sender*/,
+                                                            const CourageEventArgs& e) {
     if (isKnockedOut || isSubdued || isDead) return;
     if (!e.isFromTrait) {
         if (!e.move || e.move == previousAffectingMove) return;
         const Move& move = *e.move;
         const auto self = [this](const engine::Ref<PerpManager>& ref) { return ref.GetObject() == this; };
-        const bool concerned = e.areaOfEffect == AreaOfEffect::All || move.areaOfEffect == AreaOfEffect::All ||
-                               move.areaOfEffect == AreaOfEffect::AllNonSubdued || self(move.targetPerp) ||
-                               self(move.originPerp) ||
-                               (move.selectedPerps &&
-                                std::any_of(move.selectedPerps->begin(), move.selectedPerps->end(), self));
+        const bool concerned =
+            e.areaOfEffect == AreaOfEffect::All || move.areaOfEffect == AreaOfEffect::All ||
+            move.areaOfEffect == AreaOfEffect::AllNonSubdued || self(move.targetPerp) ||
+            self(move.originPerp) ||
+            (move.selectedPerps && std::any_of(move.selectedPerps->begin(), move.selectedPerps->end(), self));
         if (!concerned) return;
     }
     previousAffectingMove = e.move;

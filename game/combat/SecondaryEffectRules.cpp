@@ -78,8 +78,8 @@ void Advantage(const Move& move, const char* heroDebug, const char* heroLog) {
 }
 
 // Blind and Freeze are listed and activated once on every target.
-void ListAndActivate(NameplateManager& plate, const SecondaryEffects& entry, const Move& move, const char* onPerp,
-                     const char* heroDebug, const char* onHero) {
+void ListAndActivate(NameplateManager& plate, const SecondaryEffects& entry, const Move& move,
+                     const char* onPerp, const char* heroDebug, const char* onHero) {
     if (move.targetPerp.IsSet()) {
         BattleLog(onPerp);
     } else if (move.targetPlayer.IsSet()) {
@@ -92,7 +92,8 @@ void ListAndActivate(NameplateManager& plate, const SecondaryEffects& entry, con
 
 }  // namespace
 
-void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects& entry, const MovePtr& movePtr) {
+void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects& entry,
+                                 const MovePtr& movePtr) {
     const Move& move = *movePtr;
     PerpManager* owner = plate.perp.TryGet();
     PerpManager* targetPerp = move.targetPerp.TryGet();
@@ -186,8 +187,8 @@ void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects
             } else if (targetHero) {
                 BattleLog("Critical hit is lethal, player should take double damage.");
                 if (targetHero->nameplate)
-                    targetHero->nameplate->DamageTaken(move.moveEffect ? move.moveEffect->effectValue : 0, movePtr,
-                                                       true);
+                    targetHero->nameplate->DamageTaken(move.moveEffect ? move.moveEffect->effectValue : 0,
+                                                       movePtr, true);
             }
             break;
         case Type::AttackUp:
@@ -215,12 +216,12 @@ void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects
             if (targetHero) targetHero->WeakenPlayerMove(amount);
             break;
         case Type::Blind:
-            ListAndActivate(plate, entry, move, "Blind secondary effect applied to perp", "BLIND AGAINST KORVAN",
-                            "Blind secondary effect applied to Korvan");
+            ListAndActivate(plate, entry, move, "Blind secondary effect applied to perp",
+                            "BLIND AGAINST KORVAN", "Blind secondary effect applied to Korvan");
             break;
         case Type::Freeze:
-            ListAndActivate(plate, entry, move, "Freeze secondary effect applied to perp", "FREEZE AGAINST KORVAN",
-                            "Freeze secondary effect applied to Korvan");
+            ListAndActivate(plate, entry, move, "Freeze secondary effect applied to perp",
+                            "FREEZE AGAINST KORVAN", "Freeze secondary effect applied to Korvan");
             break;
         case Type::Wound:
             if (SamePerp(targetPerp, owner)) {
@@ -319,7 +320,8 @@ void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects
 
 // A bounce hits 5 less and is damageOverTime percent less likely to bounce on. It stops when no damage
 // is left; a bounce that could not bounce again carries no ricochet of its own.
-void SecondaryEffectRules::Ricochet(NameplateManager& plate, const SecondaryEffects& entry, const Move& move) {
+void SecondaryEffectRules::Ricochet(NameplateManager& plate, const SecondaryEffects& entry,
+                                    const Move& move) {
     constexpr int kDamageLostPerBounce = 5;
     const int damage = (move.moveEffect ? move.moveEffect->effectValue : 0) - kDamageLostPerBounce;
     if (damage <= 0) {
@@ -335,14 +337,14 @@ void SecondaryEffectRules::Ricochet(NameplateManager& plate, const SecondaryEffe
     bounce->effectType = EffectType::Bullet;
     bounce->originPlayer = engine::Ref<PlayerCharacterManager>(PlayerCharacterManager::Instance());
     const int chance = entry.effectPercentage - entry.damageOverTime;
-    if (chance > 0)
-        bounce->secondaryEffects.push_back({Type::Ricochet, chance, entry.damageOverTime, 0});
+    if (chance > 0) bounce->secondaryEffects.push_back({Type::Ricochet, chance, entry.damageOverTime, 0});
     if (!EncounterManager::Instance()) return;
     const auto perps = GeneratedPerps();
     if (perps.empty()) return;
     const engine::Ref<PerpManager>& target = perps[engine::Random::Range(0, static_cast<int>(perps.size()))];
     if (!target) return;
-    BattleLog("Ricochet secondary effect will now hit Perp " + to_string(target->id) + " for " + to_string(damage));
+    BattleLog("Ricochet secondary effect will now hit Perp " + to_string(target->id) + " for " +
+              to_string(damage));
     bounce->targetPerp = target;
     plate.StartCoroutine(plate.RicochetRoutine(std::move(bounce)));
 }

@@ -25,7 +25,7 @@ namespace {
 
 using std::to_string;
 
-constexpr float kPauseAfterMove = 1.0f;      // seconds after a move that acted
+constexpr float kPauseAfterMove = 1.0f;        // seconds after a move that acted
 constexpr float kPauseAfterPerpOnPerp = 0.5f;  // seconds between a perp's effect on a perp and its next pick
 
 NameplateManager* HeroPlate() {
@@ -118,11 +118,13 @@ engine::Routine EncounterCore::CoreRoutine() {
         co_return;
     }
     auto& queue = EncounterManager::Instance()->moves;
-    std::stable_sort(queue.begin(), queue.end(), [](const MovePtr& a, const MovePtr& b) { return a->CompareTo(*b) < 0; });
+    std::stable_sort(queue.begin(), queue.end(),
+                     [](const MovePtr& a, const MovePtr& b) { return a->CompareTo(*b) < 0; });
     co_await engine::EndOfFrame{};
     while (EncounterManager::Instance() && EncounterManager::Instance()->waitingOnKorvanToBeReady) {
         if (!ReadyStanceCanEnd()) {
-            engine::Log::Warning("EncounterCore: no first-person model takes the ready stance; the queue goes on");
+            engine::Log::Warning(
+                "EncounterCore: no first-person model takes the ready stance; the queue goes on");
             EncounterManager::Instance()->waitingOnKorvanToBeReady = false;
             break;
         }
@@ -225,7 +227,8 @@ engine::Routine EncounterCore::PlayerToActRoutine(MovePtr move) {
             const Presentation shown = PresentHeroMove(move, card->effectType);
             while (!playerAnimationDone) {
                 if (shown.presenter.IsSet() && !(shown.presenter && shown.presenter->isActiveAndEnabled())) {
-                    engine::Log::Warning("EncounterCore: the hero's presentation went away; the move lands now");
+                    engine::Log::Warning(
+                        "EncounterCore: the hero's presentation went away; the move lands now");
                     break;
                 }
                 co_await engine::NextFrame{};
@@ -286,8 +289,8 @@ EncounterCore::Presentation EncounterCore::PresentHeroMove(const MovePtr& move, 
     if (EffectsAgainstPerpHandler* feedback = EffectsAgainstPerpHandler::Instance()) {
         const bool lethal = move->moveEffect->isLethal;
         auto overlay = [&](PerpManager& perp, PerpManager* ofSelection) {
-            feedback->TriggerDamageOverlay(perp.id, effectType, move->readyStance, perp.effectPosBody.TryGet(), lethal,
-                                           move, ofSelection);
+            feedback->TriggerDamageOverlay(perp.id, effectType, move->readyStance,
+                                           perp.effectPosBody.TryGet(), lethal, move, ofSelection);
         };
         if (move->selectedPerps && !move->selectedPerps->empty()) {
             for (const auto& ref : *move->selectedPerps)
@@ -388,7 +391,8 @@ engine::Routine EncounterCore::PerpToActRoutine(MovePtr move) {
 
 engine::Routine EncounterCore::InterrogationRoutine(MovePtr move) {
     EncounterManager* manager = EncounterManager::Instance();
-    if (PerpManager* perp = manager ? manager->interrogationPerp.TryGet() : nullptr) perp->EffectedByCard(move);
+    if (PerpManager* perp = manager ? manager->interrogationPerp.TryGet() : nullptr)
+        perp->EffectedByCard(move);
     co_return;
 }
 

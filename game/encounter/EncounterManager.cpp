@@ -53,7 +53,8 @@ void EncounterManager::PlayerPickedCard() {
     if (encounterCore)
         encounterCore->StartCoreRoutine(false);
     else
-        engine::Log::Error("EncounterManager: no EncounterCore; the hero's move is queued but nothing counts it down");
+        engine::Log::Error(
+            "EncounterManager: no EncounterCore; the hero's move is queued but nothing counts it down");
 }
 
 MovePtr EncounterManager::FindMoveOfOrigin(const Move& move, bool skipWeakened) const {
@@ -87,7 +88,8 @@ void EncounterManager::InterruptMove(const MovePtr& move) {
     MovePtr found = FindMoveOfOrigin(*move, false);
     if (!found) return;
     const bool fromPerp = static_cast<bool>(move->originPerp);
-    BattleLog(std::string(fromPerp ? "Interrupting perp move count from " : "Interrupting player move count from ") +
+    BattleLog(std::string(fromPerp ? "Interrupting perp move count from "
+                                   : "Interrupting player move count from ") +
               to_string(found->moveCount) + " back to move count " + to_string(found->originalMoveCount));
     DebugLog(fromPerp ? "Move matched with perp, interrupting" : "Move matched with player, interrupting");
     found->moveCount = found->originalMoveCount;

@@ -17,8 +17,8 @@ void EncounterOutput::ClearLogs() {
 }
 
 std::string EncounterOutput::LogFileName(int hour, int minute, int day, int month, int year) {
-    return "Log_" + std::to_string(hour) + std::to_string(minute) + std::to_string(day) + std::to_string(month) +
-           std::to_string(year) + ".txt";
+    return "Log_" + std::to_string(hour) + std::to_string(minute) + std::to_string(day) +
+           std::to_string(month) + std::to_string(year) + ".txt";
 }
 
 void EncounterOutput::PrintOutLog() {

@@ -1,9 +1,9 @@
 #include "engine/reflect/TypeRegistry.h"
+#include "game/combat/NameplateManager.h"
 #include "game/core/CoreTypes.h"
 #include "game/hero/CardManager.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
-#include "game/combat/NameplateManager.h"
 
 namespace game {
 

@@ -13,7 +13,8 @@ namespace game {
 
 void SetHeroAnimationState(const Move& move) {
     PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
-    if (hero && hero->fpsKorvanAnimController) hero->fpsKorvanAnimController->SetAnimationState(move.modelAnimState);
+    if (hero && hero->fpsKorvanAnimController)
+        hero->fpsKorvanAnimController->SetAnimationState(move.modelAnimState);
 }
 
 void CompleteHeroPresentation() {
@@ -62,8 +63,8 @@ engine::Routine PerspectiveCameraHandler::NonmovingCameraRoutine(MovePtr move, b
 
 engine::Routine PerspectiveCameraHandler::MultiShotRoutine(MovePtr move) {
     SetHeroAnimationState(*move);
-    const std::vector<engine::Ref<PerpManager>> targets = move->selectedPerps.value_or(
-        std::vector<engine::Ref<PerpManager>>{});
+    const std::vector<engine::Ref<PerpManager>> targets =
+        move->selectedPerps.value_or(std::vector<engine::Ref<PerpManager>>{});
     for (size_t i = 0; i < targets.size(); ++i) {
         if (!multiShotWaits)
             DebugLog("Multishot waits not set");

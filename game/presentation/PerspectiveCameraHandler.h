@@ -13,9 +13,9 @@ namespace game {
 // that the hero's presentation is over; its waits are the time between a card and its effect.
 class PerspectiveCameraHandler : public MonoSingleton<PerspectiveCameraHandler> {
 public:
-    float firstWait = 0.2f;   // melee: before the attack
-    float secondWait = 0.4f;  // melee: from the attack to the hit
-    float thirdWait = 0.4f;   // melee: from the hit to the end
+    float firstWait = 0.2f;                            // melee: before the attack
+    float secondWait = 0.4f;                           // melee: from the attack to the hit
+    float thirdWait = 0.4f;                            // melee: from the hit to the end
     float projectileWait = 0.2f;                       // a single shot: to the hit
     std::optional<std::vector<float>> multiShotWaits;  // a run of shots: before each hit
 

@@ -17,13 +17,21 @@
 #include "game/combat/PerpManager.h"
 #include "game/core/BaseCard.h"
 #include "game/core/BasePerpCard.h"
+#include "game/core/DebugManager.h"
 #include "game/core/Player.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/EffectsAgainstKorvanHandler.h"
+#include "game/presentation/EffectsAgainstPerpHandler.h"
+#include "game/presentation/EnvironmentCameraHandler.h"
+#include "game/presentation/EnvironmentGrenadeController.h"
+#include "game/presentation/EnvironmentSmokeController.h"
 #include "game/presentation/ModelAnimationController.h"
+#include "game/presentation/PerpTargetingHandler.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/presentation/ThrownWeaponManager.h"
 
@@ -40,8 +48,8 @@ inline std::shared_ptr<game::CardLevel> Level(game::CardEffect::EffectType type,
 }
 
 // A perp card of one level: `damage` Damage at the hero, costing `moveCost` ticks on top of the base.
-inline std::shared_ptr<game::BasePerpCard> PerpAttackCard(int moveCost, int damage, int missChance = 0,
-                                                          std::vector<game::SecondaryEffects> secondary = {}) {
+inline std::shared_ptr<game::BasePerpCard> PerpAttackCard(
+    int moveCost, int damage, int missChance = 0, std::vector<game::SecondaryEffects> secondary = {}) {
     auto card = std::make_shared<game::BasePerpCard>();
     card->moveCost = moveCost;
     card->missChance = missChance;
@@ -52,7 +60,8 @@ inline std::shared_ptr<game::BasePerpCard> PerpAttackCard(int moveCost, int dama
 }
 
 // A hero card of one level.
-inline std::shared_ptr<game::BaseCard> HeroCard(int id, int moveCost, game::CardEffect::EffectType type, int value,
+inline std::shared_ptr<game::BaseCard> HeroCard(int id, int moveCost, game::CardEffect::EffectType type,
+                                                int value,
                                                 game::EffectType delivery = game::EffectType::NotSet,
                                                 game::AreaOfEffect area = game::AreaOfEffect::Single,
                                                 std::vector<game::SecondaryEffects> secondary = {}) {
@@ -84,6 +93,7 @@ public:
         engine::Random::ClearScript();
         engine::Random::Seed(seed);
         engine = std::make_unique<engine::Engine>();
+        engine::GameObject::Create("DebugManager")->AddComponent<game::DebugManager>();
         player = engine::GameObject::Create("PlayerData")->AddComponent<game::Player>();
         player->korvanLevel = {{1, heroHealth, heroArmour, 100, 0}};
         output = engine::GameObject::Create("EncounterOutput")->AddComponent<game::EncounterOutput>();
@@ -122,6 +132,18 @@ public:
         return controller;
     }
 
+    // The encounter's sound and hit feedback, as the encounter scene holds them.
+    void AddFeedback() {
+        auto* feedback = engine::GameObject::Create("Feedback");
+        feedback->AddComponent<game::AudioManager>();
+        feedback->AddComponent<game::EffectsAgainstKorvanHandler>();
+        feedback->AddComponent<game::EffectsAgainstPerpHandler>();
+        feedback->AddComponent<game::PerpTargetingHandler>();
+        feedback->AddComponent<game::EnvironmentGrenadeController>();
+        feedback->AddComponent<game::EnvironmentSmokeController>();
+        feedback->AddComponent<game::EnvironmentCameraHandler>();
+    }
+
     // A perp (or a test presenter standing in for one) with a plate, spawned as the fight's set-up
     // does: values and courage set up, able to act, counted when it has a deck.
     template <class P = game::PerpManager>
@@ -135,7 +157,8 @@ public:
         game::NameplateManager* plate = MakePlate(object->transform(), false);
         perp->nameplate = engine::Ref<game::NameplateManager>(plate);
         perp->SetUpPerpConfig(health, armour, courage, false);
-        plate->InitialiseNameplate(perp->maxHealth, perp->maxArmour, perp, false, game::PerpType::StandardGeneric);
+        plate->InitialiseNameplate(perp->maxHealth, perp->maxArmour, perp, false,
+                                   game::PerpType::StandardGeneric);
         perp->canAct = true;
         manager->generatedPerps.emplace_back(perp);
         if (!perp->perpDeck.empty()) ++manager->perpCount;
@@ -143,7 +166,8 @@ public:
     }
 
     // The hero's card released on a target, as the card play builds and queues its move.
-    game::MovePtr PlayHeroCard(const std::shared_ptr<game::BaseCard>& card, game::PerpManager* target = nullptr,
+    game::MovePtr PlayHeroCard(const std::shared_ptr<game::BaseCard>& card,
+                               game::PerpManager* target = nullptr,
                                std::vector<game::PerpManager*> selection = {}) {
         hero->playedCardDetails = card;
         heroPlate->PlayCard(*card);
@@ -197,7 +221,9 @@ public:
             if (output->encounterLogList[i] == line) return i;
         return -1;
     }
-    std::string MoveCountShown(const game::NameplateManager& plate) const { return plate.moveCountText->text; }
+    std::string MoveCountShown(const game::NameplateManager& plate) const {
+        return plate.moveCountText->text;
+    }
 
     // Runs frames until the core routine has ended; false when it still ran after `limitSeconds`.
     bool RunUntilIdle(double limitSeconds = 120) {

@@ -54,6 +54,7 @@ struct Case {
 // courage changes, reductions rounded half to even, dodge, armour before health, the secondary-effect
 // check.
 TEST(NameplateManager, DamageTaken) {
+    // clang-format off
     const Case cases[] = {
         {.name = "miss chance 1 never misses", .onHero = true, .fromHero = false, .health = 100, .missChance = 1,
          .rolls = {1}, .healthAfter = 95, .raised = {{2, All}}},
@@ -98,6 +99,7 @@ TEST(NameplateManager, DamageTaken) {
          .raised = {{-10, All}}},
         {.name = "a negative hit never heals", .armour = 5, .damage = -5, .healthAfter = 20, .armourAfter = 5},
     };
+    // clang-format on
     CourageChangeEvent::CourageChangeTriggered.Add(&Record);
     for (const Case& c : cases) {
         FightWorld w;
@@ -141,7 +143,8 @@ TEST(NameplateManager, DamageTaken) {
         EXPECT_EQ(plate.armourCount, c.armourAfter) << c.name;
         EXPECT_EQ(g_raised, c.raised) << c.name;
         EXPECT_EQ(w.FindLog("Secondary effect checks") >= 0, c.rolledEffects) << c.name;
-        for (const auto& entry : q->nameplate->effectedList) EXPECT_EQ(entry.turnEffectCount, c.blindTurnsLeft) << c.name;
+        for (const auto& entry : q->nameplate->effectedList)
+            EXPECT_EQ(entry.turnEffectCount, c.blindTurnsLeft) << c.name;
     }
     CourageChangeEvent::CourageChangeTriggered.Remove(&Record);
 }

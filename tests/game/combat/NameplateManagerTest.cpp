@@ -68,8 +68,10 @@ TEST(NameplateManager, BarsShowTheShareLeft) {
 TEST(NameplateManager, HeavyTypesSitHigher) {
     FightWorld w;
     NameplateManager& plate = *w.AddPerp(20, 0)->nameplate;
-    for (auto [type, heavy] : {std::pair{PerpType::HeavyRobot, true}, {PerpType::StandardPunk, false},
-                               {PerpType::HeavyBrute, true}, {static_cast<PerpType>(19), true},
+    for (auto [type, heavy] : {std::pair{PerpType::HeavyRobot, true},
+                               {PerpType::StandardPunk, false},
+                               {PerpType::HeavyBrute, true},
+                               {static_cast<PerpType>(19), true},
                                {PerpType::NotSet, false}}) {
         plate.InitialiseNameplate(20, 0, nullptr, false, type);
         EXPECT_EQ(plate.isHeavy, heavy) << static_cast<int>(type);
@@ -133,10 +135,12 @@ TEST(NameplateManager, HeroFallsOncePerFight) {
         engine::Preferences::SetInt("Tutorial", tutorialDone);
         auto* perp = w.AddPerp(20, 0, {PerpAttackCard(1, 1)});
         w.encounter->loseScreen = engine::Ref<engine::GameObject>(engine::GameObject::Create("Lose"));
-        w.encounter->tutorialLoseScreen = engine::Ref<engine::GameObject>(engine::GameObject::Create("TutorialLose"));
+        w.encounter->tutorialLoseScreen =
+            engine::Ref<engine::GameObject>(engine::GameObject::Create("TutorialLose"));
         w.encounter->loseScreen->SetActive(false);
         w.encounter->tutorialLoseScreen->SetActive(false);
-        engine::GameObject* screen = tutorialDone ? w.encounter->loseScreen.Get() : w.encounter->tutorialLoseScreen.Get();
+        engine::GameObject* screen =
+            tutorialDone ? w.encounter->loseScreen.Get() : w.encounter->tutorialLoseScreen.Get();
         w.PlayHeroCard(testsupport::HeroCard(1, 5, CardEffect::EffectType::Damage, 1), perp);
         w.heroPlate->DamageTaken(200, w.QueuePerpMove(perp, 9, 200), false);
         EXPECT_FALSE(w.manager->isPlaying);

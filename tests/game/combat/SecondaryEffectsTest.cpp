@@ -95,9 +95,9 @@ TEST(SecondaryEffects, ListedEffectsRunForTheirTurns) {
         plate.burnIcon = Marker(plate, "BurnIcon");
         const SecondaryEffects effect{r.type, 100, 5, r.turns};
         plate.SecondayEffectCheck(r.onHero ? PerpMove(w, perp, effect) : HeroMove(w, perp, effect));
-        const std::string activation = r.onHero ? "Secondary effect " + engine::EnumName(r.type) + " has been triggered"
-                                                : "Perp 0 has the secondary effect " + engine::EnumName(r.type) +
-                                                      " triggered";
+        const std::string activation =
+            r.onHero ? "Secondary effect " + engine::EnumName(r.type) + " has been triggered"
+                     : "Perp 0 has the secondary effect " + engine::EnumName(r.type) + " triggered";
         std::vector<int> seen;
         for (size_t tick = 0; tick < r.activationsByTick.size(); ++tick) {
             if (tick > 0) plate.MoveTick(10);
@@ -185,9 +185,15 @@ TEST(SecondaryEffects, RicochetBouncesUntilNothingIsLeft) {
         std::vector<std::string> bounces;
         int health;
     } rows[] = {
-        {70, 30, {"Ricochet secondary effect will now hit Perp 0 for 7", "Ricochet secondary effect will now hit Perp 0 for 2"},
+        {70,
+         30,
+         {"Ricochet secondary effect will now hit Perp 0 for 7",
+          "Ricochet secondary effect will now hit Perp 0 for 2"},
          29},
-        {100, 0, {"Ricochet secondary effect will now hit Perp 0 for 7", "Ricochet secondary effect will now hit Perp 0 for 2"},
+        {100,
+         0,
+         {"Ricochet secondary effect will now hit Perp 0 for 7",
+          "Ricochet secondary effect will now hit Perp 0 for 2"},
          29},
     };
     for (const Row& r : rows) {

@@ -20,7 +20,8 @@ namespace {
 using Shown = std::tuple<std::string, std::string, std::string>;
 
 // The counts the plates show, once per frame, each change recorded once.
-std::vector<Shown> Watch(FightWorld& w, const NameplateManager& a, const NameplateManager& b, double seconds) {
+std::vector<Shown> Watch(FightWorld& w, const NameplateManager& a, const NameplateManager& b,
+                         double seconds) {
     std::vector<Shown> seen;
     for (double t = 0; t < seconds && w.manager->korvanPlayedCard; t += 1.0 / 30) {
         Shown now{w.MoveCountShown(*w.heroPlate), w.MoveCountShown(a), w.MoveCountShown(b)};

@@ -20,16 +20,19 @@ std::vector<std::string> PlayFight(uint64_t seed) {
     FightWorld w(seed, 120, 40);
     for (int i = 0; i < 3; ++i)
         w.AddPerp(40 + 5 * i, 10 * i,
-                  {PerpAttackCard(1, 6, 20, {{Type::Blind, 30, 0, 1}}), PerpAttackCard(2, 9, 10, {{Type::Bleed, 40, 2, 1}}),
-                   PerpAttackCard(0, 4, 5)})
+                  {PerpAttackCard(1, 6, 20, {{Type::Blind, 30, 0, 1}}),
+                   PerpAttackCard(2, 9, 10, {{Type::Bleed, 40, 2, 1}}), PerpAttackCard(0, 4, 5)})
             ->PickCard(true);
     auto pistol = HeroCard(1, 2, Effect::Damage, 12, EffectType::Bullet, AreaOfEffect::Single,
                            {{Type::Ricochet, 60, 20, 0}, {Type::Bleed, 50, 3, 2}});
     pistol->isProjectile = true;
-    auto fists = HeroCard(2, 1, Effect::Damage, 8, EffectType::Melee, AreaOfEffect::Single, {{Type::CriticalHit, 10, 0, 0}});
+    auto fists = HeroCard(2, 1, Effect::Damage, 8, EffectType::Melee, AreaOfEffect::Single,
+                          {{Type::CriticalHit, 10, 0, 0}});
     fists->CurrentLevelRow()->mainEffect->isLethal = false;
-    auto grenade = HeroCard(3, 3, Effect::Damage, 5, EffectType::Grenade, AreaOfEffect::All, {{Type::Daze, 50, 2, 0}});
-    auto dodge = HeroCard(4, 1, Effect::Dodge, 6, EffectType::NotSet, AreaOfEffect::Single, {{Type::AttackUp, 50, 25, 0}});
+    auto grenade =
+        HeroCard(3, 3, Effect::Damage, 5, EffectType::Grenade, AreaOfEffect::All, {{Type::Daze, 50, 2, 0}});
+    auto dodge = HeroCard(4, 1, Effect::Dodge, 6, EffectType::NotSet, AreaOfEffect::Single,
+                          {{Type::AttackUp, 50, 25, 0}});
     const std::vector<std::shared_ptr<BaseCard>> hand = {pistol, fists, grenade, dodge};
 
     size_t play = 0;

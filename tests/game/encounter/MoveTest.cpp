@@ -43,16 +43,16 @@ TEST(Move, OrdersByCountThenDodgeThenHero) {
         Spec a, b;
         int expected;
     } cases[] = {
-        {{1, 'p', false}, {2, 'p', false}, 1},  {{3, 'h', false}, {2, 'p', false}, -1},
-        {{2, 'p', true}, {2, 'p', false}, 1},   {{2, 'p', false}, {2, 'h', true}, -1},
-        {{2, 'h', false}, {2, 'p', false}, 1},  {{2, 'p', false}, {2, 'h', false}, -1},
-        {{2, 'h', true}, {2, 'p', true}, 0},    {{2, 'h', false}, {2, 'h', false}, 0},
-        {{2, 'p', false}, {2, 'p', false}, 0},  {{2, '-', false}, {2, 'h', false}, 0},
+        {{1, 'p', false}, {2, 'p', false}, 1}, {{3, 'h', false}, {2, 'p', false}, -1},
+        {{2, 'p', true}, {2, 'p', false}, 1},  {{2, 'p', false}, {2, 'h', true}, -1},
+        {{2, 'h', false}, {2, 'p', false}, 1}, {{2, 'p', false}, {2, 'h', false}, -1},
+        {{2, 'h', true}, {2, 'p', true}, 0},   {{2, 'h', false}, {2, 'h', false}, 0},
+        {{2, 'p', false}, {2, 'p', false}, 0}, {{2, '-', false}, {2, 'h', false}, 0},
     };
     for (const Case& c : cases) {
         const MovePtr a = Make(w, perp, c.a), b = Make(w, perp, c.b);
-        EXPECT_EQ(Sign(a->CompareTo(*b)), c.expected) << c.a.count << c.a.origin << c.a.dodge << " vs " << c.b.count
-                                                      << c.b.origin << c.b.dodge;
+        EXPECT_EQ(Sign(a->CompareTo(*b)), c.expected)
+            << c.a.count << c.a.origin << c.a.dodge << " vs " << c.b.count << c.b.origin << c.b.dodge;
         EXPECT_EQ(Sign(b->CompareTo(*a)), -c.expected);
     }
 }
@@ -62,11 +62,13 @@ TEST(Move, OrdersByCountThenDodgeThenHero) {
 TEST(Move, QueueSortsForTheScanFromTheEnd) {
     FightWorld w;
     auto* perp = w.AddPerp(10, 0);
-    const std::vector<Spec> queued = {{2, 'h', false}, {2, 'p', false}, {1, 'p', true}, {2, 'p', true}, {5, 'p', false}};
+    const std::vector<Spec> queued = {
+        {2, 'h', false}, {2, 'p', false}, {1, 'p', true}, {2, 'p', true}, {5, 'p', false}};
     for (const Spec& s : queued) w.manager->moves.push_back(Make(w, perp, s));
     w.core->StartCoreRoutine(true);
     std::vector<std::string> order;
     for (const auto& m : w.manager->moves)
-        order.push_back(std::to_string(m->moveCount) + (m->FromHero() ? "h" : "p") + (m->IsDodge() ? "d" : ""));
+        order.push_back(std::to_string(m->moveCount) + (m->FromHero() ? "h" : "p") +
+                        (m->IsDodge() ? "d" : ""));
     EXPECT_EQ(order, (std::vector<std::string>{"5p", "2p", "2h", "2pd", "1pd"}));
 }

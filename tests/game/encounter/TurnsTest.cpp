@@ -40,7 +40,7 @@ int FramesBetween(FightWorld& w, const std::function<bool()>& start, const std::
 TEST(Turns, AreaAttacksHitTheTargetAndItsNeighbours) {
     struct Case {
         AreaOfEffect area;
-        int target;  // -1: a perp outside the fight
+        int target;                // -1: a perp outside the fight
         std::vector<char> states;  // per perp: '.' standing, 'd' dead, 's' subdued, 'k' knocked out
         std::set<int> hit;
     } cases[] = {
@@ -57,8 +57,10 @@ TEST(Turns, AreaAttacksHitTheTargetAndItsNeighbours) {
     for (const Case& c : cases) {
         FightWorld w;
         std::vector<PerpManager*> perps;
-        for (int i = 0; i < 4; ++i) perps.push_back(w.AddPerp(50, 100, i < 3 ? std::vector{PerpAttackCard(1, 1)}
-                                                                               : std::vector<std::shared_ptr<BasePerpCard>>{}));
+        for (int i = 0; i < 4; ++i)
+            perps.push_back(w.AddPerp(
+                50, 100,
+                i < 3 ? std::vector{PerpAttackCard(1, 1)} : std::vector<std::shared_ptr<BasePerpCard>>{}));
         for (int i = 0; i < 4; ++i) {
             perps[i]->isDead = c.states[i] == 'd';
             perps[i]->isSubdued = c.states[i] == 's';
@@ -125,7 +127,8 @@ TEST(Turns, PerpAttackWaitsForItsHitMomentAndEnd) {
     w.PlayHeroCard(HeroCard(1, 5, Damage, 1), perp);
     auto started = [&] { return perp->attacksStarted > 0; };
     EXPECT_EQ(FramesBetween(w, started, [&] { return w.heroPlate->healthCount < 100; }), 4);
-    EXPECT_EQ(FramesBetween(w, started, [&] { return perp->selectedMove != attack; }), 5);  // 4 already passed
+    EXPECT_EQ(FramesBetween(w, started, [&] { return perp->selectedMove != attack; }),
+              5);  // 4 already passed
     EXPECT_EQ(w.heroPlate->healthCount, 95);
 }
 
@@ -159,11 +162,10 @@ TEST(Turns, HeroMoveLandsWhenItsPresentationEnds) {
         bool withPresenters;
         int frames;
     } cases[] = {
-        {EffectType::NotSet, true, 0},        {EffectType::Bullet, true, 15},  // projectileWait 0.5
-        {EffectType::Melee, true, 30},        // 0.2 + 0.4 + 0.4
-        {EffectType::Grenade, true, 15},      // the flight
-        {EffectType::Bullet, false, 0},       {EffectType::Melee, false, 0},
-        {EffectType::Daze, false, 0},
+        {EffectType::NotSet, true, 0},   {EffectType::Bullet, true, 15},  // projectileWait 0.5
+        {EffectType::Melee, true, 30},                                    // 0.2 + 0.4 + 0.4
+        {EffectType::Grenade, true, 15},                                  // the flight
+        {EffectType::Bullet, false, 0},  {EffectType::Melee, false, 0},  {EffectType::Daze, false, 0},
     };
     for (const Case& c : cases) {
         FightWorld w;
