@@ -370,6 +370,8 @@ engine::Routine EncounterCore::PerpToActRoutine(MovePtr move) {
             while (!waitBeforePerpDamage && origin) co_await engine::EndOfFrame{};
             if (PlayerCharacterManager* hero = move->targetPlayer.TryGet()) hero->TriggerCardEffect(move);
             while (!perpAnimationDone && origin) co_await engine::EndOfFrame{};
+            if (!origin)
+                engine::Log::Warning("EncounterCore: perp " + id + " went during its attack; its turn ends");
             if (PerpManager* picker = origin.TryGet()) picker->PickCard(false);
             playedMove = true;
         } else if (PerpManager* target = move->targetPerp.TryGet()) {

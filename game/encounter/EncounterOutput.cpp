@@ -29,8 +29,11 @@ void EncounterOutput::PrintOutLog() {
     // One reading of the clock, so that a write at the turn of a minute cannot mix two times.
     const engine::DateTime now = engine::DeviceClock::LocalNow();
     const std::string& folder = engine::Application::persistentDataPath();
-    logFile = (folder.empty() ? std::string() : folder + "/") +
-              LogFileName(now.hour, now.minute, now.day, now.month, now.year);
+    if (folder.empty()) {
+        engine::Log::Error("EncounterOutput: there is no data folder; the battle log is not written");
+        return;
+    }
+    logFile = folder + "/" + LogFileName(now.hour, now.minute, now.day, now.month, now.year);
     std::string text;
     for (const std::string& line : encounterLogList) {
         text += line;
