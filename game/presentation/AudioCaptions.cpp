@@ -88,6 +88,7 @@ void AudioCaptions::LateUpdate() {
 void AudioCaptions::TakeNewPlays(double now) {
     const auto& plays = engine::Engine::Current().GetSystem<engine::AudioRecorder>().Plays();
     if (seen_ > plays.size()) seen_ = 0;  // the record was cleared
+    if (seen_ == plays.size()) return;
     const AudioManager* audio = AudioManager::Instance();
     const std::string voice = audio && audio->voAudioSource ? audio->voAudioSource->gameObject()->Path() : "";
     for (; seen_ < plays.size(); ++seen_) {

@@ -428,7 +428,9 @@ void AudioManager::PlayOnce(const Ref<AudioSource>& source, const std::string& c
 
 void AudioManager::PlayRandom(const Ref<AudioSource>& source, const std::vector<std::string>& clips) {
     if (!SourceEnabled(source) || clips.empty()) return;
-    PlayOnce(source, clips[engine::Random::Range(0, static_cast<int>(clips.size()))]);
+    // A replay's scripted draw may fall outside the array.
+    const int i = engine::Random::Range(0, static_cast<int>(clips.size()));
+    if (i >= 0 && static_cast<size_t>(i) < clips.size()) PlayOnce(source, clips[static_cast<size_t>(i)]);
 }
 
 // ---- Sound members

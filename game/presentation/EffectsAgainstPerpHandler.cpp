@@ -31,14 +31,12 @@ void SwitchOn(const EffectsAgainstPerpHandler::Slots& slots, int index, const ch
 void EffectsAgainstPerpHandler::TriggerDamageOverlay(int index, EffectType type,
                                                      KorvanReadyStance readyStance,
                                                      engine::Transform* position, bool isLethal,
-                                                     std::shared_ptr<Move> move, PerpManager* perp) {
+                                                     std::shared_ptr<Move> /*move*/, PerpManager* /*perp*/) {
     GameObject* effect = GetEffectType(index, type, readyStance, isLethal);
     const engine::Vector3 at = position ? position->position() : engine::Vector3{};
-    // The hit perp's voice: the move's target perp, else the perp given for a multi-target shot.
-    (void)move;
-    (void)perp;
-    const int painVoice = -1;
-    StartCoroutine(DisplayRoutine(Ref<GameObject>(effect), at, painVoice));
+    // The hit perp's voice set (the move's target perp, else `perp`) is not carried by the perp yet, so
+    // the hit is shown without its cry.
+    StartCoroutine(DisplayRoutine(Ref<GameObject>(effect), at, -1, false));
 }
 
 GameObject* EffectsAgainstPerpHandler::GetEffectType(int index, EffectType type,
@@ -117,7 +115,7 @@ void EffectsAgainstPerpHandler::DisbaleKnockedOutOverlay(int index) {
 
 void EffectsAgainstPerpHandler::TriggerPerpEffect(GameObject* effect) {
     const engine::Vector3 at = effect ? effect->transform()->position() : engine::Vector3{};
-    StartCoroutine(DisplayRoutine(Ref<GameObject>(effect), at, -1));
+    StartCoroutine(DisplayRoutine(Ref<GameObject>(effect), at, -1, true));
 }
 
 void EffectsAgainstPerpHandler::PlayPainVoice(int voiceOverVoice) {
@@ -140,14 +138,19 @@ void EffectsAgainstPerpHandler::PlayPainVoice(int voiceOverVoice) {
 }
 
 engine::Routine EffectsAgainstPerpHandler::DisplayRoutine(Ref<GameObject> effect, engine::Vector3 position,
-                                                          int painVoice) {
+                                                          int painVoice, bool keepsPlace) {
     if (!effect) co_return;
+    const engine::Vector3 place = effect->transform()->localPosition;
     effect->transform()->SetPosition(position);
     effect->SetActive(true);
     PlayPainVoice(painVoice);
     co_await engine::WaitForSeconds{damageOverlayDuration};
     if (!effect) co_return;
-    effect->transform()->SetPosition({});
+    // A plate's own effect goes back to its place on the plate, so that it shows there next time too.
+    if (keepsPlace)
+        effect->transform()->localPosition = place;
+    else
+        effect->transform()->SetPosition({});
     effect->SetActive(false);
 }
 

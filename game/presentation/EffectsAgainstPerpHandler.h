@@ -88,8 +88,10 @@ public:
     static void PlayPainVoice(int voiceOverVoice);
 
 private:
+    // Shows the effect at the position; a hit effect returns to the world origin, a plate's own effect to
+    // its place.
     engine::Routine DisplayRoutine(engine::Ref<engine::GameObject> effect, engine::Vector3 position,
-                                   int painVoice);
+                                   int painVoice, bool keepsPlace);
 };
 
 }  // namespace game

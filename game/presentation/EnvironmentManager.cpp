@@ -144,8 +144,8 @@ void EnvironmentManager::CleanUpEnvironment() {
         if (backdrop.rootObject) backdrop.rootObject->SetActive(false);
 }
 
-void EnvironmentManager::ToggleNameplate(bool active) {
-    (void)active;
+void EnvironmentManager::ToggleNameplate(bool /*active*/) {
+    // The generated perps and their plates belong to the encounter, which is not in the scenes yet.
 }
 
 }  // namespace game

@@ -4,11 +4,6 @@
 
 namespace game {
 
-void MainLightHandler::Awake() {
-    // Found while its object is shown, so that it can still be reached once the light is off.
-    Instance();
-}
-
 void MainLightHandler::TurnOffMainLight() {
     gameObject()->SetActive(false);
 }

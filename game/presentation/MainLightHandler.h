@@ -6,7 +6,6 @@ namespace game {
 // Sits on the main light object; a scene light that replaces the main light switches it off and on.
 class MainLightHandler : public MonoSingleton<MainLightHandler> {
 public:
-    void Awake() override;
     void TurnOffMainLight();
     void TurnOnMainLight();
 };
