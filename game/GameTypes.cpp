@@ -16,6 +16,7 @@ void RegisterGameTypes() {
     RegisterSaveTypes();
     RegisterHeroTypes();
     RegisterEncounterTypes();
+    RegisterCombatTypes();
     RegisterStartupTypes();
     RegisterPresentationTypes();
     RegisterMenuTypes();

@@ -352,4 +352,16 @@ void KorvanDeckManager::Deal() {
     }
 }
 
+void KorvanDeckManager::ResetMoveCost() {
+    for (size_t i = 0; i < cardsOnDisplay.size(); ++i) {
+        if (!cardsOnDisplay[i]) continue;
+        cardsOnDisplay[i]->hasReducedMoveCost = false;
+        if (i < cardPool.size() && cardPool[i]) cardPool[i]->StyleCard(cardsOnDisplay[i]);
+    }
+    const Player* player = Player::Instance();
+    if (CardList* deck = MainDeck(player ? player->currentDeck : 0))
+        for (const CardPtr& card : *deck)
+            if (card) card->hasReducedMoveCost = false;
+}
+
 }  // namespace game

@@ -6,13 +6,19 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsAgainstKorvanHandler.h"
 #include "game/presentation/EffectsAgainstPerpHandler.h"
+#include "game/presentation/EnvironmentCameraHandler.h"
 #include "game/presentation/EnvironmentDatabase.h"
 #include "game/presentation/EnvironmentGrenadeController.h"
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/EnvironmentSmokeController.h"
 #include "game/presentation/LightControl.h"
 #include "game/presentation/MainLightHandler.h"
+#include "game/presentation/ModelAnimationController.h"
 #include "game/presentation/MuzzleFlashManager.h"
+#include "game/presentation/PerpCreator.h"
+#include "game/presentation/PerpTargetingHandler.h"
+#include "game/presentation/PerspectiveCameraHandler.h"
+#include "game/presentation/ThrownWeaponManager.h"
 
 namespace game {
 
@@ -57,6 +63,12 @@ void RegisterPresentationTypes() {
     registry.Register<EffectsAgainstKorvanHandler>("EffectsAgainstKorvanHandler");
     registry.Register<EffectsAgainstPerpHandler>("EffectsAgainstPerpHandler");
     registry.Register<MuzzleFlashManager>("MuzzleFlashManager");
+    registry.Register<ModelAnimationController>("ModelAnimationController");
+    registry.Register<PerspectiveCameraHandler>("PerspectiveCameraHandler");
+    registry.Register<ThrownWeaponManager>("ThrownWeaponManager");
+    registry.Register<PerpCreator>("PerpCreator");
+    registry.Register<PerpTargetingHandler>("PerpTargetingHandler");
+    registry.Register<EnvironmentCameraHandler>("EnvironmentCameraHandler");
 }
 
 }  // namespace game
