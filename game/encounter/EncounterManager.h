@@ -18,12 +18,14 @@ public:
     engine::Ref<EncounterCore> encounterCore;
     engine::Ref<Encounter> encounter;
     std::vector<engine::Ref<PerpManager>> generatedPerps;  // perps and civilians, in spawn order
+    std::vector<engine::Ref<PerpManager>> generatedCharacters;  // the cutscenes' figures
     std::vector<MovePtr> moves;                            // the queue; sorted only when the core starts
     bool isPlaying = false;
     bool gameEnded = false;
     bool korvanPlayedCard = false;  // the hero's move is queued or resolving: cards and trait locked
     bool didDecreaseMoveCost = false;
     bool isInterrogating = false;
+    bool didInterrogationSucceed = false;  // the last interrogation card broke the perp
     int perpCount = 0;  // hostile perps still standing
     int korvansMoveCount = 0;
     // The hero's model is still moving into the ready stance of the card just played.
@@ -57,6 +59,7 @@ public:
     void RemoveMove(const Move* move);
 
     // The perps' outcomes, each with its battle-log line.
+    void ArrestPerp(PerpManager* perp, bool wasKnockedOut);
     void KillPerp(PerpManager* perp, bool wasKnockedOut);
     void KnockoutPerp(PerpManager* perp);
     void PerpRecovered(PerpManager* perp);
