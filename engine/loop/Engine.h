@@ -57,6 +57,14 @@ public:
     static Engine& Current();
     static Engine* TryCurrent();
 
+    // Fixed steps in one frame cover at most this much game time (5 steps of 0.02 s). After a stall
+    // the fixed clock drops what it could not cover instead of catching up over the next frames.
+    static constexpr double kMaxFixedTimePerFrame = 0.1;
+
+    // One frame: the clock; fixed steps (FixedUpdate, their routines, the fixed-step hooks), capped as
+    // above; input; Start of new components; Update; routines after Update; animation and the other
+    // after-update hooks; delayed invokes; LateUpdate; drawing; end-of-frame routines; destroys;
+    // scene loads and unloads; work posted for the main thread.
     void RunFrame();
     void RunFrames(int count);
     // Runs frames until at least `seconds` of game time have passed.

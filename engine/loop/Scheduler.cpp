@@ -1,7 +1,9 @@
 #include "engine/loop/Scheduler.h"
-#include "engine/loop/Time.h"
+
+#include <algorithm>
 
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
@@ -35,42 +37,86 @@ void RoutineThrew(const std::shared_ptr<RoutineState>& s) {
 }
 }  // namespace detail
 
+bool Scheduler::OwnerCanRun(const RoutineState& s) {
+    return s.OwnerAlive() && s.owner->CanRunRoutines();
+}
+
 Coroutine Scheduler::Start(Behaviour& owner, Routine routine) {
     auto s = routine.Release();
     if (!s) return {};
     s->owner = &owner;
     s->ownerHandle = owner.Handle();
-    if (!owner.gameObject()->activeInHierarchy() || !owner.gameObject()->IsLive()) {
-        Log::Warning("Coroutine couldn't be started because the game object '" + owner.gameObject()->name +
-                     "' is inactive");
-        s->stopRequested = true;
-        reap_.push_back(s);
-        Reap();
+    if (!owner.CanRunRoutines()) {
+        const GameObject* go = owner.gameObject();
+        if (owner.enabled())
+            Log::Warning("Coroutine couldn't be started because the game object '" + go->name + "' is inactive");
+        else
+            Log::Warning("Coroutine couldn't be started because the behaviour on '" + go->Path() +
+                         "' is disabled");
+        Discard(s);
         return {};
     }
+    s->order = nextOrder_++;
+    // Tracked before its first step, so that switching the owner off inside that step stops it.
+    owner.TrackRoutine(s);
     Resume(s);
     return Coroutine(s);
+}
+
+void Scheduler::Discard(const std::shared_ptr<RoutineState>& s) {
+    s->stopRequested = true;
+    reap_.push_back(s);
+    if (depth_ == 0) Reap();
 }
 
 void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     s->status = RoutineState::Status::Running;
     s->wait = WaitKind::None;
+    s->predicate = nullptr;
     ++depth_;
     s->frame.resume();
+    ResumeJoiners();
     --depth_;
     if (depth_ == 0) Reap();
+}
+
+void Scheduler::ResumeJoiners() {
+    // A joiner's step may end another joined routine: the outermost call takes those too, in order.
+    if (resumingJoiners_) return;
+    resumingJoiners_ = true;
+    for (size_t i = 0; i < releasedJoiners_.size(); ++i) {
+        std::shared_ptr<RoutineState> s = releasedJoiners_[i];
+        if (s->stopRequested || s->status != RoutineState::Status::Suspended || s->wait != WaitKind::Join)
+            continue;
+        if (!OwnerCanRun(*s)) {
+            Stop(s);
+            continue;
+        }
+        Resume(s);
+    }
+    releasedJoiners_.clear();
+    resumingJoiners_ = false;
 }
 
 void Scheduler::Stop(const std::shared_ptr<RoutineState>& s) {
     if (!s || s->Finished()) return;
     s->stopRequested = true;
+    // The child is this routine's own; a joined routine belongs to someone else and runs on.
     if (s->child) Stop(s->child);
-    // Whoever waited on this routine goes on next frame rather than waiting for ever.
+    s->joined.reset();
+    // Whoever waits for this routine's end goes on next frame rather than waiting for ever.
     if (auto parent = s->parent.lock();
         parent && parent->child == s && !parent->Finished() && parent->wait == WaitKind::Child) {
         parent->child.reset();
         Park(parent, WaitKind::NextFrame, 0, nullptr);
     }
+    for (auto& weak : s->joiners)
+        if (auto joiner = weak.lock();
+            joiner && joiner->joined == s && !joiner->Finished() && joiner->wait == WaitKind::Join) {
+            joiner->joined.reset();
+            Park(joiner, WaitKind::NextFrame, 0, nullptr);
+        }
+    s->joiners.clear();
     reap_.push_back(s);
     if (depth_ == 0) Reap();
 }
@@ -113,10 +159,14 @@ std::coroutine_handle<> Scheduler::Finish(const std::shared_ptr<RoutineState>& s
     s->status = RoutineState::Status::Done;
     s->wait = WaitKind::None;
     reap_.push_back(s);
+    // Joiners resume once this step has returned to the scheduler (see ResumeJoiners).
+    for (auto& weak : s->joiners)
+        if (auto joiner = weak.lock(); joiner && joiner->joined == s) releasedJoiners_.push_back(joiner);
+    s->joiners.clear();
     auto parent = s->parent.lock();
     if (parent && !s->stopRequested && parent->child == s && !parent->Finished() &&
         parent->wait == WaitKind::Child && parent->status == RoutineState::Status::Suspended &&
-        parent->OwnerAlive()) {
+        OwnerCanRun(*parent)) {
         parent->status = RoutineState::Status::Running;
         return parent->frame;
     }
@@ -126,14 +176,17 @@ std::coroutine_handle<> Scheduler::Finish(const std::shared_ptr<RoutineState>& s
 std::coroutine_handle<> Scheduler::StartChild(const std::shared_ptr<RoutineState>& parent,
                                               const std::shared_ptr<RoutineState>& child) {
     parent->status = RoutineState::Status::Suspended;
-    child->owner = parent->owner;
-    child->ownerHandle = parent->ownerHandle;
-    if (parent->stopRequested) {
-        child->stopRequested = true;
-        reap_.push_back(child);
+    if (parent->stopRequested || !child) {  // an empty child is awaited only by a stopped parent
+        if (child) {
+            child->stopRequested = true;
+            reap_.push_back(child);
+        }
         reap_.push_back(parent);
         return std::noop_coroutine();
     }
+    child->owner = parent->owner;
+    child->ownerHandle = parent->ownerHandle;
+    child->order = nextOrder_++;
     if (parent->owner) parent->owner->TrackRoutine(child);
     child->parent = parent;
     parent->child = child;
@@ -145,43 +198,42 @@ std::coroutine_handle<> Scheduler::StartChild(const std::shared_ptr<RoutineState
 bool Scheduler::Join(const std::shared_ptr<RoutineState>& waiter,
                      const std::shared_ptr<RoutineState>& target) {
     waiter->status = RoutineState::Status::Suspended;
-    if (!target->parent.lock()) {
-        target->parent = waiter;
-        waiter->child = target;
-        waiter->wait = WaitKind::Child;
+    if (waiter->stopRequested) {
+        reap_.push_back(waiter);
         return true;
     }
-    // Someone else already waits on it: poll instead.
-    Park(waiter, WaitKind::Until, 0, [target] { return target->Finished(); });
+    if (!target || target->Finished()) {
+        waiter->status = RoutineState::Status::Running;
+        return false;
+    }
+    waiter->wait = WaitKind::Join;
+    waiter->joined = target;
+    target->joiners.push_back(waiter);
     return true;
 }
 
-void Scheduler::ResumeList(std::vector<std::shared_ptr<RoutineState>>& list,
-                           const std::function<bool(const RoutineState&)>& ready) {
-    std::vector<std::shared_ptr<RoutineState>> current;
+void Scheduler::ResumeList(List& list, const std::function<bool(const RoutineState&)>& ready) {
+    List current;
     current.swap(list);
-    std::vector<std::shared_ptr<RoutineState>> kept;
+    // Whatever each waited for before, those that wake here go in start order.
+    std::sort(current.begin(), current.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    List kept;
     ++depth_;
     for (auto& s : current) {
         if (s->stopRequested || s->status != RoutineState::Status::Suspended) continue;
-        if (!s->OwnerAlive()) {
-            s->stopRequested = true;
-            reap_.push_back(s);
+        if (!OwnerCanRun(*s)) {
+            Stop(s);
             continue;
         }
         if (!ready(*s)) {
             kept.push_back(s);
             continue;
         }
-        s->status = RoutineState::Status::Running;
-        s->wait = WaitKind::None;
-        s->predicate = nullptr;
-        s->frame.resume();
+        Resume(s);
     }
     --depth_;
-    // Older waiters keep their place ahead of those parked during this pass.
-    kept.insert(kept.end(), list.begin(), list.end());
-    list.swap(kept);
+    // Those parked during this pass are already in the list; the next pass sorts them all.
+    list.insert(list.end(), kept.begin(), kept.end());
     if (depth_ == 0) Reap();
 }
 
@@ -236,6 +288,7 @@ void Scheduler::Clear() {
     stopAll(frameWaiters_);
     stopAll(endOfFrame_);
     stopAll(fixed_);
+    releasedJoiners_.clear();
     Reap();
 }
 
