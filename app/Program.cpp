@@ -127,7 +127,13 @@ int RunProgram(const std::vector<std::string>& args) {
         std::cerr << "korvan: the scene '" << o.scene << "' could not be loaded\n";
         return 1;
     }
-    if (o.script) return RunScript(*o.script);
+    // A scene or table that fails to load later halts the engine: the run ends non-zero with its reason.
+    auto exitStatus = [&e](int rc) {
+        if (e.HaltReason().empty()) return rc;
+        std::cerr << "korvan: " << e.HaltReason() << "\n";
+        return 1;
+    };
+    if (o.script) return exitStatus(RunScript(*o.script));
 
     // The screen is the terminal's; log lines go to a file in the data folder instead.
     auto logFile = std::make_shared<std::ofstream>(dataDir + "/korvan.log", std::ios::app);
@@ -137,7 +143,7 @@ int RunProgram(const std::vector<std::string>& args) {
     });
     int rc = RunTerminal();
     engine::Log::SetSink(previous);
-    return rc;
+    return exitStatus(rc);
 }
 
 }  // namespace app

@@ -104,7 +104,12 @@ void Engine::RunFrame() {
 }
 
 void Engine::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) RunFrame();
+    for (int i = 0; i < count && !quitRequested_; ++i) RunFrame();
+}
+
+void Engine::Halt(const std::string& reason) {
+    if (haltReason_.empty()) haltReason_ = reason;
+    quitRequested_ = true;
 }
 
 void Engine::RunFor(double seconds) {

@@ -66,6 +66,7 @@ public:
     // after-update hooks; delayed invokes; LateUpdate; drawing; end-of-frame routines; destroys;
     // scene loads and unloads; work posted for the main thread.
     void RunFrame();
+    // These stop early once quit is requested.
     void RunFrames(int count);
     // Runs frames until at least `seconds` of game time have passed.
     void RunFor(double seconds);
@@ -102,6 +103,11 @@ public:
     void SendApplicationQuit();
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // Ends the run on content the game cannot go on without (a scene or table that does not load):
+    // quit is requested without the quit handlers, so nothing is saved. The first reason is kept for
+    // the program to report.
+    void Halt(const std::string& reason);
+    const std::string& HaltReason() const { return haltReason_; }
 
     // Lifecycle bookkeeping, used by objects and scenes.
     void RegisterComponent(Component* c);
@@ -153,6 +159,7 @@ private:
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     bool quitRequested_ = false;
+    std::string haltReason_;
     Engine* previous_ = nullptr;
 };
 

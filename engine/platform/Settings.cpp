@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/JsonParse.h"
 
 namespace engine {
 
@@ -174,7 +175,7 @@ bool Settings::Open(const std::string& filePath) {
         Log::Error("Settings: could not read " + filePath + "; using the defaults");
         return false;
     }
-    Json root = Json::parse(*text, nullptr, false);
+    Json root = ParseJson(*text);
     if (root.is_discarded() || !root.is_object()) {
         const char* reason = root.is_discarded() ? "not valid JSON" : "not a JSON object";
         Log::Error("Settings: " + filePath + " is damaged (" + reason + "); using the defaults");
