@@ -17,11 +17,11 @@
 // - Routines that resume at one point of a frame (the fixed step, after Update, the end of the frame)
 //   resume in the order they were started, whatever they waited for before; a child counts as
 //   started when its parent awaits it.
-// - A routine ends when its owner is destroyed, disabled or deactivated, or when it is stopped. A stop
-//   that comes while the routine runs its step (its owner switched off, or StopCoroutine from inside)
-//   takes effect at the routine's next co_await, whatever it awaits: it never resumes, even past a
-//   WaitUntil that already holds or a join on a routine that has ended. The code after the last
-//   co_await still runs to the end of that step.
+// - A routine ends when its owner is disabled or deactivated, when the owner's Destroy takes effect at
+//   the end of the frame, or when it is stopped. A stop that comes while the routine runs its step (its
+//   owner switched off, or StopCoroutine from inside) takes effect at the routine's next co_await,
+//   whatever it awaits: the rest of that step up to there runs, and then it never resumes, even past a
+//   WaitUntil that already holds or a join on a routine that has ended.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

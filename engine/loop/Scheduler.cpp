@@ -48,11 +48,13 @@ Coroutine Scheduler::Start(Behaviour& owner, Routine routine) {
     s->ownerHandle = owner.Handle();
     if (!owner.CanRunRoutines()) {
         const GameObject* go = owner.gameObject();
-        if (owner.enabled())
-            Log::Warning("Coroutine couldn't be started because the game object '" + go->name + "' is inactive");
+        const char* why = !owner.enabled()                           ? "is disabled"
+                          : owner.IsRetiring() || go->IsRetiring() ? "is being destroyed"
+                                                                   : nullptr;
+        if (why)
+            Log::Warning("Coroutine couldn't be started because the behaviour on '" + go->Path() + "' " + why);
         else
-            Log::Warning("Coroutine couldn't be started because the behaviour on '" + go->Path() +
-                         "' is disabled");
+            Log::Warning("Coroutine couldn't be started because the game object '" + go->name + "' is inactive");
         Discard(s);
         return {};
     }

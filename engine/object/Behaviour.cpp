@@ -20,7 +20,7 @@ bool Behaviour::isActiveAndEnabled() const {
 
 bool Behaviour::CanRunRoutines() const {
     const GameObject* go = gameObject();
-    return enabled_ && go->IsLive() && !go->IsRetiring() && go->activeInHierarchy();
+    return enabled_ && !IsRetiring() && go->IsLive() && !go->IsRetiring() && go->activeInHierarchy();
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {

@@ -22,7 +22,7 @@ public:
     // Runs the routine's first step before returning. Refused (empty handle, logged) unless the
     // behaviour can run routines (see Routine.h).
     Coroutine StartCoroutine(Routine routine);
-    // Enabled, on an object active in a loaded scene and not being destroyed.
+    // Enabled and not being destroyed, on an object active in a loaded scene and not being destroyed.
     bool CanRunRoutines() const;
     // Harmless on an ended or empty handle.
     void StopCoroutine(const Coroutine& routine);

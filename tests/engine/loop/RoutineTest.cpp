@@ -321,34 +321,33 @@ TEST_F(RoutineTest, RoutinesWakingAtOnePointOfAFrameGoInStartOrder) {
 }
 
 TEST_F(RoutineTest, ADisabledBehaviourRunsNoRoutine) {
+    // Refused like on an inactive object: started while disabled, or from OnDisable.
     struct StartsOnDisable : Runner {
-        Coroutine started;
-        void OnDisable() override { started = StartCoroutine(Child(this, 3)); }
+        Coroutine* started = nullptr;
+        void OnDisable() override { *started = StartCoroutine(Child(this, 3)); }
     };
     struct Case {
         const char* name;
-        Coroutine (*start)(StartsOnDisable*);
+        void (*act)(StartsOnDisable*, Coroutine*);
     };
     for (const Case& c : {Case{"started while disabled",
-                               [](StartsOnDisable* r) {
+                               [](StartsOnDisable* r, Coroutine* out) {
                                    r->SetEnabled(false);
-                                   return r->StartCoroutine(Child(r, 3));
+                                   *out = r->StartCoroutine(Child(r, 3));
                                }},
-                          Case{"started from OnDisable",
-                               [](StartsOnDisable* r) {
-                                   r->SetEnabled(false);
-                                   return r->started;
-                               }},
-                          Case{"started from OnDisable of a deactivation", [](StartsOnDisable* r) {
-                                   r->gameObject()->SetActive(false);
-                                   return r->started;
-                               }}}) {
+                          Case{"from OnDisable", [](StartsOnDisable* r, Coroutine*) { r->SetEnabled(false); }},
+                          Case{"from OnDisable of a deactivation",
+                               [](StartsOnDisable* r, Coroutine*) { r->gameObject()->SetActive(false); }},
+                          Case{"from OnDisable of its own destruction",
+                               [](StartsOnDisable* r, Coroutine*) { Destroy(r); }}}) {
         Engine e;
         std::vector<std::string> lines;
+        Coroutine co;
         auto* r = GameObject::Create("r")->AddComponent<StartsOnDisable>();
         r->log = &lines;
+        r->started = &co;
         LogCapture capture;
-        Coroutine co = c.start(r);
+        c.act(r, &co);
         e.RunFrames(5);
         EXPECT_FALSE(co) << c.name;
         EXPECT_TRUE(lines.empty()) << c.name;
