@@ -1,6 +1,7 @@
 #include "engine/loop/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -146,13 +147,13 @@ void Scheduler::Park(const std::shared_ptr<RoutineState>& s, WaitKind kind, doub
     }
     switch (kind) {
         case WaitKind::EndOfFrame:
-            endOfFrame_.push_back(s);
+            endOfFrame_.waiting.push_back(s);
             break;
         case WaitKind::FixedStep:
-            fixed_.push_back(s);
+            fixed_.waiting.push_back(s);
             break;
         default:
-            frameWaiters_.push_back(s);
+            frameWaiters_.waiting.push_back(s);
             break;
     }
 }
@@ -214,28 +215,50 @@ bool Scheduler::Join(const std::shared_ptr<RoutineState>& waiter,
     return true;
 }
 
-void Scheduler::ResumeList(List& list, const std::function<bool(const RoutineState&)>& ready) {
+void Scheduler::ResumeList(WaitList& w, const std::function<bool(const RoutineState&)>& ready) {
+    // Whatever each waited for before, those that wake here go in start order. The list is in order
+    // after each pass; only routines parked between passes can break it.
+    auto byStart = [](const auto& a, const auto& b) { return a->order < b->order; };
+    List& list = w.waiting;
+    if (!std::is_sorted(list.begin(), list.end(), byStart)) std::sort(list.begin(), list.end(), byStart);
     List current;
     current.swap(list);
-    // Whatever each waited for before, those that wake here go in start order.
-    std::sort(current.begin(), current.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
-    List kept;
+    list.swap(w.spare);  // those parked during the pass go here
+    size_t kept = 0;     // those still waiting move to the front of `current`, in order
     ++depth_;
-    for (auto& s : current) {
+    for (size_t i = 0; i < current.size(); ++i) {
+        std::shared_ptr<RoutineState>& s = current[i];
         if (s->stopRequested || s->status != RoutineState::Status::Suspended) continue;
         if (!OwnerCanRun(*s)) {
             Stop(s);
             continue;
         }
         if (!ready(*s)) {
-            kept.push_back(s);
+            if (kept != i) current[kept] = std::move(s);
+            ++kept;
             continue;
         }
-        Resume(s);
+        std::shared_ptr<RoutineState> resumed = std::move(s);
+        Resume(resumed);
     }
     --depth_;
-    // Those parked during this pass are already in the list; the next pass sorts them all.
-    list.insert(list.end(), kept.begin(), kept.end());
+    current.resize(kept);
+    // Those parked during the pass are in the order they resumed; merge the two runs.
+    if (!std::is_sorted(list.begin(), list.end(), byStart)) std::sort(list.begin(), list.end(), byStart);
+    if (list.empty() || (!current.empty() && current.back()->order < list.front()->order)) {
+        current.insert(current.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+        list.swap(current);
+    } else if (!current.empty()) {
+        List merged;
+        merged.reserve(current.size() + list.size());
+        std::merge(std::make_move_iterator(current.begin()), std::make_move_iterator(current.end()),
+                   std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()),
+                   std::back_inserter(merged), byStart);
+        list.swap(merged);
+        current.swap(merged);
+    }
+    current.clear();
+    w.spare.swap(current);
     if (depth_ == 0) Reap();
 }
 
@@ -280,16 +303,13 @@ void Scheduler::Reap() {
 }
 
 void Scheduler::Clear() {
-    auto stopAll = [this](std::vector<std::shared_ptr<RoutineState>>& list) {
-        for (auto& s : list) {
+    for (WaitList* w : {&frameWaiters_, &endOfFrame_, &fixed_}) {
+        for (auto& s : w->waiting) {
             s->stopRequested = true;
             reap_.push_back(s);
         }
-        list.clear();
-    };
-    stopAll(frameWaiters_);
-    stopAll(endOfFrame_);
-    stopAll(fixed_);
+        w->waiting.clear();
+    }
     releasedJoiners_.clear();
     Reap();
 }

@@ -23,7 +23,6 @@ public:
     void ResumeFixedStep();
     void ResumeAfterUpdate();
     void ResumeEndOfFrame();
-    size_t SuspendedCount() const { return frameWaiters_.size() + endOfFrame_.size() + fixed_.size(); }
 
     // Used by the awaiters.
     void Park(const std::shared_ptr<RoutineState>& s, WaitKind kind, double seconds,
@@ -40,15 +39,21 @@ public:
 
 private:
     using List = std::vector<std::shared_ptr<RoutineState>>;
+    // The routines waiting for one point of the frame, in start order; `spare` keeps the storage of the
+    // last pass, so that a busy frame allocates nothing.
+    struct WaitList {
+        List waiting;
+        List spare;
+    };
     static bool OwnerCanRun(const RoutineState& s);
     // Runs one step of a suspended routine, then the joiners its end released.
     void Resume(const std::shared_ptr<RoutineState>& s);
     void ResumeJoiners();
-    void ResumeList(List& list, const std::function<bool(const RoutineState&)>& ready);
+    void ResumeList(WaitList& list, const std::function<bool(const RoutineState&)>& ready);
     void Discard(const std::shared_ptr<RoutineState>& s);
-    List frameWaiters_;
-    List endOfFrame_;
-    List fixed_;
+    WaitList frameWaiters_;
+    WaitList endOfFrame_;
+    WaitList fixed_;
     List reap_;
     List releasedJoiners_;
     uint64_t nextOrder_ = 0;
