@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <vector>
 
+#include "app/KeyAssigner.h"
 #include "app/PointerDriver.h"
-#include "app/ScreenView.h"
+#include "app/QuitSignals.h"
+#include "app/ScreenCollector.h"
+#include "app/ScreenListing.h"
 #include "engine/loop/Engine.h"
-#include "engine/platform/Application.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Notices.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -21,12 +28,23 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> words;
+    while (!(s = Trim(s)).empty()) {
+        size_t end = std::min(s.size(), s.find_first_of(" \t"));
+        words.push_back(s.substr(0, end));
+        s.remove_prefix(end);
+    }
+    return words;
 }
+
+std::string Lower(std::string_view s) {
+    std::string out;
+    for (char c : s) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return a.size() == b.size() && Lower(a) == Lower(b); }
 
 template <class N>
 bool ParseNumber(std::string_view s, N& out) {
@@ -41,28 +59,126 @@ CommandResult Fail(std::string message) {
     return r;
 }
 
-CommandResult Press(std::string_view what) {
-    auto items = CollectScreen();
-    const ScreenItem* hit = nullptr;
-    int number = 0;
-    bool isNumber = ParseNumber(what, number);
-    for (const ScreenItem& item : items) {
-        if (item.kind != ScreenItem::Kind::Button) continue;
-        if (isNumber ? item.number == number : (item.path == what || EqualsIgnoreCase(item.text, what))) {
-            hit = &item;
-            break;
-        }
-    }
-    if (!hit) return Fail("no button '" + std::string(what) + "' on the screen");
-    if (!hit->button->IsInteractable()) return Fail("button '" + hit->text + "' cannot be pressed now");
-    auto point = TapPointOf(*hit->object);
-    if (!point) return Fail("button '" + hit->text + "' cannot be reached by a tap");
-    Tap(*point);
-    return {};
+CommandResult Output(std::string text) {
+    CommandResult r;
+    r.output = std::move(text);
+    return r;
 }
 
-// An active object by its path, else by its name, else by the text it shows.
-engine::GameObject* FindNamed(std::string_view what) {
+std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+std::vector<std::string> NoticeTexts() {
+    std::vector<std::string> texts;
+    for (const engine::Notice& n : engine::Notices::Recent()) texts.push_back(n.text);
+    return texts;
+}
+
+// Runs frames until the count or the time is reached, the game quits or a signal asks it to.
+bool Stopping() { return QuitSignals::Received() != 0 || engine::Engine::Current().QuitRequested(); }
+}  // namespace
+
+// What follows a command's name.
+enum class Takes { Nothing, Number, Text, Drag };
+
+struct CommandRunner::Command {
+    std::vector<std::string_view> names;
+    Takes takes;
+    std::string_view usage;
+    std::string_view help;
+    CommandResult (CommandRunner::*run)(std::string_view);
+};
+
+const std::vector<CommandRunner::Command>& CommandRunner::Commands() {
+    static const std::vector<Command> kCommands = {
+        {{"press"}, Takes::Text, "press KEY|PATH|LABEL", "press a button by its key, object path or label",
+         &CommandRunner::Press},
+        {{"tap"}, Takes::Text, "tap KEY|NAME", "touch an object by its key, name, path or text",
+         &CommandRunner::Tap},
+        {{"drag"}, Takes::Drag, "drag NAME to NAME", "drag one object onto another (keys or names)",
+         &CommandRunner::Drag},
+        {{"frames"}, Takes::Number, "frames N", "run N frames (0 to 108000)", &CommandRunner::Frames},
+        {{"seconds", "wait"}, Takes::Number, "seconds S", "run S seconds of game time (0 to 3600)",
+         &CommandRunner::Seconds},
+        {{"screen", "print"}, Takes::Nothing, "screen", "print the screen as lines", &CommandRunner::Screen},
+        {{"expect"}, Takes::Text, "expect TEXT", "fail unless TEXT is on the screen", &CommandRunner::Expect},
+        {{"pause"}, Takes::Nothing, "pause", "send the game to the background", &CommandRunner::Pause},
+        {{"resume"}, Takes::Nothing, "resume", "bring it back", &CommandRunner::Resume},
+        {{"help", "?"}, Takes::Nothing, "help | ?", "list the commands and the keys on the screen",
+         &CommandRunner::Help},
+        {{"quit", "exit"}, Takes::Nothing, "quit", "leave the game (it saves first)", &CommandRunner::Quit},
+    };
+    return kCommands;
+}
+
+const CommandRunner::Command* CommandRunner::Find(std::string_view verb) {
+    for (const Command& c : Commands())
+        if (std::find(c.names.begin(), c.names.end(), verb) != c.names.end()) return &c;
+    return nullptr;
+}
+
+std::string CommandRunner::CommandHelp() {
+    constexpr size_t kColumn = 26;
+    auto line = [](std::string_view usage, std::string_view help) {
+        std::string out = "  " + std::string(usage);
+        out += std::string(kColumn > out.size() ? kColumn - out.size() : 1, ' ');
+        return out + std::string(help) + "\n";
+    };
+    std::string out = line("KEY", "tap or press what shows [KEY] on the screen");
+    out += line("KEY KEY", "drag the first onto the second (\"ad\" or \"a d\")");
+    for (const Command& c : Commands()) out += line(c.usage, c.help);
+    return out;
+}
+
+std::string CommandRunner::KeysHelp() {
+    ScreenSnapshot s = screen_.Collect();
+    std::string out;
+    for (const ScreenElement& e : s.elements)
+        if (e.Keyed() && !e.key.empty()) out += "  " + e.key + std::string(4 - std::min<size_t>(e.key.size(), 3), ' ') + e.Caption() + "\n";
+    return out.empty() ? "Nothing on the screen can be touched.\n" : "Keys on the screen:\n" + out;
+}
+
+CommandResult CommandRunner::Run(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == '#') return {};
+    size_t space = line.find_first_of(" \t");
+    std::string_view verb = line.substr(0, space);
+    std::string_view arg = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space + 1));
+    const Command* command = Find(verb);
+    if (!command) return Keys(line);
+    switch (command->takes) {
+        case Takes::Nothing:
+            if (!arg.empty()) return Fail(Quoted(verb) + " takes nothing after it, not " + Quoted(arg));
+            break;
+        case Takes::Number:
+            if (arg.empty()) return Fail(Quoted(verb) + " needs a number: " + std::string(command->usage));
+            if (Words(arg).size() > 1) return Fail(Quoted(verb) + " takes one number, not " + Quoted(arg));
+            break;
+        case Takes::Text:
+        case Takes::Drag:
+            if (arg.empty()) return Fail(Quoted(verb) + " needs more: " + std::string(command->usage));
+            break;
+    }
+    return (this->*command->run)(arg);
+}
+
+CommandResult CommandRunner::Keys(std::string_view line) {
+    std::vector<std::string_view> words = Words(line);
+    bool keys = words.size() <= 2 &&
+                std::all_of(words.begin(), words.end(), [](std::string_view w) { return KeyAssigner::LooksLikeKey(Lower(w)); });
+    if (!keys) return Fail("unknown command " + Quoted(words.front()) + " (help lists the commands)");
+    std::string first = Lower(words.front());
+    ScreenSnapshot s = screen_.Collect();
+    if (words.size() == 2) return DragBetween(first, Lower(words[1]));
+    if (const ScreenElement* e = s.ByKey(first)) return Touch(*e->object, first);
+    // Two keys typed together.
+    if (first.size() == 2 && s.ByKey(first.substr(0, 1)) && s.ByKey(first.substr(1)))
+        return DragBetween(first.substr(0, 1), first.substr(1));
+    return Fail("no key " + Quoted(first) + " on the screen (? lists them)");
+}
+
+engine::GameObject* CommandRunner::Resolve(std::string_view what) {
+    ScreenSnapshot s = screen_.Collect();
+    if (const ScreenElement* e = s.ByKey(Lower(what)); e && KeyAssigner::LooksLikeKey(Lower(what))) return e->object;
     engine::GameObject* byName = nullptr;
     engine::GameObject* byPath = nullptr;
     engine::Engine::Current().Scenes().ForEachActiveObject([&](engine::GameObject& go) {
@@ -72,92 +188,108 @@ engine::GameObject* FindNamed(std::string_view what) {
     });
     if (byPath) return byPath;
     if (byName) return byName;
-    for (const ScreenItem& item : CollectScreen())
-        if (EqualsIgnoreCase(item.text, what)) return item.object;
+    for (const ScreenElement& e : s.elements) {
+        bool shows = e.Keyed() ? EqualsIgnoreCase(e.label, what)
+                               : e.kind == ScreenElement::Kind::Text &&
+                                     EqualsIgnoreCase(engine::Text::StripMarkup(e.text), what);
+        if (shows) return e.owner >= 0 ? s.elements[e.owner].object : e.object;
+    }
     return nullptr;
 }
 
-CommandResult TapObject(std::string_view what) {
-    engine::GameObject* go = FindNamed(what);
-    if (!go) return Fail("nothing called '" + std::string(what) + "' is on the screen");
-    auto point = TapPointOf(*go);
-    if (!point) return Fail("'" + std::string(what) + "' cannot be reached by a tap");
-    Tap(*point);
+CommandResult CommandRunner::Touch(engine::GameObject& object, std::string_view name) {
+    if (auto* button = object.GetComponent<engine::Button>(); button && button->enabled() && !button->IsInteractable())
+        return Fail("button " + Quoted(name) + " cannot be pressed now");
+    auto point = TapPointOf(object);
+    if (!point) return Fail(Quoted(name) + " cannot be reached by a tap");
+    app::Tap(*point);
     return {};
 }
 
-CommandResult DragObject(std::string_view arg) {
-    size_t to = arg.find(" to ");
-    if (to == std::string_view::npos) return Fail("drag needs: drag NAME to NAME");
-    std::string_view fromName = Trim(arg.substr(0, to));
-    std::string_view toName = Trim(arg.substr(to + 4));
-    engine::GameObject* from = FindNamed(fromName);
-    engine::GameObject* target = FindNamed(toName);
-    if (!from) return Fail("nothing called '" + std::string(fromName) + "' is on the screen");
-    if (!target) return Fail("nothing called '" + std::string(toName) + "' is on the screen");
+CommandResult CommandRunner::DragBetween(std::string_view fromName, std::string_view toName) {
+    engine::GameObject* from = Resolve(fromName);
+    engine::GameObject* to = Resolve(toName);
+    if (!from) return Fail("nothing called " + Quoted(fromName) + " is on the screen");
+    if (!to) return Fail("nothing called " + Quoted(toName) + " is on the screen");
     auto a = TapPointOf(*from);
-    if (!a) return Fail("'" + std::string(fromName) + "' cannot be reached by a tap");
-    auto b = ScreenPointOf(*target);
-    if (!b) return Fail("'" + std::string(toName) + "' is not on the screen");
-    Drag(*a, *b);
+    if (!a) return Fail(Quoted(fromName) + " cannot be reached by a tap");
+    auto b = ScreenPointOf(*to);
+    if (!b) return Fail(Quoted(toName) + " is not on the screen");
+    app::Drag(*a, *b);
     return {};
 }
-}  // namespace
 
-CommandResult CommandRunner::Run(std::string_view line) {
-    line = Trim(line);
-    if (line.empty() || line.front() == '#') return {};
-    size_t space = line.find(' ');
-    std::string_view verb = line.substr(0, space);
-    std::string_view arg =
-        space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space + 1));
-    engine::Engine& e = engine::Engine::Current();
-
-    int number = 0;
-    if (ParseNumber(verb, number) && arg.empty()) return Press(verb);
-    if (verb == "press") {
-        if (arg.empty()) return Fail("press needs a button number, path or label");
-        return Press(arg);
+CommandResult CommandRunner::Press(std::string_view arg) {
+    ScreenSnapshot s = screen_.Collect();
+    for (const ScreenElement& e : s.elements) {
+        if (e.kind != ScreenElement::Kind::Button) continue;
+        if (e.key == arg || e.object->Path() == arg || e.object->name == arg || EqualsIgnoreCase(e.label, arg))
+            return Touch(*e.object, e.Caption());
     }
-    if (verb == "tap") {
-        if (arg.empty()) return Fail("tap needs the name of what to touch");
-        return TapObject(arg);
-    }
-    if (verb == "drag") return DragObject(arg);
-    if (verb == "frames") {
-        if (!ParseNumber(arg, number) || number < 0) return Fail("frames needs a whole number");
-        e.RunFrames(number);
-        return {};
-    }
-    if (verb == "seconds" || verb == "wait") {
-        double seconds = 0;
-        if (!ParseNumber(arg, seconds) || seconds < 0) return Fail("seconds needs a number of seconds");
-        e.RunFor(seconds);
-        return {};
-    }
-    if (verb == "screen" || verb == "print") {
-        CommandResult r;
-        r.output = RenderScreen(CollectScreen());
-        return r;
-    }
-    if (verb == "expect") {
-        std::string screen = RenderScreen(CollectScreen());
-        if (screen.find(arg) == std::string::npos)
-            return Fail("'" + std::string(arg) + "' is not on the screen:\n" + screen);
-        return {};
-    }
-    if (verb == "pause" || verb == "resume") {
-        e.SendApplicationFocus(verb == "resume");
-        e.SendApplicationPause(verb == "pause");
-        return {};
-    }
-    if (verb == "quit" || verb == "exit") {
-        engine::Application::Quit();
-        CommandResult r;
-        r.quit = true;
-        return r;
-    }
-    return Fail("unknown command '" + std::string(verb) + "' (try --help)");
+    return Fail("no button " + Quoted(arg) + " on the screen");
 }
+
+CommandResult CommandRunner::Tap(std::string_view arg) {
+    engine::GameObject* go = Resolve(arg);
+    if (!go) return Fail("nothing called " + Quoted(arg) + " is on the screen");
+    return Touch(*go, arg);
+}
+
+CommandResult CommandRunner::Drag(std::string_view arg) {
+    size_t to = arg.find(" to ");
+    if (to == std::string_view::npos) return Fail("'drag' needs: drag NAME to NAME");
+    return DragBetween(Trim(arg.substr(0, to)), Trim(arg.substr(to + 4)));
+}
+
+CommandResult CommandRunner::Frames(std::string_view arg) {
+    int frames = 0;
+    if (!ParseNumber(arg, frames) || frames < 0 || frames > kMaxFrames)
+        return Fail("'frames' needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not " + Quoted(arg));
+    engine::Engine& e = engine::Engine::Current();
+    for (int i = 0; i < frames && !Stopping(); ++i) e.RunFrame();
+    return {};
+}
+
+CommandResult CommandRunner::Seconds(std::string_view arg) {
+    double seconds = 0;
+    if (!ParseNumber(arg, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds)
+        return Fail("'seconds' needs a number from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) +
+                    ", not " + Quoted(arg));
+    engine::Engine::Current().RunUntil(Stopping, seconds);
+    return {};
+}
+
+CommandResult CommandRunner::Screen(std::string_view) {
+    return Output(ScreenListing::Render(screen_.Collect(), NoticeTexts()));
+}
+
+CommandResult CommandRunner::Expect(std::string_view arg) {
+    std::string screen = ScreenListing::Render(screen_.Collect(), NoticeTexts());
+    if (screen.find(arg) == std::string::npos) return Fail(Quoted(arg) + " is not on the screen:\n" + screen);
+    return {};
+}
+
+CommandResult CommandRunner::Pause(std::string_view) {
+    engine::Engine& e = engine::Engine::Current();
+    e.SendApplicationFocus(false);
+    e.SendApplicationPause(true);
+    return {};
+}
+
+CommandResult CommandRunner::Resume(std::string_view) {
+    engine::Engine& e = engine::Engine::Current();
+    e.SendApplicationFocus(true);
+    e.SendApplicationPause(false);
+    return {};
+}
+
+CommandResult CommandRunner::Quit(std::string_view) {
+    engine::Application::Quit();
+    CommandResult r;
+    r.quit = true;
+    return r;
+}
+
+CommandResult CommandRunner::Help(std::string_view) { return Output(CommandHelp() + KeysHelp()); }
 
 }  // namespace app

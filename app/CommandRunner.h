@@ -1,8 +1,15 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace app {
+
+class ScreenCollector;
 
 struct CommandResult {
     bool ok = true;
@@ -11,10 +18,48 @@ struct CommandResult {
     std::string error;
 };
 
-// Runs one command of the front end against the current engine.
+// Runs one command of the front end (typed at the prompt or read from a script) against the current
+// engine. A line of one key taps or presses what has it; two keys ("ad" or "a d") drag the first
+// onto the second. Touches become pointer input at the object's place on the screen.
 class CommandRunner {
 public:
+    // The longest run one command may ask for.
+    static constexpr int kMaxFrames = 108000;
+    static constexpr double kMaxSeconds = 3600;
+
+    explicit CommandRunner(ScreenCollector& screen) : screen_(screen) {}
+
     CommandResult Run(std::string_view line);
+
+    // The commands, one line each.
+    static std::string CommandHelp();
+    // The keys on the screen now and what they touch.
+    std::string KeysHelp();
+
+private:
+    struct Command;
+    static const std::vector<Command>& Commands();
+    static const Command* Find(std::string_view verb);
+
+    CommandResult Press(std::string_view arg);
+    CommandResult Tap(std::string_view arg);
+    CommandResult Drag(std::string_view arg);
+    CommandResult Frames(std::string_view arg);
+    CommandResult Seconds(std::string_view arg);
+    CommandResult Screen(std::string_view arg);
+    CommandResult Expect(std::string_view arg);
+    CommandResult Pause(std::string_view arg);
+    CommandResult Resume(std::string_view arg);
+    CommandResult Quit(std::string_view arg);
+    CommandResult Help(std::string_view arg);
+    CommandResult Keys(std::string_view line);
+
+    // What a key, path, name or shown text names; null when nothing on the screen does.
+    engine::GameObject* Resolve(std::string_view what);
+    CommandResult Touch(engine::GameObject& object, std::string_view name);
+    CommandResult DragBetween(std::string_view fromName, std::string_view toName);
+
+    ScreenCollector& screen_;
 };
 
 }  // namespace app

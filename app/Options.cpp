@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/CommandRunner.h"
+
 namespace app {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -56,16 +58,8 @@ std::string UsageText() {
            "  --version        print the version\n"
            "  --help           print this text\n"
            "\n"
-           "Commands (typed at the prompt or in a script):\n"
-           "  N | press N|PATH|LABEL   press a button by number, object path or label\n"
-           "  tap NAME                 touch an object (by name, path or the text it shows)\n"
-           "  drag NAME to NAME        drag one object onto another\n"
-           "  frames N                 run N frames\n"
-           "  seconds S                run S seconds of game time\n"
-           "  screen                   print the screen\n"
-           "  expect TEXT              fail unless TEXT is on the screen\n"
-           "  pause | resume           send the game to the background and back\n"
-           "  quit                     leave the game\n";
+           "Commands (typed at the prompt or in a script):\n" +
+           CommandRunner::CommandHelp();
 }
 
 }  // namespace app

@@ -1,17 +1,20 @@
 #include "app/Program.h"
 
-#include <poll.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/CommandRunner.h"
+#include "app/CursesDisplay.h"
+#include "app/DataFolderGuard.h"
+#include "app/InteractiveLoop.h"
+#include "app/LogFile.h"
 #include "app/Options.h"
-#include "app/ScreenView.h"
+#include "app/PlainDisplay.h"
+#include "app/QuitSignals.h"
+#include "app/ScreenCollector.h"
+#include "app/ScriptRunner.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -27,68 +30,14 @@
 namespace app {
 
 namespace {
-int RunScript(const std::string& path) {
-    auto text = engine::File::ReadAllText(path);
-    if (!text) {
-        std::cerr << "korvan: cannot read the script " << path << "\n";
-        return 1;
-    }
-    CommandRunner runner;
-    std::istringstream lines(*text);
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        CommandResult r = runner.Run(line);
-        std::cout << r.output;
-        if (!r.ok) {
-            std::cerr << path << ":" << lineNumber << ": " << r.error << "\n";
-            return 1;
-        }
-        if (r.quit || engine::Engine::Current().QuitRequested()) return 0;
-    }
-    engine::Application::Quit();
-    return 0;
-}
-
-// The interactive game: frames run in real time; a typed line runs between two frames.
-int RunTerminal() {
-    engine::Engine& e = engine::Engine::Current();
-    CommandRunner runner;
-    const bool tty = isatty(STDOUT_FILENO);
-    std::string shown;
-    std::string message;
-    auto draw = [&](bool force) {
-        std::string screen = RenderScreen(CollectScreen());
-        if (!force && screen == shown) return;
-        shown = screen;
-        if (tty) std::cout << "\x1b[H\x1b[2J";
-        std::cout << screen << "\n";
-        if (!message.empty()) std::cout << message << "\n";
-        std::cout << "> " << std::flush;
-    };
-    draw(true);
-    while (!e.QuitRequested()) {
-        auto frameStart = std::chrono::steady_clock::now();
-        e.RunFrame();
-        draw(false);
-        auto frameLength = std::chrono::microseconds(1000000 / std::max(1, e.targetFrameRate()));
-        auto left = frameLength - (std::chrono::steady_clock::now() - frameStart);
-        int waitMs = static_cast<int>(
-            std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
-        pollfd in{STDIN_FILENO, POLLIN, 0};
-        if (poll(&in, 1, waitMs) <= 0) continue;
-        std::string line;
-        if (!std::getline(std::cin, line)) {
-            engine::Application::Quit();
-            break;
-        }
-        CommandResult r = runner.Run(line);
-        message = r.ok ? r.output : r.error;
-        draw(true);
-    }
-    std::cout << "\n";
-    return 0;
+int RunInteractive(ScreenCollector& screen, CommandRunner& runner) {
+    std::unique_ptr<Display> display;
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) display = CursesDisplay::Open(screen);
+    if (!display) display = std::make_unique<PlainDisplay>(screen, std::cout, STDIN_FILENO);
+    int status = InteractiveLoop::Run(*display, runner);
+    display.reset();  // the terminal is itself again before anything more is written
+    std::cout << std::flush;
+    return status;
 }
 }  // namespace
 
@@ -107,43 +56,61 @@ int RunProgram(const std::vector<std::string>& args) {
         std::cout << "korvan " << engine::Application::version() << "\n";
         return 0;
     }
+    std::optional<std::string> script;
+    if (o.script && !(script = engine::File::ReadAllText(*o.script))) {
+        std::cerr << "korvan: cannot read the script " << *o.script << "\n";
+        return 1;
+    }
+
+    // Before anything is played: a folder that cannot keep a save, or that another copy uses, ends
+    // the start, since nothing played could be kept.
     std::string dataDir = engine::ResolveDataFolder(o.dataDir);
     if (dataDir.empty()) {
         std::cerr << "korvan: no data folder could be made\n";
         return 1;
     }
+    std::string problem;
+    std::unique_ptr<DataFolderGuard> guard = DataFolderGuard::Take(dataDir, problem);
+    if (!guard) {
+        std::cerr << "korvan: " << problem << "\n";
+        return 1;
+    }
+    // The interactive screen is the terminal's: log lines go only to the file then.
+    LogFile log(dataDir + "/korvan.log", script.has_value());
+    if (o.seed) engine::Random::Seed(*o.seed);
+    engine::Log::Info("korvan " + engine::Application::version() + " starts: data folder " + dataDir + ", seed " +
+                      std::to_string(engine::Random::CurrentSeed()) +
+                      (script ? ", script " + *o.script : std::string(", interactive")));
+    QuitSignals::Install();
+
     engine::Application::SetPersistentDataPath(dataDir);
     engine::Preferences::Open(dataDir + "/preferences.json");
     engine::Settings::Open(dataDir + "/settings.json");
-    if (o.seed) engine::Random::Seed(*o.seed);
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
+    // Settings the game cannot run with stop the start before anything reads or writes a save.
+    const std::vector<std::string> settingsProblems = engine::Settings::Problems();
+    for (const std::string& problem : settingsProblems) std::cerr << "korvan: " << problem << "\n";
+    if (!settingsProblems.empty()) return 1;
 
     engine::Engine::Options engineOptions;
-    engineOptions.realTime = !o.script;
+    engineOptions.realTime = !script;
     engineOptions.contentDir = o.contentDir;
     engine::Engine e(engineOptions);
     if (!e.Scenes().LoadScene(o.scene)) {
         std::cerr << "korvan: the scene '" << o.scene << "' could not be loaded\n";
         return 1;
     }
+    ScreenCollector screen;
+    CommandRunner runner(screen);
     // A scene or table that fails to load later halts the engine: the run ends non-zero with its reason.
-    auto exitStatus = [&e](int rc) {
-        if (e.HaltReason().empty()) return rc;
+    auto exitStatus = [&e](int status) {
+        if (e.HaltReason().empty()) return status;
         std::cerr << "korvan: " << e.HaltReason() << "\n";
         return 1;
     };
-    if (o.script) return exitStatus(RunScript(*o.script));
-
-    // The screen is the terminal's; log lines go to a file in the data folder instead.
-    auto logFile = std::make_shared<std::ofstream>(dataDir + "/korvan.log", std::ios::app);
-    auto previous = engine::Log::SetSink([logFile](engine::LogLevel level, std::string_view text) {
-        *logFile << "[" << engine::Log::LevelName(level) << "] " << text << "\n";
-        logFile->flush();
-    });
-    int rc = RunTerminal();
-    engine::Log::SetSink(previous);
-    return exitStatus(rc);
+    if (script) return exitStatus(ScriptRunner(runner, std::cout, std::cerr).Run(*script, *o.script));
+    return exitStatus(RunInteractive(screen, runner));
 }
 
 }  // namespace app

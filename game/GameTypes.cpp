@@ -3,6 +3,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/DebugManager.h"
+#include "game/menus/MenuTypes.h"
+#include "game/presentation/PresentationTypes.h"
 
 namespace game {
 
@@ -14,7 +16,10 @@ void RegisterGameTypes() {
     RegisterSaveTypes();
     RegisterHeroTypes();
     RegisterEncounterTypes();
+    RegisterCombatTypes();
     RegisterStartupTypes();
+    RegisterPresentationTypes();
+    RegisterMenuTypes();
 }
 
 }  // namespace game

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -155,6 +157,24 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// "20260305T120000Z": sorts by time and holds no character a file name cannot.
+std::string UtcStamp() {
+    const DateTime t = DeviceClock::UtcNow();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
+// Renames unless `to` exists, in one step where the file system can.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    std::error_code ignored;
+    if (std::filesystem::exists(to, ignored)) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 // Each maximal ill-formed subpart becomes one U+FFFD, the usual Unicode practice.
 std::string CleanUtf8(std::string_view bytes) {
     std::string out;
@@ -277,6 +297,40 @@ bool File::Move(const std::string& from, const std::string& to) {
 bool File::Delete(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return SystemFail("delete", path, errno);
     return true;
+}
+
+std::optional<std::uintmax_t> File::Size(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        SystemFail("look at", path, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Fail("File: '" + path + "' is not a file");
+        return std::nullopt;
+    }
+    return static_cast<std::uintmax_t>(info.st_size);
+}
+
+std::optional<std::string> File::SetAside(const std::string& path, std::string_view reason) {
+    const std::filesystem::path original(path);
+    const std::string base =
+        (original.parent_path() / original.stem()).string() + "." + std::string(reason) + "-" + UtcStamp();
+    const std::string extension = original.extension().string();
+    if (Interrupted("aside.rename", path)) return std::nullopt;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = base + (n == 1 ? "" : "-" + std::to_string(n)) + extension;
+        const int error = RenameNoReplace(path, aside);
+        if (error == EEXIST) continue;
+        if (error != 0) {
+            SystemFail("set aside as '" + aside + "'", path, error);
+            return std::nullopt;
+        }
+        SyncFolder(aside);  // the file has its new name either way; a failure here is logged
+        return aside;
+    }
+    Fail("File: cannot set '" + path + "' aside: every name for it is taken");
+    return std::nullopt;
 }
 
 bool File::Replace(const std::string& source, const std::string& destination, const std::string& backup) {

@@ -9,6 +9,8 @@
 //   Replace:      "replace.sync-source", "replace.unlink-backup", "replace.link-backup",
 //                 "replace.copy-backup" (only when linking is not possible), "replace.sync-backup",
 //                 "replace.rename", "replace.sync-folder"
+//   SetAside:     "aside.rename"
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +31,13 @@ public:
     static bool Move(const std::string& from, const std::string& to);
     // True when the file is gone afterwards, also when it never existed.
     static bool Delete(const std::string& path);
+    // The size of an existing file in bytes, found without reading it; nothing when it cannot be told.
+    static std::optional<std::uintmax_t> Size(const std::string& path);
+    // Renames a file that must not be lost, and must not stay where it is, to a name of its own beside
+    // it that says why and when: "<stem>.<reason>-<UTC time><extension>", as in
+    // "savedData.damaged-20260305T120000Z.qvd", numbered "-2", "-3" ... when taken. Never replaces a
+    // file. The new path, or nothing when the file could not be renamed.
+    static std::optional<std::string> SetAside(const std::string& path, std::string_view reason);
     // `source` becomes `destination`, and the old destination becomes `backup` (replacing an older
     // backup; an empty `backup` keeps none). At every instant destination or backup holds a complete
     // file, old or new. Without a destination, source is just renamed to it. Source and destination

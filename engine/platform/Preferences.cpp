@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Notices.h"
 #include "engine/reflect/JsonParse.h"
 
 namespace engine {
@@ -110,15 +112,6 @@ std::string Serialise(const Values& values) {
     return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-// Sets a damaged file aside under a free name so that nothing in it is lost.
-bool KeepAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int n = 2; File::Exists(aside) && n < 1000; ++n) aside = path + ".damaged." + std::to_string(n);
-    if (!File::Move(path, aside)) return false;
-    Log::Error("Preferences: kept the damaged file as " + aside);
-    return true;
-}
-
 template <class T>
 void Set(std::string_view key, T value) {
     PreferencesState& state = State();
@@ -172,10 +165,17 @@ bool Preferences::Open(const std::string& filePath) {
         return true;
     }
     Log::Error("Preferences: " + filePath + " is damaged (" + reason + "); starting with empty preferences");
-    if (!KeepAside(filePath)) {
+    const std::string name = std::filesystem::path(filePath).filename().string();
+    if (const std::optional<std::string> aside = File::SetAside(filePath, "damaged")) {
+        Log::Error("Preferences: kept the damaged file as " + *aside);
+        Notices::Post(name + " was damaged; it is kept as " +
+                      std::filesystem::path(*aside).filename().string() +
+                      " and the preferences start afresh.");
+    } else {
         // Saving now would overwrite the only copy of the old values.
         state.canSave = false;
         Log::Error("Preferences: could not set " + filePath + " aside; changes will not be saved");
+        Notices::Post(name + " is damaged and could not be set aside; preferences will not be saved.");
     }
     return false;
 }

@@ -11,8 +11,10 @@ namespace engine {
 class Preferences {
 public:
     // Loads the JSON file ({"int": {..}, "float": {..}, "string": {..}}); a missing file starts empty.
-    // A damaged one is logged, kept aside as "<file>.damaged" and preferences start empty; that case
-    // returns false. A complete "<file>.new" left by an interrupted save is newer and is taken over.
+    // A damaged one is logged, set aside as "<stem>.damaged-<UTC time><ext>" (File::SetAside), shown as
+    // a notice, and preferences start empty; that case returns false. When it cannot be set aside,
+    // nothing is saved, so that its values are not overwritten. A complete "<file>.new" left by an
+    // interrupted save is newer and is taken over.
     static bool Open(const std::string& filePath);
     // Empty preferences that are never written (tests).
     static void OpenInMemory();

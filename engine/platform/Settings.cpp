@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Notices.h"
 #include "engine/reflect/JsonParse.h"
 
 namespace engine {
@@ -69,6 +72,12 @@ struct SettingsState {
 SettingsState& State() {
     static SettingsState state;
     return state;
+}
+
+// Kept apart from the state: rules are set once at registration and outlive Reset.
+std::map<std::string, Settings::Rule, std::less<>>& Rules() {
+    static std::map<std::string, Settings::Rule, std::less<>> rules;
+    return rules;
 }
 
 void EnsureOpen() {
@@ -179,6 +188,8 @@ bool Settings::Open(const std::string& filePath) {
     if (root.is_discarded() || !root.is_object()) {
         const char* reason = root.is_discarded() ? "not valid JSON" : "not a JSON object";
         Log::Error("Settings: " + filePath + " is damaged (" + reason + "); using the defaults");
+        Notices::Post(std::filesystem::path(filePath).filename().string() +
+                      " is damaged; the game runs with the default settings and leaves the file as it is.");
         return false;
     }
     state.values = std::move(root);
@@ -218,6 +229,21 @@ float Settings::GetFloat(std::string_view key) {
 
 bool Settings::GetBool(std::string_view key) {
     return Get<bool>(key, AsBool, "a boolean");
+}
+
+void Settings::AddRule(std::string_view key, Rule rule) {
+    Rules()[std::string(key)] = std::move(rule);
+}
+
+std::vector<std::string> Settings::Problems() {
+    std::vector<std::string> problems;
+    for (const auto& [key, rule] : Rules()) {
+        const std::optional<std::string> problem = rule(GetString(key));
+        if (!problem) continue;
+        const std::string where = State().path.empty() ? std::string(kFileName) : State().path;
+        problems.push_back(where + ": \"" + key + "\" " + *problem);
+    }
+    return problems;
 }
 
 std::string Settings::Masked(std::string_view value) {

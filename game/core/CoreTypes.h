@@ -9,6 +9,7 @@ void RegisterPerpTypes();
 void RegisterSaveTypes();
 void RegisterHeroTypes();
 void RegisterEncounterTypes();
+void RegisterCombatTypes();
 void RegisterStartupTypes();
 
 }  // namespace game

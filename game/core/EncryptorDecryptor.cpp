@@ -8,13 +8,20 @@
 
 namespace game {
 
+std::optional<std::string> EncryptorDecryptor::KeyProblem(const std::string& table) {
+    size_t wide = 0;
+    for (char c : table) wide += static_cast<unsigned char>(c) >= 0x80 ? 1 : 0;
+    if (table.size() == kKeyLength && wide == 0) return std::nullopt;
+    std::string problem = "must be " + std::to_string(kKeyLength) + " ASCII characters, but ";
+    problem += wide > 0 ? "holds other characters" : "has " + std::to_string(table.size());
+    return problem + "; a save cannot be read or written with it";
+}
+
 std::optional<std::string> EncryptorDecryptor::key() {
     std::string table = engine::Settings::GetString(kKeySetting);
-    bool ascii = true;
-    for (char c : table) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (table.size() != kKeyLength || !ascii) {
-        engine::Log::Error("EncryptorDecryptor: the setting \"" + std::string(kKeySetting) + "\" must be " +
-                           std::to_string(kKeyLength) + " ASCII characters; the save file cannot be used");
+    if (const std::optional<std::string> problem = KeyProblem(table)) {
+        engine::Log::Error("EncryptorDecryptor: the setting \"" + std::string(kKeySetting) + "\" " +
+                           *problem);
         return std::nullopt;
     }
     return table;

@@ -18,6 +18,8 @@ public:
     // The scramble table, read from the settings. Nothing, and an error in the log, when it is not
     // 202 ASCII characters: such a table could scramble beyond recovery or write another format.
     static std::optional<std::string> key();
+    // What makes a table unusable, or nothing: the settings' rule for the key, also checked at start.
+    static std::optional<std::string> KeyProblem(const std::string& table);
 
     // Scrambles (decode false) or unscrambles text with the settings' table; nothing without a usable one.
     static std::optional<std::string> EncryptDecrypt(std::string_view textToEncrypt, bool decode);

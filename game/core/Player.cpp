@@ -6,6 +6,8 @@
 #include "game/core/GameTimeManager.h"
 #include "game/core/SaveAndLoadManager.h"
 #include "game/core/SaveData.h"
+#include "game/menus/MainMenuCanvas.h"
+#include "game/menus/ScreenSelect.h"
 #include "game/results/DailyRoster.h"
 
 namespace game {
@@ -55,7 +57,9 @@ void Player::ResetDailyTasksIfNewDay() {
 
 void Player::FinishLoading() {
     interstitialTimer = GameTimeManager::GetEpochTime();
-    // The main menu's golden shop marker is refreshed here, once the menu screens exist.
+    // The golden shop mark reads the free-gift marks just loaded.
+    if (MainMenuCanvas* menu = MainMenuCanvas::Instance(); menu && menu->screenSelect)
+        menu->screenSelect->CheckForGoldenState();
     if (DailyRoster* roster = DailyRoster::Instance()) roster->UpdateRosterTasks();
     hasLoadedPlayerData = true;
     // Then the patrol buttons are opened or locked, once the menu's patrol unlocker exists.

@@ -98,20 +98,41 @@ void BuildFailed(const std::string& why) {
     engine::Log::Error("SaveAndLoadManager: " + why + "; the game was not saved");
 }
 
-// The ids of a list in its order, duplicates kept; nothing when an entry holds no card.
+// One bad entry costs that entry, never the save.
+void EntryLeftOut(const std::string& what) {
+    engine::Log::Error("SaveAndLoadManager: " + what);
+}
+
+// The ids of a list in its order, duplicates kept; an entry that holds no card is left out.
 template <class List>
-bool CardIds(const List& list, const char* name, SaveData::IntArray& out) {
+SaveData::IntArray CardIds(const List& list, const char* name) {
     std::vector<int32_t> ids;
     ids.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) {
-            BuildFailed(std::string(name) + " holds no card at position " + std::to_string(i));
-            return false;
-        }
-        ids.push_back(list[i]->id);
+        if (list[i])
+            ids.push_back(list[i]->id);
+        else
+            EntryLeftOut(std::string(name) + " holds no card at position " + std::to_string(i) +
+                         "; it is left out of the save");
     }
-    out = std::move(ids);
-    return true;
+    return ids;
+}
+
+// What the record held at a position before: a table entry that is missing keeps its place in the
+// per-position arrays and the progress saved for it.
+template <class T>
+T Earlier(const std::optional<std::vector<T>>& saved, size_t i) {
+    return saved && i < saved->size() ? T((*saved)[i]) : T{};
+}
+
+// Reports the empty entries of a table once, however many arrays keep their places.
+template <class Entry>
+void ReportEmptyEntries(const std::vector<std::shared_ptr<Entry>>& table, const char* name,
+                        const char* kind) {
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!table[i])
+            EntryLeftOut(std::string(name) + " holds no " + kind + " at position " + std::to_string(i) +
+                         "; its saved values are kept");
 }
 
 // An empty hand or trait slot is stored as 0, which loading reads back as no card, or for a trait as
@@ -167,19 +188,13 @@ void TakeChapterField(const SaveData& loaded, SaveData& into, const ChapterField
 }
 
 template <class T>
-bool BuildChapterField(const std::vector<std::shared_ptr<BaseEncounter>>& encounters, SaveData& into,
-                       const ChapterField<T>& f) {
+void BuildChapterField(const std::vector<std::shared_ptr<BaseEncounter>>& encounters, const SaveData& before,
+                       SaveData& into, const ChapterField<T>& f) {
     std::vector<T> values;
     values.reserve(encounters.size());
-    for (size_t i = 0; i < encounters.size(); ++i) {
-        if (!encounters[i]) {
-            BuildFailed("EncounterDatabase holds no encounter at position " + std::to_string(i));
-            return false;
-        }
-        values.push_back(f.field(*encounters[i]));
-    }
+    for (size_t i = 0; i < encounters.size(); ++i)
+        values.push_back(encounters[i] ? f.field(*encounters[i]) : Earlier(before.*(f.saved), i));
     into.*(f.saved) = std::move(values);
-    return true;
 }
 
 void MissingTable(const char* table, const char* what) {
@@ -209,19 +224,19 @@ std::optional<SaveData> SaveAndLoadManager::BuildSaveData() const {
 
     // Built apart and handed back whole, so that a save that stops part-way changes nothing.
     SaveData s;
-    const bool loadouts =
-        CardIds(decks->deck1, "deck1", s.deck1CardID) && CardIds(decks->deck2, "deck2", s.deck2CardID) &&
-        CardIds(decks->deck3, "deck3", s.deck3CardID) && CardIds(decks->deck4, "deck4", s.deck4CardID) &&
-        CardIds(decks->altHand1, "altHand1", s.secondary1CardID) &&
-        CardIds(decks->altHand2, "altHand2", s.secondary2CardID) &&
-        CardIds(decks->altHand3, "altHand3", s.secondary3CardID) &&
-        CardIds(decks->altHand4, "altHand4", s.secondary4CardID) &&
-        CardIds(decks->interrogation1, "interrogation1", s.interrogation1CardID) &&
-        CardIds(decks->interrogation2, "interrogation2", s.interrogation2CardID) &&
-        CardIds(decks->interrogation3, "interrogation3", s.interrogation3CardID) &&
-        CardIds(decks->interrogation4, "interrogation4", s.interrogation4CardID) &&
-        CardIds(decks->shuffledDeck, "shuffledDeck", s.shuffledDeck);
-    if (!loadouts) return std::nullopt;
+    s.deck1CardID = CardIds(decks->deck1, "deck1");
+    s.deck2CardID = CardIds(decks->deck2, "deck2");
+    s.deck3CardID = CardIds(decks->deck3, "deck3");
+    s.deck4CardID = CardIds(decks->deck4, "deck4");
+    s.secondary1CardID = CardIds(decks->altHand1, "altHand1");
+    s.secondary2CardID = CardIds(decks->altHand2, "altHand2");
+    s.secondary3CardID = CardIds(decks->altHand3, "altHand3");
+    s.secondary4CardID = CardIds(decks->altHand4, "altHand4");
+    s.interrogation1CardID = CardIds(decks->interrogation1, "interrogation1");
+    s.interrogation2CardID = CardIds(decks->interrogation2, "interrogation2");
+    s.interrogation3CardID = CardIds(decks->interrogation3, "interrogation3");
+    s.interrogation4CardID = CardIds(decks->interrogation4, "interrogation4");
+    s.shuffledDeck = CardIds(decks->shuffledDeck, "shuffledDeck");
     std::vector<int32_t> hand(4, 0);
     for (size_t i = 0; i < hand.size() && i < decks->cardsOnDisplay.size(); ++i)
         hand[i] = SlotID(decks->cardsOnDisplay[i]);
@@ -240,17 +255,14 @@ std::optional<SaveData> SaveAndLoadManager::BuildSaveData() const {
     levels.reserve(cardCount);
     experience.reserve(cardCount);
     unlocked.reserve(cardCount);
+    ReportEmptyEntries(cards->cards, "CardDatabase", "card");
     for (size_t i = 0; i < cardCount; ++i) {
         const std::shared_ptr<BaseCard>& card = cards->cards[i];
-        if (!card) {
-            BuildFailed("CardDatabase holds no card at position " + std::to_string(i));
-            return std::nullopt;
-        }
-        ids.push_back(card->id);
-        unlocked.push_back(card->isUnlocked);
-        quantities.push_back(card->quantityInInventory);
-        levels.push_back(card->currentLevel);
-        experience.push_back(card->currentXpCount);
+        ids.push_back(card ? card->id : Earlier(saveData.cardID, i));
+        unlocked.push_back(card ? card->isUnlocked : Earlier(saveData.isUnlocked, i));
+        quantities.push_back(card ? card->quantityInInventory : Earlier(saveData.quantityOfCard, i));
+        levels.push_back(card ? card->currentLevel : Earlier(saveData.cardLevel, i));
+        experience.push_back(card ? card->currentXpCount : Earlier(saveData.cardExp, i));
     }
     s.cardID = std::move(ids);
     s.isUnlocked = std::move(unlocked);
@@ -265,15 +277,13 @@ std::optional<SaveData> SaveAndLoadManager::BuildSaveData() const {
     s.varnels = player->varnels;
     s.storyProgress = player->storyProgress;
 
-    bool chapters = true;
-    for (const auto& f : kChapterUnlocks)
-        chapters = chapters && BuildChapterField(encounters->encounters, s, f);
-    chapters = chapters && BuildChapterField(encounters->encounters, s, kClueCardsTally) &&
-               BuildChapterField(encounters->encounters, s, kChapterCompleted);
-    for (const auto& f : kStarGoals) chapters = chapters && BuildChapterField(encounters->encounters, s, f);
-    for (const auto& f : kDifficulties)
-        chapters = chapters && BuildChapterField(encounters->encounters, s, f);
-    if (!chapters) return std::nullopt;
+    const auto& chapters = encounters->encounters;
+    ReportEmptyEntries(chapters, "EncounterDatabase", "encounter");
+    for (const auto& f : kChapterUnlocks) BuildChapterField(chapters, saveData, s, f);
+    BuildChapterField(chapters, saveData, s, kClueCardsTally);
+    BuildChapterField(chapters, saveData, s, kChapterCompleted);
+    for (const auto& f : kStarGoals) BuildChapterField(chapters, saveData, s, f);
+    for (const auto& f : kDifficulties) BuildChapterField(chapters, saveData, s, f);
 
     s.healthTimerStartTime = player->healthTimerTargetTime;
     s.armourTimerStartTime = player->armourTimerTargetTime;
@@ -300,14 +310,13 @@ std::optional<SaveData> SaveAndLoadManager::BuildSaveData() const {
     s.completeZephrin = player->completeZephrin;
 
     std::vector<bool> goalUnlocked, goalClaimed;
+    ReportEmptyEntries(commendations->commendations, "CommendationDatabase", "commendation");
     for (size_t i = 0; i < commendations->commendations.size(); ++i) {
         const std::shared_ptr<BaseCommendation>& goal = commendations->commendations[i];
-        if (!goal) {
-            BuildFailed("CommendationDatabase holds no commendation at position " + std::to_string(i));
-            return std::nullopt;
-        }
-        goalUnlocked.push_back(goal->commendation.hasUnlocked);
-        goalClaimed.push_back(goal->commendation.hasClaimed);
+        goalUnlocked.push_back(goal ? goal->commendation.hasUnlocked
+                                    : Earlier(saveData.hasUnlockedCommendation, i));
+        goalClaimed.push_back(goal ? goal->commendation.hasClaimed
+                                   : Earlier(saveData.hasClaimedCommendation, i));
     }
     s.hasUnlockedCommendation = std::move(goalUnlocked);
     s.hasClaimedCommendation = std::move(goalClaimed);
@@ -355,7 +364,10 @@ std::optional<SaveData> SaveAndLoadManager::BuildSaveData() const {
 
 bool SaveAndLoadManager::SaveKorvanDeck() {
     std::optional<SaveData> built = BuildSaveData();
-    if (!built) return false;
+    if (!built) {
+        SaveAndLoad::NoticeFailedSave();
+        return false;
+    }
     saveData = std::move(*built);
     const bool written = SaveAndLoad::SaveData();
     DebugLog("<color=green> Data Saved </color>");
@@ -390,9 +402,18 @@ engine::Routine SaveAndLoadManager::LoadingRoutine() {
                 "SaveAndLoadManager: no Player is loaded; the first start's day marks were not set");
         }
         co_await engine::EndOfFrame{};
-        // A fresh state that could not be stored is tried again at the next start.
-        if (engine::Preferences::GetInt(kNewGameKey) == 0 && SaveKorvanDeck())
-            engine::Preferences::SetInt(kNewGameKey, 1);
+        if (engine::Preferences::GetInt(kNewGameKey) == 0) {
+            // Preferences can be lost while the save is not: a first start is one without a save that
+            // loads, and a save that loads is never replaced by a new game.
+            if (const std::optional<std::string> save = SaveAndLoad::FindSave()) {
+                engine::Log::Warning("SaveAndLoadManager: the preferences say this is a new game, but " +
+                                     *save + " loads; the save is kept and loaded");
+                engine::Preferences::SetInt(kNewGameKey, 1);
+            } else if (SaveKorvanDeck()) {
+                // A fresh state that could not be stored is tried again at the next start.
+                engine::Preferences::SetInt(kNewGameKey, 1);
+            }
+        }
     }
     if (engine::Preferences::GetInt(kUnlockGrenadesKey) == 0) UnlockGrenadesOnce();
     co_await engine::NextFrame{};

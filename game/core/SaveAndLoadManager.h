@@ -28,9 +28,10 @@ public:
     }
 
     // The one way to save: rebuilds the whole record from the player, the loadouts and the card,
-    // encounter, daily-task and commendation tables, then writes the file. A record that cannot be
-    // built (a manager missing, a list holding no card) is logged and leaves saveData and the files as
-    // they were. True when the record was built and the file written.
+    // encounter, daily-task and commendation tables, then writes the file. One bad entry costs only
+    // itself: a list entry holding no card is left out, an empty table entry keeps the values saved at
+    // its position. A record that cannot be built (a manager missing) is logged, shown as a notice,
+    // and leaves saveData and the files as they were. True when the record was built and the file written.
     bool SaveKorvanDeck();
 
     // Starts the start-up load; hasLoaded turns true when it is done, whatever it found.

@@ -18,6 +18,20 @@ void ReadFailed(std::string_view kind, std::string_view message) {
     engine::Log::Error("SaveAndLoad.LoadAndCheckFile: " + std::string(kind) + ": " + std::string(message));
 }
 
+enum class Seal { TooShort, NotBase64, Broken, Intact };
+
+// Whether the last eight units are the trailer of the units before them.
+Seal CheckSeal(std::u16string_view units) {
+    if (units.size() < SaveFileText::kTrailerLength) return Seal::TooShort;
+    const std::u16string_view scrambled = units.substr(0, units.size() - SaveFileText::kTrailerLength);
+    const std::optional<std::vector<uint8_t>> bytes =
+        Base64::Decode(units.substr(units.size() - SaveFileText::kTrailerLength));
+    if (!bytes || bytes->size() < 4) return Seal::NotBase64;
+    const auto stored = static_cast<int32_t>(uint32_t{(*bytes)[0]} | uint32_t{(*bytes)[1]} << 8 |
+                                             uint32_t{(*bytes)[2]} << 16 | uint32_t{(*bytes)[3]} << 24);
+    return stored == SaveFileText::GetStringHash(scrambled) ? Seal::Intact : Seal::Broken;
+}
+
 }  // namespace
 
 int32_t SaveFileText::GetStringHash(std::u16string_view text) {
@@ -52,24 +66,27 @@ std::optional<std::string> SaveFileText::Write(const SaveData& record) {
     return text;
 }
 
+bool SaveFileText::IsSealed(std::string_view text) {
+    return CheckSeal(TextEncoding::Utf8ToUtf16(text)) == Seal::Intact;
+}
+
 std::optional<SaveData> SaveFileText::Read(std::string_view text, const std::string& filename) {
     const std::u16string units = TextEncoding::Utf8ToUtf16(text);
-    if (units.size() < kTrailerLength) return std::nullopt;  // also empty: no message
+    switch (CheckSeal(units)) {
+        case Seal::TooShort:
+            return std::nullopt;  // also empty: no message
+        case Seal::NotBase64:
+            ReadFailed("format error", "the last " + std::to_string(kTrailerLength) + " characters of " +
+                                           filename + " are not Base64 of a four-byte hash");
+            return std::nullopt;
+        case Seal::Broken:
+            engine::Log::Error("SaveAndLoad: the hash doesn't match, this file has been corrupted: " +
+                               filename);
+            return std::nullopt;
+        case Seal::Intact:
+            break;
+    }
     const std::u16string_view scrambled = std::u16string_view(units).substr(0, units.size() - kTrailerLength);
-    const std::u16string_view trailer = std::u16string_view(units).substr(units.size() - kTrailerLength);
-
-    const std::optional<std::vector<uint8_t>> bytes = Base64::Decode(trailer);
-    if (!bytes || bytes->size() < 4) {
-        ReadFailed("format error", "the last " + std::to_string(kTrailerLength) + " characters of " +
-                                       filename + " are not Base64 of a four-byte hash");
-        return std::nullopt;
-    }
-    const auto stored = static_cast<int32_t>(uint32_t{(*bytes)[0]} | uint32_t{(*bytes)[1]} << 8 |
-                                             uint32_t{(*bytes)[2]} << 16 | uint32_t{(*bytes)[3]} << 24);
-    if (stored != GetStringHash(scrambled)) {
-        engine::Log::Error("SaveAndLoad: the hash doesn't match, this file has been corrupted: " + filename);
-        return std::nullopt;
-    }
 
     const std::optional<std::string> table = EncryptorDecryptor::key();
     if (!table) {

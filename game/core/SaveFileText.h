@@ -22,6 +22,9 @@ public:
     // The record in a save file's text (UTF-8, as read), or nothing. Failures are logged naming
     // filename, except a text too short to hold a trailer.
     static std::optional<SaveData> Read(std::string_view text, const std::string& filename);
+    // Whether the text ends in the trailer of the text before it: its bytes are as the game wrote
+    // them, whichever scramble table it used. Logs nothing.
+    static bool IsSealed(std::string_view text);
 
     // The 32-bit string hash of UTF-16 units: units at even places feed one sum, those at odd places the
     // other, and a unit 0 ends the text.

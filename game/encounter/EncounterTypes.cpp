@@ -1,7 +1,11 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/encounter/CodeDatabase.h"
+#include "game/encounter/Encounter.h"
+#include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterDatabase.h"
+#include "game/encounter/EncounterManager.h"
+#include "game/encounter/EncounterOutput.h"
 
 namespace game {
 
@@ -9,6 +13,14 @@ void RegisterEncounterTypes() {
     auto& registry = engine::TypeRegistry::Instance();
     registry.Register<EncounterDatabase>("EncounterDatabase");
     registry.Register<CodeDatabase>("CodeDatabase");
+    registry.Register<EncounterManager>("EncounterManager");
+    // The presentation ends each wait of a turn by one of these, from routines and clip events.
+    registry.Register<EncounterCore>("EncounterCore")
+        .Method("PlayerAnimationComplete", &EncounterCore::PlayerAnimationComplete)
+        .Method("PerpAnimationComplete", &EncounterCore::PerpAnimationComplete)
+        .Method("WaitBeforePerpDamageOver", &EncounterCore::WaitBeforePerpDamageOver);
+    registry.Register<EncounterOutput>("EncounterOutput");
+    registry.Register<Encounter>("Encounter");
 }
 
 }  // namespace game

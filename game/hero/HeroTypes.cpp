@@ -1,7 +1,9 @@
 #include "engine/reflect/TypeRegistry.h"
+#include "game/combat/NameplateManager.h"
 #include "game/core/CoreTypes.h"
 #include "game/hero/CardManager.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/hero/PlayerCharacterManager.h"
 
 namespace game {
 
@@ -9,6 +11,7 @@ void RegisterHeroTypes() {
     auto& registry = engine::TypeRegistry::Instance();
     registry.Register<KorvanDeckManager>("KorvanDeckManager");
     registry.Register<CardManager>("CardManager");
+    registry.Register<PlayerCharacterManager>("PlayerCharacterManager");
 }
 
 }  // namespace game

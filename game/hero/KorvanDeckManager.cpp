@@ -184,6 +184,12 @@ void ReplaceEntry(KorvanDeckManager& manager, Pick pick, const char* member, con
                   int deck) {
     CardList* list = (manager.*pick)(deck);
     if (!list) return;
+    if (!card) {
+        // An empty entry would be played in a fight, and a save would leave it out.
+        engine::Log::Error("KorvanDeckManager: no card was given for position " + std::to_string(index) +
+                           " of " + LoadoutName(member, deck) + "; nothing is changed");
+        return;
+    }
     if (index < 0 || index >= static_cast<int>(list->size())) {
         engine::Log::Error("KorvanDeckManager: position " + std::to_string(index) + " is not in " +
                            LoadoutName(member, deck) + ", which holds " + std::to_string(list->size()) +
@@ -344,6 +350,18 @@ void KorvanDeckManager::Deal() {
         cardsOnDisplay[i] = card;
         if (i < cardPool.size() && cardPool[i]) cardPool[i]->StyleCard(card);
     }
+}
+
+void KorvanDeckManager::ResetMoveCost() {
+    for (size_t i = 0; i < cardsOnDisplay.size(); ++i) {
+        if (!cardsOnDisplay[i]) continue;
+        cardsOnDisplay[i]->hasReducedMoveCost = false;
+        if (i < cardPool.size() && cardPool[i]) cardPool[i]->StyleCard(cardsOnDisplay[i]);
+    }
+    const Player* player = Player::Instance();
+    if (CardList* deck = MainDeck(player ? player->currentDeck : 0))
+        for (const CardPtr& card : *deck)
+            if (card) card->hasReducedMoveCost = false;
 }
 
 }  // namespace game

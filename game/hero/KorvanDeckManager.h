@@ -172,6 +172,8 @@ public:
     // Restores the loadouts, and for a fight the hand, from the last saved record
     // (SaveAndLoadManager.saveData). Start-up: (false, false); a fight's arrival: (true, true).
     void Load(bool displayHand, bool isNewEncounter);
+    // Ends a move-cost discount: the hand and the current loadout's main deck play at full cost again.
+    void ResetMoveCost();
 
 private:
     // A scene names its cards by id; the lists are pointed at the table's own records.

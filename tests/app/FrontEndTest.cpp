@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "app/CommandRunner.h"
-#include "app/ScreenView.h"
+#include "app/ScreenCollector.h"
+#include "app/ScreenListing.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "engine/object/Object.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -42,50 +45,103 @@ struct FrontEndTest : ::testing::Test {
         TypeRegistry::Instance().Register<TouchProbe>("TouchProbe");
     }
     TouchProbe* Probe(const char* name) { return GameObject::Find(name)->GetComponent<TouchProbe>(); }
+    void RunAll(app::CommandRunner& runner, std::initializer_list<const char*> lines) {
+        for (const char* line : lines) {
+            app::CommandResult r = runner.Run(line);
+            ASSERT_TRUE(r.ok) << line << ": " << r.error;
+        }
+    }
 };
 
-TEST_F(FrontEndTest, ScreenListsTouchableObjectsWithTheirTexts) {
+TEST_F(FrontEndTest, ScreenListsTouchableObjectsWithTheirKeysAndTexts) {
     Engine e(Fixtures());
     ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
-    std::string screen = app::RenderScreen(app::CollectScreen());
-    EXPECT_NE(screen.find("<Crate> Crate"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("<Card>"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("[1] Ok"), std::string::npos) << screen;
+    app::ScreenCollector collector;
+    std::string screen = app::ScreenListing::Render(collector.Collect(), {"The game could not be saved"});
+    // Keys in scene order: letters for touchable objects, digits for buttons; top of the screen first.
+    EXPECT_EQ(screen,
+              "  [1] Ok\n"
+              "  [c] <Slot>\n"
+              "  [a] <Crate> Crate\n"
+              "  [b] <Card>\n"
+              "! The game could not be saved\n");
 }
 
-TEST_F(FrontEndTest, ScriptTapsAndDragsThroughPointerInput) {
-    Engine e(Fixtures());
-    ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
-    int clicks = 0;
-    FindObjectOfType<Button>()->onClick.AddListener([&clicks] { ++clicks; });
-    app::CommandRunner runner;
-    for (const char* line : {"tap Crate", "drag Card to Slot", "press Ok", "frames 1"}) {
-        app::CommandResult r = runner.Run(line);
-        ASSERT_TRUE(r.ok) << line << ": " << r.error;
+TEST_F(FrontEndTest, CommandsAndKeysTapAndDragThroughPointerInput) {
+    for (bool byKeys : {false, true}) {
+        Engine e(Fixtures());
+        ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
+        int clicks = 0;
+        FindObjectOfType<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+        app::ScreenCollector collector;
+        app::CommandRunner runner(collector);
+        if (byKeys)
+            RunAll(runner, {"a", "bc", "1", "frames 1"});
+        else
+            RunAll(runner, {"tap Crate", "drag Card to Slot", "press Ok", "frames 1"});
+        EXPECT_EQ(Probe("Crate")->calls, (std::vector<std::string>{"pressed", "released", "tapped"}));
+        EXPECT_EQ(Probe("Card")->calls, (std::vector<std::string>{"pressed", "dragged", "released", "tapped"}));
+        Vector3 card = GameObject::Find("Card")->transform()->position();
+        EXPECT_NEAR(card.x, 2, 0.05);
+        EXPECT_NEAR(card.y, 2, 0.05);
+        EXPECT_EQ(clicks, 1);  // the button was pressed by a tap at its place, not called directly
     }
-    EXPECT_EQ(Probe("Crate")->calls, (std::vector<std::string>{"pressed", "released", "tapped"}));
-    EXPECT_EQ(Probe("Card")->calls, (std::vector<std::string>{"pressed", "dragged", "released", "tapped"}));
-    Vector3 card = GameObject::Find("Card")->transform()->position();
-    EXPECT_NEAR(card.x, 2, 0.05);
-    EXPECT_NEAR(card.y, 2, 0.05);
-    EXPECT_EQ(clicks, 1);  // the button was pressed by a tap at its place, not called directly
 }
 
-TEST_F(FrontEndTest, UnreachableTargetsFailWithAMessage) {
+TEST_F(FrontEndTest, KeysStayWithTheirObjects) {
+    Engine e(Fixtures());
+    ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
+    app::ScreenCollector collector;
+    auto keyOf = [&](const char* name) {
+        for (const app::ScreenElement& el : collector.Collect().elements)
+            if (el.name == name) return el.key;
+        return std::string("none");
+    };
+    EXPECT_EQ(keyOf("Card"), "b");
+    Destroy(GameObject::Find("Crate"));
+    e.RunFrame();
+    EXPECT_EQ(keyOf("Card"), "b");  // not moved up into the gap
+    EXPECT_EQ(keyOf("Slot"), "c");
+    GameObject::Create("Drop")->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(keyOf("Drop"), "a");  // the first free key
+    GameObject* slot = GameObject::Find("Slot");
+    slot->SetActive(false);
+    keyOf("Drop");
+    slot->SetActive(true);
+    EXPECT_EQ(keyOf("Slot"), "c");  // taken by nothing in between
+}
+
+TEST_F(FrontEndTest, UnreachableTargetsAndUnknownKeysFailWithAMessage) {
     Engine e(Fixtures());
     ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
     GameObject::Find("Crate")->transform()->SetPosition({50, 0, 0});  // off screen
-    app::CommandRunner runner;
+    app::ScreenCollector collector;
+    app::CommandRunner runner(collector);
     struct Case {
         const char* line;
         const char* error;
     };
     for (const Case& c : {Case{"tap Crate", "'Crate' cannot be reached by a tap"},
-                          Case{"tap Ghost", "nothing called 'Ghost'"}, Case{"drag Card", "drag needs"},
-                          Case{"drag Card to Ghost", "nothing called 'Ghost'"}}) {
+                          Case{"tap Ghost", "nothing called 'Ghost'"}, Case{"drag Card", "drag NAME to NAME"},
+                          Case{"drag Card to Ghost", "nothing called 'Ghost'"},
+                          Case{"z", "no key 'z' on the screen"}, Case{"b z", "nothing called 'z'"},
+                          Case{"press 7", "no button '7'"}, Case{"dance", "unknown command 'dance'"}}) {
         app::CommandResult r = runner.Run(c.line);
         EXPECT_FALSE(r.ok) << c.line;
-        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.line << ": " << r.error;
+    }
+}
+
+TEST_F(FrontEndTest, HelpListsTheCommandsAndTheKeysOnTheScreen) {
+    Engine e(Fixtures());
+    ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
+    app::ScreenCollector collector;
+    app::CommandRunner runner(collector);
+    for (const char* line : {"help", "?"}) {
+        app::CommandResult r = runner.Run(line);
+        ASSERT_TRUE(r.ok) << r.error;
+        for (const char* shown : {"seconds S", "drag NAME to NAME", "quit", "  1   Ok\n", "  b   Card\n"})
+            EXPECT_NE(r.output.find(shown), std::string::npos) << shown << " in\n" << r.output;
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,62 +14,84 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Settings.h"
 #include "game/core/SaveFileText.h"
+#include "tests/app/KorvanProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// "2025-03-07T20:05:03.250Z [info] text": the time the game's log gives every line.
+bool Timed(const std::string& line) {
+    const std::string shape = "dddd-dd-ddTdd:dd:dd.dddZ [";
+    if (line.size() <= shape.size() || line.find("] ", shape.size()) == std::string::npos) return false;
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i]) return false;
+    return true;
+}
+
 struct RunResult {
     int exitCode = -1;
     std::string out;
 };
 
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 // Runs the built program with a script and the given extra options, in its own data folder.
 struct ProgramTest : ::testing::Test {
     testsupport::TempFolder temp;
     fs::path dir = temp.Path();
+    fs::path data = dir / "data";
+    const std::string shipped = "--content " KORVAN_CONTENT_DIR;
 
     // By default the small patrol scene of the fixtures, with one label to change and one button.
     RunResult Run(const std::string& script, const std::string& extra = std::string("--content ") +
                                                                         KORVAN_TEST_FIXTURES +
                                                                         " --scene Patrol") {
         std::ofstream(dir / "script.txt") << script;
-        std::string cmd = std::string(KORVAN_BINARY) + " --data-dir " + (dir / "data").string() +
-                          " --script " + (dir / "script.txt").string() + " " + extra + " > " +
-                          (dir / "out.txt").string() + " 2>&1";
+        std::string cmd = std::string(KORVAN_BINARY) + " --data-dir " + data.string() + " --script " +
+                          (dir / "script.txt").string() + " " + extra + " > " + (dir / "out.txt").string() +
+                          " 2>&1";
         RunResult r;
         int status = std::system(cmd.c_str());
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(dir / "out.txt");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        r.out = ss.str();
+        r.out = ReadFile(dir / "out.txt");
         return r;
+    }
+
+    // The interactive game on the shipped content, its input a pipe (or a terminal).
+    std::unique_ptr<testsupport::KorvanProcess> Start(testsupport::ProcessOptions options = {}) {
+        return std::make_unique<testsupport::KorvanProcess>(
+            std::vector<std::string>{"--data-dir", data.string(), "--content", KORVAN_CONTENT_DIR}, options);
+    }
+
+    // The save in the data folder, read as the game reads it.
+    std::optional<game::SaveData> Save() {
+        const std::string path = (data / "savedData.qvd").string();
+        engine::Settings::OpenDefaults();
+        auto text = engine::File::ReadAllText(path);
+        auto save = text ? game::SaveFileText::Read(*text, path) : std::nullopt;
+        engine::Settings::Reset();
+        return save;
     }
 };
 
 TEST_F(ProgramTest, ScriptPressesAButtonAndSeesTheResult) {
-    RunResult r =
-        Run("screen\npress 1\nframes 2\nexpect On patrol.\npress Start patrol\nseconds 1.5\nscreen\n");
+    RunResult r = Run("screen\npress 1\nframes 2\nexpect On patrol.\npress Start patrol\nseconds 1.5\nscreen\n");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("[1] Start patrol"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("On patrol."), std::string::npos) << r.out;
 }
 
-TEST_F(ProgramTest, FailedCommandEndsTheScriptWithAnError) {
-    struct Case {
-        const char* script;
-        const char* message;
-    };
-    for (const Case& c : {Case{"press 7\nquit\n", "script.txt:1: no button '7'"},
-                          Case{"frames\n", "script.txt:1: frames needs a whole number"},
-                          Case{"screen\nexpect Nowhere\n", "script.txt:2: 'Nowhere' is not on the screen"},
-                          Case{"dance\n", "unknown command 'dance'"}}) {
-        RunResult r = Run(c.script);
-        EXPECT_EQ(r.exitCode, 1) << c.script;
-        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
-    }
+TEST_F(ProgramTest, FailedCommandEndsTheScriptWithItsLine) {
+    RunResult r = Run("screen\n\nfram 2\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("script.txt:3: unknown command 'fram'"), std::string::npos) << r.out;
 }
 
 TEST_F(ProgramTest, BadFirstSceneExitsWithItsMessage) {
@@ -111,35 +136,114 @@ TEST_F(ProgramTest, BrokenContentTableStopsTheStartAndSavesNothing) {
 }
 
 TEST_F(ProgramTest, ProgressIsKeptFromOneStartToTheNext) {
-    const std::string shipped = "--content " KORVAN_CONTENT_DIR;
     RunResult first = Run("seconds 4\nscreen\n", shipped);
     ASSERT_EQ(first.exitCode, 0) << first.out;
     EXPECT_NE(first.out.find("Tutorial"), std::string::npos) << first.out;  // a first start
 
     // Progress the game would have made: written in the game's own file format.
-    const std::string path = (dir / "data" / "savedData.qvd").string();
-    engine::Settings::OpenDefaults();
-    auto text = engine::File::ReadAllText(path);
-    ASSERT_TRUE(text) << first.out;
-    auto save = game::SaveFileText::Read(*text, path);
-    ASSERT_TRUE(save);
+    const std::string path = (data / "savedData.qvd").string();
+    auto save = Save();
+    ASSERT_TRUE(save) << first.out;
     save->level = 3;
     save->credits = 4321;
+    engine::Settings::OpenDefaults();
     auto changed = game::SaveFileText::Write(*save);
+    engine::Settings::Reset();
     ASSERT_TRUE(changed);
     ASSERT_TRUE(engine::File::WriteAllText(path, *changed));
 
     // The next start loads it, and quitting saves it again with nothing lost.
     RunResult second = Run("seconds 4\n", shipped);
     ASSERT_EQ(second.exitCode, 0) << second.out;
-    auto again = game::SaveFileText::Read(*engine::File::ReadAllText(path), path);
+    auto again = Save();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->level, 3);
     EXPECT_EQ(again->credits, 4321);
     EXPECT_EQ(again->quantityOfCard, save->quantityOfCard);
     EXPECT_EQ(again->deck1CardID, save->deck1CardID);
     EXPECT_TRUE(again->deck1CardID && !again->deck1CardID->empty());
-    engine::Settings::Reset();
+}
+
+TEST_F(ProgramTest, LogHasATimeOnEveryLineAndALinePerStart) {
+    ASSERT_EQ(Run("frames 1\n", "--seed 42 " + shipped).exitCode, 0);
+    ASSERT_EQ(Run("frames 1\n", "--seed 42 " + shipped).exitCode, 0);
+    std::istringstream log(ReadFile(data / "korvan.log"));
+    const std::string start = "korvan 0.1.0 starts: data folder " + data.string() + ", seed 42, script ";
+    int lines = 0, starts = 0;
+    for (std::string line; std::getline(log, line); ++lines) {
+        EXPECT_TRUE(Timed(line)) << line;
+        starts += line.find(start) != std::string::npos;
+    }
+    EXPECT_GT(lines, 2);
+    EXPECT_EQ(starts, 2);
+}
+
+// A signal ends the game the way quit does: the quit handlers run and the player is saved.
+TEST_F(ProgramTest, SignalsQuitTheWayQuitDoesAndTheSaveIsWritten) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::remove_all(data);
+        auto game = Start();
+        ASSERT_TRUE(game->ReadUntil("100%")) << game->Output();  // loaded, the player's data too
+        // Whatever is saved from here on is the quit's save.
+        fs::remove(data / "savedData.qvd");
+        fs::remove(data / "savedData.bak");
+        game->Signal(signal);
+        EXPECT_EQ(game->Wait(), 128 + signal) << game->Output();
+        EXPECT_TRUE(Save()) << game->Output();
+    }
+}
+
+TEST_F(ProgramTest, SignalOnTheTerminalScreenRestoresTheTerminal) {
+    auto game = Start({.terminal = true, .user = std::nullopt});
+    termios before{};
+    ASSERT_EQ(tcgetattr(game->TerminalFd(), &before), 0);
+    ASSERT_TRUE(before.c_lflag & ICANON);
+    ASSERT_TRUE(game->ReadUntil("Judge of Tarvos")) << game->Output();  // drawn by the terminal screen
+    termios during{};
+    ASSERT_EQ(tcgetattr(game->TerminalFd(), &during), 0);
+    EXPECT_FALSE(during.c_lflag & (ICANON | ECHO));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), 128 + SIGTERM);
+    termios after{};
+    ASSERT_EQ(tcgetattr(game->TerminalFd(), &after), 0);
+    EXPECT_EQ(after.c_lflag & (ICANON | ECHO | ISIG), before.c_lflag & (ICANON | ECHO | ISIG));
+}
+
+TEST_F(ProgramTest, SecondCopyOnTheSameFolderIsRefused) {
+    auto first = Start();
+    ASSERT_TRUE(first->ReadUntil("> ")) << first->Output();
+    RunResult second = Run("quit\n", shipped);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.out.find("the data folder " + data.string() + " is in use by another copy of the game (process " +
+                              std::to_string(first->pid()) + ")"),
+              std::string::npos)
+        << second.out;
+    first->Write("quit\n");
+    EXPECT_EQ(first->Wait(), 0) << first->Output();
+    EXPECT_EQ(Run("quit\n", shipped).exitCode, 0);  // free again
+}
+
+TEST_F(ProgramTest, FolderThatCannotBeWrittenIsReportedBeforePlay) {
+    fs::create_directories(data);
+    std::ofstream(dir / "script.txt") << "seconds 4\n";
+    std::optional<uid_t> user;
+    if (geteuid() == 0) {
+        user = 65534;  // root writes anywhere: the game runs as nobody, the folder stays root's
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    } else {
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    testsupport::KorvanProcess game(
+        {"--data-dir", data.string(), "--content", KORVAN_CONTENT_DIR, "--script", (dir / "script.txt").string()},
+        {.terminal = false, .user = user});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_NE(game.Output().find("korvan: the data folder " + data.string() + " cannot be written (Permission denied)"),
+              std::string::npos)
+        << game.Output();
+    EXPECT_TRUE(fs::is_empty(data));
+    fs::permissions(data, fs::perms::owner_all);
 }
 
 TEST(Options, CommandLine) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -123,6 +124,39 @@ TEST_F(FileTest, MoveReplacesAndDeleteToleratesAbsence) {
     LogCapture log;
     EXPECT_FALSE(File::Move(folder / "from", folder / "to"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, folder / "from"));
+}
+
+TEST_F(FileTest, SetAsideGivesAFileANameOfItsOwnAndNeverReplacesOne) {
+    DeviceClock::Set(std::make_shared<FakeClock>(1772712000));  // 2026-03-05 12:00:00 UTC
+    const std::string save = folder / "savedData.qvd";
+    const std::string first = folder / "savedData.damaged-20260305T120000Z.qvd";
+    ASSERT_TRUE(File::WriteAllText(save, "one"));
+    EXPECT_EQ(File::SetAside(save, "damaged"), first);
+    EXPECT_FALSE(File::Exists(save));
+    ASSERT_TRUE(File::WriteAllText(save, "two"));
+    EXPECT_EQ(File::SetAside(save, "damaged"), folder / "savedData.damaged-20260305T120000Z-2.qvd");
+    EXPECT_EQ(File::ReadAllText(first), "one");
+    EXPECT_EQ(File::ReadAllText(folder / "savedData.damaged-20260305T120000Z-2.qvd"), "two");
+    ASSERT_TRUE(File::WriteAllText(folder / "notes", "three"));
+    EXPECT_EQ(File::SetAside(folder / "notes", "old"), folder / "notes.old-20260305T120000Z");
+
+    LogCapture log;
+    EXPECT_EQ(File::SetAside(save, "damaged"), std::nullopt);  // nothing there any more
+    EXPECT_TRUE(log.Contains(LogLevel::Error, save));
+    ASSERT_TRUE(File::WriteAllText(save, "four"));
+    File::SetFaultInjector([](std::string_view step) { return step == "aside.rename"; });
+    EXPECT_EQ(File::SetAside(save, "damaged"), std::nullopt);
+    EXPECT_EQ(File::ReadAllText(save), "four");
+    DeviceClock::Set(nullptr);
+}
+
+TEST_F(FileTest, SizeIsToldWithoutReadingAndOnlyForFiles) {
+    ASSERT_TRUE(File::WriteAllText(folder / "f", std::string(3000, 'x')));
+    EXPECT_EQ(File::Size(folder / "f"), 3000u);
+    LogCapture log;
+    EXPECT_EQ(File::Size(folder / "missing"), std::nullopt);
+    EXPECT_EQ(File::Size(folder / ""), std::nullopt);  // a folder
+    EXPECT_TRUE(log.Contains(LogLevel::Error, folder / "missing"));
 }
 
 TEST_F(FileTest, ReplaceKeepsOldAsBackup) {

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Notices.h"
 
 namespace engine {
 namespace {
@@ -73,29 +75,48 @@ TEST_F(PreferencesTest, ValuesSurviveARestart) {
 }
 
 TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndPreferencesStartEmpty) {
+    DeviceClock::Set(std::make_shared<FakeClock>(1772712000));  // 2026-03-05 12:00:00 UTC
+    const std::string aside = folder / "prefs.damaged-20260305T120000Z.json";
     const std::string damaged[] = {"{\"int\": {\"a\": 1", "[1, 2]", "{\"int\": 5}", ""};
     for (const std::string& text : damaged) {
         ASSERT_TRUE(File::WriteAllText(path, text));
         LogCapture log;
+        Notices::Clear();
         EXPECT_FALSE(Preferences::Open(path)) << text;
         EXPECT_TRUE(log.Contains(LogLevel::Error, path)) << text;
         EXPECT_FALSE(Preferences::HasKey("a"));
         EXPECT_FALSE(File::Exists(path));
-        EXPECT_EQ(File::ReadAllText(path + ".damaged"), text);
-        ASSERT_TRUE(File::Delete(path + ".damaged"));
+        EXPECT_EQ(File::ReadAllText(aside), text);
+        ASSERT_EQ(Notices::Recent().size(), 1u);
+        EXPECT_EQ(
+            Notices::Recent()[0].text,
+            "prefs.json was damaged; it is kept as prefs.damaged-20260305T120000Z.json and the preferences "
+            "start afresh.");
+        ASSERT_TRUE(File::Delete(aside));
     }
 
     // An older damaged copy is not overwritten, and saving works again.
-    ASSERT_TRUE(File::WriteAllText(path + ".damaged", "first"));
+    ASSERT_TRUE(File::WriteAllText(aside, "first"));
     ASSERT_TRUE(File::WriteAllText(path, "second"));
     LogCapture log;
     EXPECT_FALSE(Preferences::Open(path));
-    EXPECT_EQ(File::ReadAllText(path + ".damaged"), "first");
-    EXPECT_EQ(File::ReadAllText(path + ".damaged.2"), "second");
+    EXPECT_EQ(File::ReadAllText(aside), "first");
+    EXPECT_EQ(File::ReadAllText(folder / "prefs.damaged-20260305T120000Z-2.json"), "second");
     Preferences::SetInt("a", 1);
     Preferences::OpenInMemory();
     EXPECT_TRUE(Preferences::Open(path));
     EXPECT_EQ(Preferences::GetInt("a"), 1);
+
+    // A damaged file that cannot be set aside is the only copy of its values: nothing overwrites it.
+    ASSERT_TRUE(File::WriteAllText(path, "third"));
+    File::SetFaultInjector([](std::string_view step) { return step == "aside.rename"; });
+    EXPECT_FALSE(Preferences::Open(path));
+    File::SetFaultInjector(nullptr);
+    Preferences::SetInt("a", 2);
+    EXPECT_EQ(File::ReadAllText(path), "third");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "changes will not be saved"));
+    Notices::Clear();
+    DeviceClock::Set(nullptr);
 }
 
 TEST_F(PreferencesTest, OddEntriesAreSkippedNotFatal) {

@@ -11,6 +11,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Notices.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -139,11 +140,17 @@ TEST_F(SettingsTest, ADamagedFileIsNamedInTheLogKeptAndTheDefaultsUsed) {
         SCOPED_TRACE(text);
         Write(text);
         LogCapture log;
+        Notices::Clear();
         EXPECT_FALSE(Settings::Open(path));
         EXPECT_TRUE(log.Contains(LogLevel::Error, path + " is damaged"));
         EXPECT_EQ(Settings::GetString("dataBucket"), "korvan-data");
         EXPECT_EQ(Read(), text);
+        ASSERT_EQ(Notices::Recent().size(), 1u);
+        EXPECT_EQ(Notices::Recent()[0].text,
+                  "settings.json is damaged; the game runs with the default settings and leaves the file as "
+                  "it is.");
     }
+    Notices::Clear();
 }
 
 TEST_F(SettingsTest, OpenDefaultsWritesNothing) {

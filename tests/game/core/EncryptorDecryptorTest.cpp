@@ -78,7 +78,15 @@ TEST_F(EncryptorDecryptorTest, ATableThatIsNot202AsciiCharactersIsRefused) {
         EXPECT_EQ(EncryptorDecryptor::key(), std::nullopt) << table.size();
         EXPECT_EQ(EncryptorDecryptor::EncryptDecrypt("{}", false), std::nullopt);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "\"saveScrambleTable\" must be 202 ASCII characters"));
+        // The same rule stops the program's start.
+        Settings::AddRule(EncryptorDecryptor::kKeySetting, EncryptorDecryptor::KeyProblem);
+        ASSERT_EQ(Settings::Problems().size(), 1u);
+        EXPECT_EQ(
+            Settings::Problems()[0].find(folder / "settings.json" + ": \"saveScrambleTable\" must be 202"),
+            0u);
     }
+    Settings::OpenDefaults();
+    EXPECT_TRUE(Settings::Problems().empty());
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/Settings.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/World.h"
@@ -80,6 +82,8 @@ struct SaveFileTest : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(folder.Ok());
+        DeviceClock::Set(std::make_shared<FakeClock>(1772712000));  // 2026-03-05 12:00:00 UTC
+        Notices::Clear();
         Settings::OpenDefaults();
         Application::SetPersistentDataPath(folder.Path().string());
         current = folder / "savedData.qvd";
@@ -92,6 +96,8 @@ struct SaveFileTest : ::testing::Test {
     }
     void TearDown() override {
         File::SetFaultInjector(nullptr);
+        DeviceClock::Set(nullptr);
+        Notices::Clear();
         engine.reset();
         Application::SetPersistentDataPath("");
         Settings::Reset();
@@ -218,11 +224,25 @@ TEST_F(SaveFileTest, ReadingFallsBackToTheBackupThenToTheLastRecordOfTheRun) {
     LogCapture log;
     EXPECT_EQ(SaveAndLoad::LoadData().level, 4);
     EXPECT_EQ(SaveAndLoad::savedData.level, 4);
-    ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].text,
               "SaveAndLoad: the hash doesn't match, this file has been corrupted: " + current);
-    EXPECT_EQ(log.Lines()[1].text, "SaveAndLoad: Load successful from: " + backup);
-    EXPECT_TRUE(File::Exists(current));  // nothing is deleted or repaired on load
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "SaveAndLoad: Load successful from: " + backup));
+    // The damaged file is kept under a name of its own, so the next save cannot rotate it over the
+    // backup that loads.
+    const std::string aside = folder / "savedData.damaged-20260305T120000Z.qvd";
+    EXPECT_FALSE(File::Exists(current));
+    EXPECT_EQ(RawBytes(aside), damaged);
+    ASSERT_EQ(Notices::Recent().size(), 2u);
+    EXPECT_EQ(Notices::Recent()[0].text,
+              "savedData.qvd is damaged and cannot be loaded; it is kept as "
+              "savedData.damaged-20260305T120000Z.qvd.");
+    EXPECT_EQ(Notices::Recent()[1].text, "The game was loaded from the backup, savedData.bak.");
+    ASSERT_TRUE(Save(WithLevel(6)));
+    EXPECT_EQ(SaveAndLoad::LoadData().level, 6);
+    std::optional<SaveData> kept;
+    ASSERT_TRUE(SaveAndLoad::LoadAndCheckFile(backup, kept));
+    EXPECT_EQ(kept->level, 4);
+    EXPECT_EQ(RawBytes(aside), damaged);
 }
 
 TEST_F(SaveFileTest, AnUnusableFileIsReportedAndPassedOver) {
@@ -310,6 +330,7 @@ TEST_F(SaveFileTest, ASaveCutOffAtAnyStepLeavesAFileThatLoads) {
                 EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveAndLoad.SaveData: file error")) << name;
                 EXPECT_FALSE(log.Contains("Save successful")) << name;
             }
+            EXPECT_FALSE(File::Exists(fresh)) << name << ": a failed save leaves no part of its new file";
             File::SetFaultInjector(nullptr);
             SaveAndLoad::savedData = {};
             EXPECT_EQ(SaveAndLoad::LoadData().level, step.newLoads ? 12 : previous) << name << withBackup;
@@ -325,18 +346,98 @@ TEST_F(SaveFileTest, ASaveCutOffAtAnyStepLeavesAFileThatLoads) {
         File::SetFaultInjector([&](std::string_view s) { return s == name; });
         EXPECT_FALSE(Save(WithLevel(20)));
         File::SetFaultInjector(nullptr);
+        EXPECT_FALSE(File::Exists(fresh)) << name;
         SaveAndLoad::savedData = {};
         EXPECT_EQ(SaveAndLoad::LoadData().level, std::string(name) == "move.sync-folder" ? 20 : 0) << name;
     }
 }
 
-TEST_F(SaveFileTest, ASaveThatCannotBeWrittenStillKeepsItsRecordForTheRun) {
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenStillKeepsItsRecordForTheRunAndIsShownOnce) {
     std::filesystem::create_directory(fresh);  // the new file's name is taken by a folder
     LogCapture log;
     EXPECT_FALSE(Save(WithLevel(6)));
     EXPECT_EQ(SaveAndLoad::savedData.level, 6);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveAndLoad.SaveData: file error"));
     EXPECT_EQ(SaveAndLoad::LoadData().level, 6);
+    EXPECT_FALSE(Save(WithLevel(7)));
+    ASSERT_EQ(Notices::Recent().size(), 1u);
+    EXPECT_EQ(Notices::Recent()[0].text,
+              "The game could not be saved to savedData.qvd; any earlier save is kept as it was.");
+    // A success ends the run of failures; the next failure is shown again.
+    std::filesystem::remove(fresh);
+    ASSERT_TRUE(Save(WithLevel(8)));
+    std::filesystem::create_directory(fresh);
+    EXPECT_FALSE(Save(WithLevel(9)));
+    EXPECT_EQ(Notices::Recent().size(), 2u);
+    EXPECT_EQ(SaveAndLoad::LoadData().level, 8);
+}
+
+TEST_F(SaveFileTest, AFileThatIsWholeButDoesNotReadIsKeptInPlaceAndHoldsSavingBack) {
+    ASSERT_TRUE(Save(WithLevel(3)));
+    ASSERT_TRUE(Save(WithLevel(4)));
+    const std::string currentBytes = RawBytes(current), backupBytes = RawBytes(backup);
+    // Another table, as when settings.json is damaged and the defaults stand in for the player's table.
+    const std::string settings = folder / "settings.json";
+    ASSERT_TRUE(File::WriteAllText(settings, "{\"saveScrambleTable\":\"" + std::string(202, 'k') + "\"}"));
+    ASSERT_TRUE(Settings::Open(settings));
+    for (int start = 0; start < 2; ++start) {
+        Notices::Clear();
+        LogCapture log;
+        SaveAndLoad::savedData = {};
+        EXPECT_EQ(SaveAndLoad::LoadData().level, 0);
+        EXPECT_NE(SaveAndLoad::HeldBack(), "");
+        EXPECT_FALSE(Save(WithLevel(1)));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveAndLoad.SaveData: held back"));
+        EXPECT_EQ(RawBytes(current), currentBytes);
+        EXPECT_EQ(RawBytes(backup), backupBytes);
+        EXPECT_FALSE(File::Exists(fresh));
+        ASSERT_EQ(Notices::Recent().size(), 1u) << "one notice, from the load";
+        EXPECT_NE(Notices::Recent()[0].text.find("savedData.qvd cannot be read with the saveScrambleTable"),
+                  std::string::npos);
+    }
+    Settings::OpenDefaults();  // the right table again
+    EXPECT_EQ(SaveAndLoad::LoadData().level, 4);
+    EXPECT_EQ(SaveAndLoad::HeldBack(), "");
+    EXPECT_TRUE(Save(WithLevel(5)));
+}
+
+TEST_F(SaveFileTest, ADamagedFileThatCannotBeSetAsideHoldsSavingBack) {
+    ASSERT_TRUE(Save(WithLevel(3)));
+    ASSERT_TRUE(File::WriteAllText(current, "not a save at all"));
+    File::SetFaultInjector([](std::string_view step) { return step == "aside.rename"; });
+    SaveAndLoad::savedData = {};
+    EXPECT_EQ(SaveAndLoad::LoadData().level, 0);
+    File::SetFaultInjector(nullptr);
+    EXPECT_FALSE(Save(WithLevel(4)));
+    EXPECT_EQ(RawBytes(current), "not a save at all");
+    ASSERT_EQ(Notices::Recent().size(), 1u);
+    EXPECT_EQ(
+        Notices::Recent()[0].text,
+        "savedData.qvd is damaged and could not be set aside; the game will not save, so that it is kept.");
+}
+
+TEST_F(SaveFileTest, ACurrentFileDamagedAfterTheLoadIsSetAsideBeforeItCouldBecomeTheBackup) {
+    ASSERT_TRUE(Save(WithLevel(3)));
+    ASSERT_TRUE(Save(WithLevel(4)));
+    SaveAndLoad::LoadData();
+    std::string damaged = RawBytes(current);
+    damaged[damaged.size() / 2] ^= 1;
+    ASSERT_TRUE(File::WriteAllText(current, damaged));
+    ASSERT_TRUE(Save(WithLevel(5)));
+    std::optional<SaveData> kept;
+    ASSERT_TRUE(SaveAndLoad::LoadAndCheckFile(backup, kept));
+    EXPECT_EQ(kept->level, 3);
+    EXPECT_EQ(RawBytes(folder / "savedData.damaged-20260305T120000Z.qvd"), damaged);
+    EXPECT_EQ(SaveAndLoad::LoadData().level, 5);
+}
+
+TEST_F(SaveFileTest, AFileFarLargerThanAnySaveIsNotRead) {
+    ASSERT_TRUE(File::WriteAllText(current, std::string(SaveAndLoad::kMaxFileBytes + 1, 'x')));
+    LogCapture log;
+    std::optional<SaveData> data;
+    EXPECT_FALSE(SaveAndLoad::LoadAndCheckFile(current, data));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "holds 1048577 bytes, far more than any save; it is not read"));
+    EXPECT_FALSE(log.Contains("hash"));
 }
 
 }  // namespace

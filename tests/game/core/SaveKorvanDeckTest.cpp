@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Notices.h"
 #include "engine/reflect/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/core/SaveFileText.h"
@@ -187,20 +188,12 @@ TEST_F(SaveKorvanDeckTest, ASaveThatCannotBeBuiltChangesNeitherTheRecordNorTheFi
         const char* line;
     };
     const Case cases[] = {
-        {"a deck with an empty entry", [](SaveWorld& w) { w.decks->deck3[5] = nullptr; },
-         "deck3 holds no card at position 5"},
-        {"a card table with an empty entry", [](SaveWorld& w) { w.cards->cards[7] = nullptr; },
-         "CardDatabase holds no card at position 7"},
-        {"a chapter table with an empty entry", [](SaveWorld& w) { w.encounters->encounters[2] = nullptr; },
-         "EncounterDatabase holds no encounter at position 2"},
-        {"a goal table with an empty entry",
-         [](SaveWorld& w) { w.commendations->commendations[1] = nullptr; },
-         "CommendationDatabase holds no commendation at position 1"},
         {"no daily roster", [](SaveWorld& w) { w.Remove(w.roster); }, "no DailyRoster is loaded"},
         {"no deck manager", [](SaveWorld& w) { w.Remove(w.decks); }, "no KorvanDeckManager is loaded"},
     };
     for (const Case& c : cases) {
         SaveWorld w;
+        Notices::Clear();
         w.debug->debug = true;
         ASSERT_TRUE(w.saver->SaveKorvanDeck());
         const SaveData before = w.saver->saveData;
@@ -217,6 +210,61 @@ TEST_F(SaveKorvanDeckTest, ASaveThatCannotBeBuiltChangesNeitherTheRecordNorTheFi
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.line)) << c.name;
         EXPECT_FALSE(log.Contains("Data Saved")) << c.name;
         EXPECT_FALSE(log.Contains("Save successful")) << c.name;
+        EXPECT_EQ(Notices::Recent().size(), 1u) << c.name;
+    }
+    Notices::Clear();
+}
+
+TEST_F(SaveKorvanDeckTest, OneBadEntryCostsOnlyItselfNeverTheSave) {
+    struct Case {
+        const char* name;
+        std::function<void(SaveWorld&)> breakIt;
+        std::function<void(const SaveData&)> check;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a deck with an empty entry", [](SaveWorld& w) { w.decks->deck3[5] = nullptr; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.deck3CardID, (std::vector<int32_t>{0, 1, 2, 3, 4, 6, 7}));
+         },
+         "deck3 holds no card at position 5; it is left out of the save"},
+        {"a card table with an empty entry", [](SaveWorld& w) { w.cards->cards[7] = nullptr; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.cardID->size(), 12u);
+             EXPECT_EQ((*s.cardID)[7], 7);
+             EXPECT_EQ((*s.cardLevel)[7], 3) << "the level saved before";
+         },
+         "CardDatabase holds no card at position 7; its saved values are kept"},
+        {"a chapter table with an empty entry", [](SaveWorld& w) { w.encounters->encounters[2] = nullptr; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.hasCompletedChapter, (std::vector<bool>{false, false, true, false}));
+         },
+         "EncounterDatabase holds no encounter at position 2; its saved values are kept"},
+        {"a goal table with an empty entry",
+         [](SaveWorld& w) { w.commendations->commendations[1] = nullptr; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.hasClaimedCommendation, (std::vector<bool>{false, true, false}));
+         },
+         "CommendationDatabase holds no commendation at position 1; its saved values are kept"},
+    };
+    for (const Case& c : cases) {
+        SaveWorld w;
+        w.cards->cards[7]->currentLevel = 3;
+        w.encounters->encounters[2]->scenario.hasCompleted = true;
+        w.commendations->commendations[1]->commendation.hasClaimed = true;
+        ASSERT_TRUE(w.saver->SaveKorvanDeck());
+        w.cards->cards[7]->currentLevel = 1;
+        w.encounters->encounters[2]->scenario.hasCompleted = false;
+        w.commendations->commendations[1]->commendation.hasClaimed = false;
+        c.breakIt(w);
+        LogCapture log;
+        EXPECT_TRUE(w.saver->SaveKorvanDeck()) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error, c.line), 1) << c.name;
+        SCOPED_TRACE(c.name);
+        c.check(w.saver->saveData);
+        std::optional<SaveData> written;
+        ASSERT_TRUE(SaveAndLoad::LoadAndCheckFile(w.Current(), written));
+        EXPECT_EQ(*written, w.saver->saveData);
     }
 }
 

@@ -288,10 +288,12 @@ TEST_F(SaveLoadingTest, WithBothFilesUnusableNothingInTheTablesChanges) {
     expected.trait1ID = expected.trait2ID = expected.trait3ID = expected.trait4ID = 64;
     expected.level = 1;
     EXPECT_EQ(w.saver->saveData, expected);
-    // With debug logging off only the file's lines are written.
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    // With debug logging off only the files' lines are written; both files are kept aside.
+    EXPECT_EQ(log.Count(LogLevel::Debug, ""), 0);
     EXPECT_NE(log.Lines()[0].text.find(w.Current()), std::string::npos);
+    EXPECT_EQ(File::ReadAllText(w.folder / "savedData.damaged-20260305T120000Z.qvd"),
+              "damaged, not a save at all");
+    EXPECT_EQ(File::ReadAllText(w.folder / "savedData.damaged-20260305T120000Z.bak"), "short");
 }
 
 TEST_F(SaveLoadingTest, DebugLoggingNamesEveryStepThatCopiedSomething) {

@@ -154,6 +154,9 @@ TEST_F(Loadouts, ListChangesOutsideTheLoadoutsOrTheListChangeNothing) {
         log.Clear();
         for (int index : {-1, 3}) std::invoke(f.update, decks, C(9), index, 0);
         EXPECT_EQ(log.Count(LogLevel::Error, "is not in"), 2);
+        // So is an empty card, which a fight would play and a save could not store.
+        std::invoke(f.update, decks, nullptr, 1, 0);
+        EXPECT_EQ(log.Count(LogLevel::Error, "no card was given for position 1 of"), 1);
         for (int k = 2; k < 4; ++k)
             EXPECT_EQ(Ids(*std::invoke(f.list, decks, k)), (std::vector<int>{0, 1, 2}));
         EXPECT_EQ(Ids(*std::invoke(f.list, decks, 0)), (std::vector<int>{0, 1, 2}));

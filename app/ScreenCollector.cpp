@@ -1,0 +1,318 @@
+#include "app/ScreenCollector.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <optional>
+#include <tuple>
+
+#include "app/PointerDriver.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Collider2D.h"
+#include "engine/input/Screen.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+
+namespace app {
+
+namespace {
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+using Kind = ScreenElement::Kind;
+
+// Covers at least this opaque hide what is below them; lighter ones dim it.
+constexpr float kHidingCover = 0.9f;
+constexpr float kDimmingCover = 0.3f;
+
+// Drawing order: the world, then camera and world canvases, then overlays; by sort order, then by
+// place in the scenes (later over earlier, a child over its parent).
+using Layer = std::tuple<int, int, int>;
+
+struct Candidate {
+    ScreenElement element;
+    Layer layer;
+};
+
+struct Cover {
+    Rect rect;
+    float alpha;
+    Layer layer;
+};
+
+Rect Bounds(const std::vector<Vector2>& points) {
+    float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+    for (Vector2 p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The element's rectangle on the screen; none without a canvas or camera that shows it.
+std::optional<Rect> UiRect(const GameObject& go) {
+    auto* rt = go.GetComponent<engine::RectTransform>();
+    engine::Canvas* root = rt ? rt->rootCanvas() : nullptr;
+    if (!root) return std::nullopt;
+    engine::Vector3 corners[4];
+    rt->WorldCorners(corners);
+    std::vector<Vector2> points;
+    engine::Camera* cam = root->IsOverlay() ? nullptr : root->viewingCamera();
+    if (!root->IsOverlay() && !cam) return std::nullopt;
+    for (const engine::Vector3& c : corners) {
+        if (!cam) {
+            points.push_back({c.x, c.y});
+            continue;
+        }
+        engine::Vector3 s = cam->WorldToScreenPoint(c);
+        if (s.z <= 0) return std::nullopt;
+        points.push_back({s.x, s.y});
+    }
+    return Bounds(points);
+}
+
+bool OnScreen(Vector2 p, Vector2 screen) {
+    constexpr float kSlack = 1;
+    return p.x >= -kSlack && p.y >= -kSlack && p.x <= screen.x + kSlack && p.y <= screen.y + kSlack;
+}
+
+bool TakesPointer(const engine::Component& c) {
+    return dynamic_cast<const engine::PointerDownHandler*>(&c) ||
+           dynamic_cast<const engine::PointerUpHandler*>(&c) ||
+           dynamic_cast<const engine::PointerClickHandler*>(&c) ||
+           dynamic_cast<const engine::BeginDragHandler*>(&c) || dynamic_cast<const engine::DragHandler*>(&c) ||
+           dynamic_cast<const engine::EndDragHandler*>(&c);
+}
+
+bool HasCollider(const GameObject& go) {
+    for (auto* c : go.GetComponents<engine::Collider>())
+        if (c->enabled()) return true;
+    for (auto* c : go.GetComponents<engine::Collider2D>())
+        if (c->enabled()) return true;
+    return false;
+}
+
+// A UI element that takes the pointer (other than a button) or a world object with a collider.
+bool Touchable(const GameObject& go) {
+    if (HasCollider(go)) return true;
+    if (!go.GetComponent<engine::RectTransform>()) return false;
+    for (const auto& c : go.components())
+        if (c->IsEnabled() && TakesPointer(*c)) return true;
+    return false;
+}
+
+bool Small(const Rect& r, Vector2 screen) { return r.width <= screen.x / 4 && r.height <= screen.y / 8; }
+
+// What an object has from the objects above it; worked out once per object, parents first.
+struct Context {
+    engine::Canvas* root = nullptr;  // the outermost canvas: none for a world object
+    bool shown = true;               // every canvas above is enabled and the groups' alpha is not 0
+    float alpha = 1;                 // the canvas groups' alpha
+    int sortOrder = 0;
+    std::optional<Rect> clip;  // the clip rectangles above, intersected
+    int owner = -1;            // the nearest button or touchable object at or above
+};
+
+class Reader {
+public:
+    explicit Reader(Vector2 screen) : screen_(screen), cameras_(engine::Camera::AllByDepth()) {}
+
+    void Visit(GameObject& go) {
+        ++visit_;
+        Context& ctx = contexts_[&go] = Inherit(go);
+        if (!ctx.shown) return;
+        bool ui = ctx.root != nullptr;
+        std::optional<Rect> rect = ui ? UiRect(go) : std::nullopt;
+        if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return;
+        if (ui && rect && go.GetComponent<engine::ClipRect>() && go.GetComponent<engine::ClipRect>()->enabled())
+            ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
+        Layer layer = ui ? Layer{ctx.root->IsOverlay() ? 2 : 1, ctx.sortOrder, visit_} : Layer{0, 0, visit_};
+        bool keyed = ReadKeyed(go, rect, layer);
+        if (keyed) ctx.owner = static_cast<int>(candidates_.size()) - 1;
+        ReadTexts(go, rect, layer, ctx.alpha);
+        ReadImage(go, rect, layer, ctx.alpha, keyed);
+        if (auto* sprite = go.GetComponent<engine::SpriteRenderer>();
+            !keyed && sprite && sprite->enabled() && !sprite->sprite.empty() && sprite->color.a > 0)
+            if (auto p = WorldPoint(go.transform()->position()))
+                Add(Kind::Icon, go, {p->x, p->y, 0, 0}, layer, sprite->sprite, sprite->color);
+    }
+
+    std::vector<Candidate>& candidates() { return candidates_; }
+    const std::vector<Cover>& covers() const { return covers_; }
+
+private:
+    static Rect Intersection(const Rect& a, const Rect& b) {
+        float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+        float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+
+    Context Inherit(const GameObject& go) const {
+        Context ctx;
+        if (const GameObject* parent = go.parent())
+            if (auto it = contexts_.find(parent); it != contexts_.end()) ctx = it->second;
+        if (auto* canvas = go.GetComponent<engine::Canvas>()) {
+            if (!ctx.root) {
+                ctx.root = canvas;
+                ctx.sortOrder = canvas->sortOrder;
+            } else if (canvas->ownSortOrder) {
+                ctx.sortOrder = canvas->sortOrder;
+            }
+            ctx.shown = ctx.shown && canvas->enabled();
+        }
+        // As engine::CanvasGroup::EffectiveAlpha: an independent group ignores the groups above it.
+        float own = 1;
+        bool independent = false;
+        for (auto* group : go.GetComponents<engine::CanvasGroup>())
+            if (group->enabled()) {
+                own *= group->alpha;
+                independent = independent || group->independent;
+            }
+        ctx.alpha = (independent ? 1.0f : ctx.alpha) * own;
+        if (ctx.root) ctx.shown = ctx.shown && ctx.alpha > 0;
+        return ctx;
+    }
+
+    // Where the first camera, highest depth first, that has the point in view shows it.
+    std::optional<Vector2> WorldPoint(engine::Vector3 world) const {
+        for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) {
+            engine::Vector3 s = (*it)->WorldToScreenPoint(world);
+            if (s.z >= (*it)->nearClipPlane && s.z <= (*it)->farClipPlane && OnScreen({s.x, s.y}, screen_))
+                return Vector2{s.x, s.y};
+        }
+        return std::nullopt;
+    }
+
+    ScreenElement& Add(Kind kind, GameObject& go, Rect rect, Layer layer, std::string text = {},
+                       engine::Color color = {}) {
+        ScreenElement e;
+        e.kind = kind;
+        e.rect = rect;
+        e.text = std::move(text);
+        e.color = color;
+        e.object = &go;
+        e.name = go.name;
+        e.owner = OwnerOf(go);
+        candidates_.push_back({std::move(e), layer});
+        return candidates_.back().element;
+    }
+
+    // The nearest button or touchable object at or above the object.
+    int OwnerOf(const GameObject& go) const {
+        auto it = contexts_.find(&go);
+        return it == contexts_.end() ? -1 : it->second.owner;
+    }
+
+    bool ReadKeyed(GameObject& go, const std::optional<Rect>& rect, Layer layer) {
+        auto* button = go.GetComponent<engine::Button>();
+        if (button && !button->enabled()) button = nullptr;
+        if (!button && !Touchable(go)) return false;
+        // A collider is touched through its camera, a UI element inside its rectangle.
+        std::optional<Rect> where = rect;
+        if (HasCollider(go)) {
+            auto p = ScreenPointOf(go);
+            where = p ? std::optional<Rect>(Rect{p->x, p->y, 0, 0}) : std::nullopt;
+        }
+        if (!where || !OnScreen(where->center(), screen_)) return false;
+        ScreenElement& e = Add(button ? Kind::Button : Kind::Touchable, go, *where, layer);
+        e.button = button;
+        e.enabled = !button || button->IsInteractable();
+        e.owner = -1;
+        return true;
+    }
+
+    void ReadTexts(GameObject& go, const std::optional<Rect>& rect, Layer layer, float alpha) {
+        if (auto* t = go.GetComponent<engine::Text>();
+            t && t->enabled() && rect && t->color.a * alpha > 0 && !t->PlainText().empty())
+            Add(Kind::Text, go, *rect, layer, t->text, t->color);
+        if (auto* m = go.GetComponent<engine::TextMesh>(); m && m->enabled() && m->color.a > 0 && !m->PlainText().empty())
+            if (auto p = WorldPoint(go.transform()->position()))
+                Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, m->text, m->color);
+    }
+
+    void ReadImage(GameObject& go, const std::optional<Rect>& rect, Layer layer, float alpha, bool keyed) {
+        auto* image = go.GetComponent<engine::Image>();
+        if (!image || !image->enabled() || !rect || !OnScreen(rect->center(), screen_)) return;
+        float shown = image->color.a * alpha;
+        if (image->imageType == engine::Image::Type::Filled) {
+            if (shown > 0) Add(Kind::Bar, go, *rect, layer, {}, image->color).fill = image->fillAmount();
+            return;
+        }
+        if (shown >= kDimmingCover) covers_.push_back({*rect, shown, layer});
+        if (!keyed && shown > 0 && !image->sprite.empty() && Small(*rect, screen_))
+            Add(Kind::Icon, go, *rect, layer, image->sprite, image->color);
+    }
+
+    Vector2 screen_;
+    std::vector<engine::Camera*> cameras_;
+    int visit_ = 0;
+    std::vector<Candidate> candidates_;
+    std::vector<Cover> covers_;
+    std::unordered_map<const GameObject*, Context> contexts_;
+};
+
+// How much of what is drawn over the point hides it.
+float CoverOver(const Candidate& c, const std::vector<Cover>& covers) {
+    float most = 0;
+    for (const Cover& cover : covers)
+        if (cover.layer > c.layer && cover.rect.Contains(c.element.Centre())) most = std::max(most, cover.alpha);
+    return most;
+}
+}  // namespace
+
+ScreenSnapshot ScreenCollector::Collect() {
+    ScreenSnapshot snapshot;
+    snapshot.screenSize = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    engine::Canvas::UpdateAll();
+    Reader reader(snapshot.screenSize);
+    engine::Engine::Current().Scenes().ForEachActiveObject([&](GameObject& go) {
+        reader.Visit(go);
+        return true;
+    });
+
+    // Leave out what is hidden, renumbering the owners.
+    std::vector<Candidate>& candidates = reader.candidates();
+    std::vector<int> newIndex(candidates.size(), -1);
+    std::vector<Layer> layers;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        Candidate& c = candidates[i];
+        float cover = CoverOver(c, reader.covers());
+        if (cover >= kHidingCover) continue;
+        c.element.dim = cover >= kDimmingCover;
+        if (c.element.owner >= 0) c.element.owner = newIndex[c.element.owner];
+        newIndex[i] = static_cast<int>(snapshot.elements.size());
+        snapshot.elements.push_back(std::move(c.element));
+        layers.push_back(c.layer);
+    }
+    std::vector<Layer> order = layers;
+    std::sort(order.begin(), order.end());
+    for (size_t i = 0; i < layers.size(); ++i)
+        snapshot.elements[i].layer =
+            static_cast<int>(std::lower_bound(order.begin(), order.end(), layers[i]) - order.begin());
+
+    keys_.ForgetGone();
+    for (ScreenElement& e : snapshot.elements)
+        if (e.Keyed()) e.key = keys_.KeyFor(*e.object, e.kind == Kind::Button);
+    for (const ScreenElement& e : snapshot.elements) {
+        if (e.owner < 0 || e.kind != Kind::Text) continue;
+        std::string& label = snapshot.elements[e.owner].label;
+        if (!label.empty()) label += " | ";
+        label += engine::Text::StripMarkup(e.text);
+    }
+    return snapshot;
+}
+
+}  // namespace app

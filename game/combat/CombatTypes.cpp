@@ -1,0 +1,15 @@
+#include "engine/reflect/TypeRegistry.h"
+#include "game/combat/NameplateManager.h"
+#include "game/combat/PerpManager.h"
+#include "game/core/CoreTypes.h"
+#include "game/presentation/PerpCreator.h"
+
+namespace game {
+
+void RegisterCombatTypes() {
+    auto& registry = engine::TypeRegistry::Instance();
+    registry.Register<NameplateManager>("NameplateManager");
+    registry.Register<PerpManager>("PerpManager");
+}
+
+}  // namespace game

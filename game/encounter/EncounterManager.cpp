@@ -1,0 +1,162 @@
+#include "game/encounter/EncounterManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "game/combat/PerpManager.h"
+#include "game/core/DebugManager.h"
+#include "game/encounter/Encounter.h"
+#include "game/encounter/EncounterCore.h"
+#include "game/encounter/EncounterOutput.h"
+#include "game/hero/KorvanDeckManager.h"
+#include "game/hero/PlayerCharacterManager.h"
+
+namespace game {
+
+namespace {
+
+using std::to_string;
+
+// A civilian has no deck and never counts towards the perps still standing.
+bool Counts(const PerpManager& perp) {
+    return !perp.perpDeck.empty();
+}
+
+void RemovePerp(std::vector<engine::Ref<PerpManager>>& list, const PerpManager* perp) {
+    std::erase_if(list, [perp](const engine::Ref<PerpManager>& r) { return r.GetObject() == perp; });
+}
+
+}  // namespace
+
+void EncounterManager::AddMove(MovePtr move, bool playerPicked) {
+    // The queue's order and every turn read the effect; a move without one cannot be played.
+    if (!move || !move->moveEffect) {
+        engine::Log::Error("EncounterManager.AddMove: a move without an effect is not queued");
+        return;
+    }
+    moves.push_back(move);
+    if (!playerPicked) return;
+    korvansMoveCount = move->moveCount;
+    PlayerPickedCard();
+}
+
+void EncounterManager::PlayerPickedCard() {
+    korvanPlayedCard = true;
+    if (!isInterrogating) ++playerCardPlays;
+    if (Encounter* e = encounter.TryGet(); e && e->turnCounterText)
+        e->turnCounterText->SetText("Turn: " + to_string(playerCardPlays));
+    if (didDecreaseMoveCost) {
+        didDecreaseMoveCost = false;
+        if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetMoveCost();
+    }
+    if (encounterCore)
+        encounterCore->StartCoreRoutine(false);
+    else
+        engine::Log::Error(
+            "EncounterManager: no EncounterCore; the hero's move is queued but nothing counts it down");
+}
+
+MovePtr EncounterManager::FindMoveOfOrigin(const Move& move, bool skipWeakened) const {
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+        const Move& m = **it;
+        if (skipWeakened && m.isWeakened) continue;
+        if (move.originPerp) {
+            if (m.originPerp && m.originPerp->id == move.originPerp->id) return *it;
+        } else if (move.originPlayer) {
+            if (m.originPlayer == move.originPlayer) return *it;
+        }
+    }
+    return nullptr;
+}
+
+int EncounterManager::IncreaseMoveCount(PerpManager* perp, int amount) {
+    if (!perp) return 0;
+    BattleLog("Perp " + to_string(perp->id) + " has been dazed for " + to_string(amount) + " of turns");
+    Move key;
+    key.originPerp = engine::Ref<PerpManager>(perp);
+    MovePtr found = FindMoveOfOrigin(key, false);
+    if (!found) return 0;
+    DebugLog("Move matched with perp");
+    found->moveCount += amount;
+    return found->moveCount;
+}
+
+void EncounterManager::InterruptMove(const MovePtr& move) {
+    BattleLog("Encounter Manager: Interrupting move");
+    if (!move || (!move->originPerp && !move->originPlayer)) return;
+    MovePtr found = FindMoveOfOrigin(*move, false);
+    if (!found) return;
+    const bool fromPerp = static_cast<bool>(move->originPerp);
+    BattleLog(std::string(fromPerp ? "Interrupting perp move count from "
+                                   : "Interrupting player move count from ") +
+              to_string(found->moveCount) + " back to move count " + to_string(found->originalMoveCount));
+    DebugLog(fromPerp ? "Move matched with perp, interrupting" : "Move matched with player, interrupting");
+    found->moveCount = found->originalMoveCount;
+}
+
+void EncounterManager::WeakenMove(const MovePtr& move, int weakenPercentage) {
+    BattleLog("Encounter Manager: Weakening move");
+    if (!move || (!move->originPerp && !move->originPlayer)) return;
+    MovePtr found = FindMoveOfOrigin(*move, true);
+    if (!found || !found->moveEffect) return;
+    const bool fromPerp = static_cast<bool>(move->originPerp);
+    const int before = found->moveEffect->effectValue;
+    const int after = before * (100 - weakenPercentage) / 100;
+    BattleLog(std::string(fromPerp ? "Weakening perp move damage by " : "Weakening player move damage by ") +
+              to_string(weakenPercentage) + "%, means damage goes from " + to_string(before) + " to " +
+              to_string(after));
+    DebugLog(fromPerp ? "Move matched with perp, weakening" : "Move matched with player, weakening");
+    // The hero's move holds the card table's own effect: weakened in place, the card would stay weaker
+    // for the rest of the session. The move gets a copy of its own.
+    if (found->FromHero()) found->moveEffect = std::make_shared<CardEffect>(*found->moveEffect);
+    found->moveEffect->effectValue = after;
+    found->isWeakened = true;
+}
+
+void EncounterManager::ResetLists() {
+    arrestedPerps.clear();
+    killedPerps.clear();
+    knockedOutPerps.clear();
+}
+
+int EncounterManager::IndexOfMove(const Move* move) const {
+    for (int i = static_cast<int>(moves.size()) - 1; i >= 0; --i)
+        if (moves[i].get() == move) return i;
+    return -1;
+}
+
+void EncounterManager::RemoveMove(const Move* move) {
+    if (const int i = IndexOfMove(move); i >= 0) moves.erase(moves.begin() + i);
+}
+
+void EncounterManager::KillPerp(PerpManager* perp, bool wasKnockedOut) {
+    BattleLog("Perp " + to_string(perp->id) + " has been killed");
+    if (wasKnockedOut)
+        RemovePerp(knockedOutPerps, perp);
+    else if (Counts(*perp))
+        --perpCount;
+    killedPerps.emplace_back(perp);
+}
+
+void EncounterManager::KnockoutPerp(PerpManager* perp) {
+    BattleLog("Perp " + to_string(perp->id) + " has been knocked out");
+    if (Counts(*perp)) --perpCount;
+    knockedOutPerps.emplace_back(perp);
+}
+
+void EncounterManager::PerpRecovered(PerpManager* perp) {
+    BattleLog("Perp " + to_string(perp->id) + " has recovered");
+    if (Counts(*perp)) ++perpCount;
+    RemovePerp(knockedOutPerps, perp);
+}
+
+void EncounterManager::PerpSurrendered(PerpManager* perp) {
+    BattleLog("Perp " + to_string(perp->id) + " has surrendered");
+    if (Counts(*perp)) --perpCount;
+    if (perp->isBossPerp) bossPerpArrested = true;
+    arrestedPerps.emplace_back(perp);
+    if (Encounter* e = Encounter::instance.TryGet()) e->CheckForEnd();
+}
+
+}  // namespace game

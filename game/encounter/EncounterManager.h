@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "game/core/MonoSingleton.h"
+#include "game/encounter/Move.h"
+
+namespace game {
+
+class Encounter;
+class EncounterCore;
+class PerpManager;
+
+// The fight's manager: the move queue, the spawned perps, the turn state and the perp outcome lists.
+// It stays loaded across encounters, so the queue outlives a fight unless a clean-up empties it.
+class EncounterManager : public MonoSingleton<EncounterManager> {
+public:
+    engine::Ref<EncounterCore> encounterCore;
+    engine::Ref<Encounter> encounter;
+    std::vector<engine::Ref<PerpManager>> generatedPerps;  // perps and civilians, in spawn order
+    std::vector<MovePtr> moves;                            // the queue; sorted only when the core starts
+    bool isPlaying = false;
+    bool gameEnded = false;
+    bool korvanPlayedCard = false;  // the hero's move is queued or resolving: cards and trait locked
+    bool didDecreaseMoveCost = false;
+    bool isInterrogating = false;
+    int perpCount = 0;  // hostile perps still standing
+    int korvansMoveCount = 0;
+    // The hero's model is still moving into the ready stance of the card just played.
+    bool waitingOnKorvanToBeReady = false;
+    engine::Ref<PerpManager> interrogationPerp;
+    int playerCardPlays = 0;  // the turn counter; interrogation cards do not count
+    std::vector<engine::Ref<PerpManager>> arrestedPerps;
+    std::vector<engine::Ref<PerpManager>> killedPerps;
+    std::vector<engine::Ref<PerpManager>> knockedOutPerps;
+    bool bossPerpArrested = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        Behaviour::Reflect(v);
+        v("encounterCore", encounterCore);
+        v("encounter", encounter);
+    }
+
+    // Appends without sorting. A move picked by the player also starts the core routine.
+    void AddMove(MovePtr move, bool playerPicked);
+    void PlayerPickedCard();
+    // The daze: raises the perp's last-queued move; its new count, or 0 when it has none.
+    int IncreaseMoveCount(PerpManager* perp, int amount);
+    // Puts the last-queued move of the given move's origin back to its original count.
+    void InterruptMove(const MovePtr& move);
+    // Lowers the effect of the last-queued, not yet weakened move of the given move's origin.
+    void WeakenMove(const MovePtr& move, int weakenPercentage);
+    void ResetLists();
+    // The first entry of the queue, from its end, that is the same object; -1 when it is not queued.
+    int IndexOfMove(const Move* move) const;
+    void RemoveMove(const Move* move);
+
+    // The perps' outcomes, each with its battle-log line.
+    void KillPerp(PerpManager* perp, bool wasKnockedOut);
+    void KnockoutPerp(PerpManager* perp);
+    void PerpRecovered(PerpManager* perp);
+    void PerpSurrendered(PerpManager* perp);
+
+private:
+    // The three edits share one search: the last-queued move of the same origin.
+    MovePtr FindMoveOfOrigin(const Move& move, bool skipWeakened) const;
+};
+
+}  // namespace game

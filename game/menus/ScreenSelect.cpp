@@ -1,0 +1,84 @@
+#include "game/menus/ScreenSelect.h"
+
+#include <cstdint>
+
+#include "engine/platform/Preferences.h"
+#include "game/core/CardDatabase.h"
+#include "game/core/GameTimeManager.h"
+#include "game/core/Player.h"
+#include "game/encounter/EncounterDatabase.h"
+
+namespace game {
+
+namespace {
+// A level row that exists and is not the last; a card whose level lies outside its rows never counts.
+std::shared_ptr<CardLevel> RowBelowTheLast(const BaseCard& card) {
+    const int rows = card.LevelCount();
+    if (card.currentLevel < 1 || card.currentLevel >= rows) return nullptr;
+    return (*card.cardLevel)[static_cast<size_t>(card.currentLevel - 1)];
+}
+
+bool CanBeUpgraded(const BaseCard& card) {
+    auto row = RowBelowTheLast(card);
+    return card.isUnlocked && row && card.currentXpCount >= row->xpNeededForNextLevel;
+}
+}  // namespace
+
+void ScreenSelect::ChangeState(int state) {
+    screenState = state;
+    if (!anim) return;
+    anim->SetTrigger("Trigger");
+    anim->SetInteger("State", state);
+}
+
+void ScreenSelect::CheckForGoldenState() {
+    Player* player = Player::Instance();
+    if (!player || !goldenShopObj) return;
+    if (engine::Preferences::GetInt("PostTutorial") == 1) {
+        EncounterDatabase* encounters = EncounterDatabase::Instance();
+        auto chapter = encounters ? encounters->FindByID(kGoldenShopEncounterID) : nullptr;
+        if (chapter && chapter->scenario.hasCompleted)
+            goldenShopObj->SetActive(player->GetPurchasedDayPackStartTime() != GameTimeManager::GetDay());
+    }
+    // In 64 bits: a start mark from a damaged save must not overflow the difference.
+    const int64_t sinceFourHourPack =
+        static_cast<int64_t>(GameTimeManager::GetEpochTime()) - player->GetPurchasedFourHourPackStartTime();
+    if (player->level >= 2 && sinceFourHourPack > kFourHourPackSeconds) goldenShopObj->SetActive(true);
+}
+
+void ScreenSelect::CheckCardUpgrades() {
+    bool found = false;
+    if (CardDatabase* cards = CardDatabase::Instance()) {
+        for (CardType type : {CardType::Action, CardType::Trait}) {
+            for (const auto& card : cards->GetUnlockedCardsByType(type))
+                if (card && CanBeUpgraded(*card)) {
+                    found = true;
+                    break;
+                }
+            if (found) break;
+        }
+    }
+    if (!exclamationDeckObj) return;
+    const bool secondShown = exclamationDeck2Obj && exclamationDeck2Obj->activeInHierarchy();
+    exclamationDeckObj->SetActive(found && !secondShown);
+}
+
+void ScreenSelect::CheckLevelUpCards() {
+    CardDatabase* cards = CardDatabase::Instance();
+    Player* player = Player::Instance();
+    if (!cards || !player || !exclamationDeck2Obj) return;
+    for (CardType type : {CardType::SpecialAction, CardType::Interrogation})
+        for (const auto& card : cards->GetUnlockedCardsByType(type))
+            if (card && card->currentLevel < card->LevelCount() && card->currentLevel < player->level) {
+                exclamationDeck2Obj->SetActive(true);
+                return;
+            }
+    exclamationDeck2Obj->SetActive(false);
+}
+
+void ScreenSelect::LateUpdate() {
+    CheckForGoldenState();
+    CheckCardUpgrades();
+}
+
+}  // namespace game

@@ -1,0 +1,399 @@
+#include "game/menus/TarvosMap.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/encounter/EncounterDatabase.h"
+#include "game/menus/ChapterButton.h"
+#include "game/menus/ChapterDifficulty.h"
+#include "game/menus/ChapterStarInfo.h"
+#include "game/menus/MainMenuCanvas.h"
+#include "game/menus/MenuSound.h"
+#include "game/menus/StoryButton.h"
+
+namespace game {
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& objects) {
+    for (auto& object : objects)
+        if (object) engine::Destroy(object.Get());
+    objects.clear();
+}
+
+float HeightOf(const engine::GameObject& entry) {
+    auto* rect = entry.GetComponent<engine::RectTransform>();
+    return rect ? rect->rect().height : 0.0f;
+}
+
+StoryChapterLinks LinkFor(const BaseEncounter& record) {
+    StoryChapterLinks link;
+    link.storyName = record.scenario.scenarioName;
+    link.storyDescription = record.scenario.scenarioDescription;
+    link.isStoryUnlockedEasy = record.isStoryUnlockedEasy;
+    link.isStoryUnlockedMedium = record.isStoryUnlockedMedium;
+    link.isStoryUnlockedHard = record.isStoryUnlockedHard;
+    link.unlockDescription = record.unlockDescription;
+    link.difficulty = record.difficulty;
+    link.artwork = record.artwork;
+    return link;
+}
+
+// Whether a story's chapters are laid out on a difficulty's list.
+bool LaidOutOn(const StoryChapterLinks& link, int difficulty) {
+    switch (difficulty) {
+        case 0:
+            return link.isStoryUnlockedEasy;
+        case 1:
+            return link.difficulty.medium;
+        case 2:
+            return link.difficulty.hard;
+        default:
+            return false;
+    }
+}
+
+const char* DifficultyName(int difficulty) {
+    switch (difficulty) {
+        case 0:
+            return "Easy";
+        case 1:
+            return "Medium";
+        case 2:
+            return "Hard";
+        default:
+            return "the previous difficulty";
+    }
+}
+
+bool IsUpper(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+std::string StarGoalText(EncounterRewardOption option, int number, bool isFirst) {
+    std::string text = TarvosMap::AddSpacesToSentence(engine::EnumName(option), false);
+    if (isFirst) return text;
+    if (text == "Finish With More Than XHealth And Armour")
+        return ReplaceAll(text, "X", std::to_string(number) + "% ");
+    return ReplaceAll(text, "XMoves", std::to_string(number) + " Turns");
+}
+}  // namespace
+
+void TarvosMap::SetupScenarios() {
+    storyChapterLinkList.clear();
+    scenarios.clear();
+    orsinax.clear();
+    storyCountBeforeUnlocked = 0;
+    chapterCountBeforeUnlocked = 0;
+    foundUnlocked = false;
+    DestroyAll(storyObjects);
+    DestroyAll(chapterObjects);
+    EncounterDatabase* encounters = EncounterDatabase::Instance();
+    if (!encounters) {
+        engine::Log::Error("TarvosMap: no EncounterDatabase is loaded; the story list stays empty");
+        CreateScenarioButtons(scenarioDifficulty);
+        return;
+    }
+    scenarios = encounters->GetEncountersByType(EncounterType::Scenario);
+    std::stable_sort(scenarios.begin(), scenarios.end(),
+                     [](const auto& a, const auto& b) { return a->displayOrder < b->displayOrder; });
+    GroupScenarios();
+    orsinax = encounters->GetEncountersByType(EncounterType::Orsinax);
+    CreateScenarioButtons(scenarioDifficulty);
+}
+
+// A story is listed from its first chapter open on Easy, or earlier as the locked story that the final
+// chapter of the story before it names; later chapters with its name join it, open or not.
+void TarvosMap::GroupScenarios() {
+    for (const auto& s : scenarios) {
+        const Scenario& story = s->scenario;
+        if (storyChapterLinkList.empty()) {
+            if (!s->isStoryUnlockedEasy) continue;
+            if (story.unlockEncounterID != 0 && story.isFinalChapter && story.hasCompleted)
+                AddLockedLinkFor(story.unlockEncounterID, *s, true);
+            storyChapterLinkList.push_back(LinkFor(*s));
+            storyChapterLinkList.back().chapters->push_back(s);
+            continue;
+        }
+        bool found = false;
+        // By index and with the size read afresh: a locked story added here takes part in the scan.
+        for (size_t i = 0; i < storyChapterLinkList.size(); ++i) {
+            if (storyChapterLinkList[i].storyName != story.scenarioName) continue;
+            found = true;
+            auto& chapters = *storyChapterLinkList[i].chapters;
+            if (std::find(chapters.begin(), chapters.end(), s) != chapters.end()) continue;
+            chapters.push_back(s);
+            if (story.isFinalChapter && storyChapterLinkList[i].isStoryUnlockedEasy &&
+                story.unlockEncounterID != 0)
+                AddLockedLinkFor(story.unlockEncounterID, *s, false);
+        }
+        if (!found && s->isStoryUnlockedEasy) {
+            storyChapterLinkList.push_back(LinkFor(*s));
+            storyChapterLinkList.back().chapters->push_back(s);
+        }
+    }
+}
+
+// The next story's header, locked, made while its predecessor's final chapter is grouped.
+void TarvosMap::AddLockedLinkFor(int unlockEncounterID, const BaseEncounter& from, bool onlyForAnotherStory) {
+    EncounterDatabase* encounters = EncounterDatabase::Instance();
+    auto next = encounters ? encounters->FindByID(unlockEncounterID) : nullptr;
+    if (!next) {
+        engine::Log::Error("TarvosMap: chapter " + std::to_string(from.id) + " opens chapter " +
+                           std::to_string(unlockEncounterID) +
+                           ", which is not in the encounter table; no locked story is listed for it");
+        return;
+    }
+    if (next->isStoryUnlockedEasy) return;
+    if (onlyForAnotherStory && next->scenario.scenarioName == from.scenario.scenarioName) return;
+    StoryChapterLinks link = LinkFor(*next);
+    link.isStoryUnlockedEasy = false;
+    link.isStoryUnlockedMedium = from.isStoryUnlockedMedium;
+    link.isStoryUnlockedHard = from.isStoryUnlockedHard;
+    link.chapters->push_back(next);
+    storyChapterLinkList.push_back(std::move(link));
+}
+
+void TarvosMap::CreateScenarioButtons(int difficulty) {
+    for (int i = static_cast<int>(storyChapterLinkList.size()) - 1; i >= 0; --i) {
+        switch (difficulty) {
+            case 0:
+                CreateEasyStoryList(i);
+                break;
+            case 1:
+                CreateMediumStoryList(i);
+                break;
+            case 2:
+                CreateHardStoryList(i);
+                break;
+            default:
+                break;
+        }
+    }
+    if (!storyScrollViewContent) return;
+    const float y = std::max(0.0f, static_cast<float>(storyCountBeforeUnlocked) * storyHeight +
+                                       static_cast<float>(chapterCountBeforeUnlocked - 1) * chapterHeight +
+                                       static_cast<float>(kEntrySpacing * (storyCountBeforeUnlocked +
+                                                                           chapterCountBeforeUnlocked)));
+    storyScrollViewContent->localPosition = {0, y, 0};
+}
+
+engine::GameObject* TarvosMap::CreateChapterEntry(engine::Transform* parent, const StoryChapterLinks& link,
+                                                  const std::shared_ptr<BaseEncounter>& chapter,
+                                                  int difficulty) {
+    if (!chapterButtonPrefab) {
+        engine::Log::Error("TarvosMap: no chapterButtonPrefab assigned; chapter entries are not made");
+        return nullptr;
+    }
+    engine::GameObject* entry = engine::Instantiate(chapterButtonPrefab.Get(), parent);
+    if (storyNameText) storyNameText->SetText(link.storyName);
+    for (auto& badge : storyDifficulty) SetActive(badge, false);
+    if (auto* button = entry->GetComponent<ChapterButton>())
+        button->Initialise(true, this, chapter, difficulty);
+    else
+        engine::Log::Error("TarvosMap: the chapterButtonPrefab has no ChapterButton");
+    return entry;
+}
+
+void TarvosMap::CreateStoryList(int index, int difficulty) {
+    if (!storyScrollViewContent) {
+        engine::Log::Error("TarvosMap: no storyScrollViewContent assigned; the story list is not built");
+        return;
+    }
+    const StoryChapterLinks& link = storyChapterLinkList[static_cast<size_t>(index)];
+    if (LaidOutOn(link, difficulty)) {
+        const engine::Color tint = difficulty == 0   ? easyChapterColour
+                                   : difficulty == 1 ? mediumChapterColour
+                                                     : hardChapterColour;
+        const auto& chapters = *link.chapters;
+        for (auto c = chapters.rbegin(); c != chapters.rend(); ++c) {
+            engine::GameObject* entry =
+                CreateChapterEntry(storyScrollViewContent.Get(), link, *c, difficulty);
+            if (!entry) break;
+            chapterObjects.emplace_back(entry);
+            if (auto* image = entry->GetComponent<engine::Image>()) image->color = tint;
+            chapterHeight = HeightOf(*entry);
+            const bool open = IsUnlockedOn(**c, difficulty);
+            if (open && !foundUnlocked) foundUnlocked = true;
+            if (!open && !foundUnlocked) ++chapterCountBeforeUnlocked;
+        }
+    }
+    CreateStoryHeader(link);
+    if (!foundUnlocked) ++storyCountBeforeUnlocked;
+}
+
+void TarvosMap::CreateStoryHeader(const StoryChapterLinks& link) {
+    if (!storyButtonPrefab) {
+        engine::Log::Error("TarvosMap: no storyButtonPrefab assigned; story headers are not made");
+        return;
+    }
+    engine::GameObject* header = engine::Instantiate(storyButtonPrefab.Get(), storyScrollViewContent.Get());
+    storyObjects.emplace_back(header);
+    storyHeight = HeightOf(*header);
+    auto* story = header->GetComponentInChildren<StoryButton>(true);
+    if (!story) {
+        engine::Log::Error("TarvosMap: the storyButtonPrefab has no StoryButton");
+        return;
+    }
+    if (story->titleText) story->titleText->SetText(link.storyName);
+    if (story->storyDescriptionText) story->storyDescriptionText->SetText(link.storyDescription);
+    if (story->artwork) story->artwork->SetSprite(link.artwork);
+    const auto& last = link.chapters->back();
+    if (last->difficulty.medium && story->mediumButton) story->mediumButton->gameObject()->SetActive(true);
+    if (last->difficulty.hard && story->hardButton) story->hardButton->gameObject()->SetActive(true);
+    SetActive(story->lockedObject, !link.isStoryUnlockedEasy);
+    SetActive(story->unlockedObject, link.isStoryUnlockedEasy);
+    if (!link.isStoryUnlockedEasy && story->completeStoryText)
+        story->completeStoryText->SetText(link.unlockDescription);
+}
+
+void TarvosMap::OpenScenarioChapters(int index, int difficulty) {
+    storyDiffIndex = difficulty;
+    if (!chapterScrollViewContent) {
+        engine::Log::Error("TarvosMap: no chapterScrollViewContent assigned; the chapter list is not built");
+        return;
+    }
+    for (auto& child : chapterScrollViewContent->gameObject()->children()) engine::Destroy(child.get());
+    chapterScrollViewContent->localPosition = {0, 0, 0};
+    const StoryChapterLinks& link = storyChapterLinkList[static_cast<size_t>(index)];
+    const auto& chapters = *link.chapters;
+    for (auto c = chapters.rbegin(); c != chapters.rend(); ++c) {
+        if (!CreateChapterEntry(chapterScrollViewContent.Get(), link, *c, difficulty)) break;
+        if (difficulty >= 0 && difficulty < static_cast<int>(storyDifficulty.size()))
+            SetActive(storyDifficulty[static_cast<size_t>(difficulty)], true);
+    }
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
+    if (MainMenuCanvas* menu = MainMenuCanvas::Instance())
+        menu->screenState = MainMenuCanvas::MainMenuScreenState::Chapter;
+}
+
+void TarvosMap::ChangeDifficulty(int difficultyChange) {
+    if (difficultyChange == scenarioDifficulty) return;
+    scenarioDifficulty = difficultyChange;
+    SetupScenarios();
+}
+
+void TarvosMap::ResetStoryObjects() {
+    SetActive(storyScrollView, false);
+    SetActive(chapterScrollView, false);
+    SetActive(scenarioInfo, false);
+    SetActive(starInfoButtonObject, false);
+}
+
+void TarvosMap::OpenStoryMenu() {
+    SetActive(storyScrollView, true);
+    SetActive(chapterScrollView, false);
+    SetActive(starInfoButtonObject, false);
+}
+
+void TarvosMap::OnEnable() {
+    SetupScenarios();
+    if (!chapterScrollView || !chapterScrollView->activeInHierarchy() || !storyNameText) return;
+    for (size_t i = 0; i < storyChapterLinkList.size(); ++i)
+        if (storyChapterLinkList[i].storyName == storyNameText->text) {
+            OpenScenarioChapters(static_cast<int>(i), storyDiffIndex);
+            return;
+        }
+}
+
+void TarvosMap::OnDisable() {
+    ResetStoryObjects();
+}
+
+void TarvosMap::OpenScenario(std::shared_ptr<BaseEncounter> scenario, int difficulty) {
+    if (!scenario) {
+        engine::Log::Error("TarvosMap: a chapter entry without a chapter was pressed; nothing is started");
+        return;
+    }
+    // The menu is hidden from the start of a chapter until the encounter hands back; a press that
+    // comes in between (a second tap, an advert's late reward) must not start a second one.
+    if (MainMenuCanvas* menu = MainMenuCanvas::Instance();
+        menu && menu->mainMenuCanvas && !menu->mainMenuCanvas->enabled()) {
+        engine::Log::Warning("TarvosMap: chapter " + std::to_string(scenario->id) +
+                             " was pressed while a chapter is starting; the press is ignored");
+        return;
+    }
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
+    SetActive(storyScrollView, false);
+    SetActive(chapterScrollView, false);
+    SetActive(orsinaxScrollView, false);
+    SetActive(starInfoButtonObject, false);
+    selectedScenario = scenario;
+    if (engine::Preferences::GetInt("Tutorial") == 1 && engine::Preferences::GetInt("PostTutorial") == 0)
+        engine::Preferences::SetInt("PostTutorial", 1);
+    StartScenario(difficulty);
+}
+
+void TarvosMap::StartScenario(int difficulty) {
+    if (!selectedScenario) {
+        engine::Log::Error("TarvosMap: no chapter is selected; nothing is started");
+        return;
+    }
+    CloseScenarioInfo();
+    // The encounter takes the screen from here on: the loading position, the difficulty flags, the
+    // loading screen and the chapter's set-up. Until it is built the start ends here, before the map
+    // and the menu are hidden, so that the player keeps a screen to go back from.
+    engine::Log::Warning(
+        "TarvosMap: the encounter is not built yet; chapter " + std::to_string(selectedScenario->id) + " \"" +
+        selectedScenario->scenario.chapterName + "\" on " + DifficultyName(difficulty) + " is not started");
+}
+
+void TarvosMap::CloseScenarioInfo() {
+    SetActive(scenarioInfo, false);
+    SetActive(storyScrollView, false);
+    SetActive(starInfoButtonObject, false);
+    if (selectedScenario && selectedScenario->encounterType != EncounterType::Scenario) {
+        SetActive(chapterScrollView, false);
+        SetActive(orsinaxScrollView, true);
+    } else {
+        SetActive(orsinaxScrollView, false);
+    }
+}
+
+void TarvosMap::OpenStarInfo(std::shared_ptr<BaseEncounter> encounter, int difficulty) {
+    if (!encounter) return;
+    SetActive(starInfoButtonObject, true);
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
+    ChapterStarInfo* info = chapterStarInfo.TryGet();
+    if (info && info->title) info->title->SetText(encounter->scenario.chapterName);
+    const EncounterRewards* rewards = RewardsOn(*encounter, difficulty);
+    if (!rewards || !info) return;
+    if (info->star1) info->star1->SetText(StarGoalText(rewards->firstRewardOption, 0, true));
+    if (info->star2)
+        info->star2->SetText(StarGoalText(rewards->secondRewardOption, rewards->secondRewardNumber, false));
+    if (info->star3)
+        info->star3->SetText(StarGoalText(rewards->thirdRewardOption, rewards->thirdRewardNumber, false));
+}
+
+std::string TarvosMap::AddSpacesToSentence(const std::string& text, bool preserveAcronyms) {
+    if (text.empty()) return "";
+    std::string out(1, text[0]);
+    for (size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsUpper(c)) {
+            const char before = text[i - 1];
+            const bool wordStart = before != ' ' && !IsUpper(before);
+            const bool acronymEnd =
+                preserveAcronyms && IsUpper(before) && i + 1 < text.size() && !IsUpper(text[i + 1]);
+            if (wordStart || acronymEnd) out += ' ';
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace game

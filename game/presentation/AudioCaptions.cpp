@@ -1,0 +1,120 @@
+#include "game/presentation/AudioCaptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "engine/audio/AudioRecorder.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "game/presentation/AudioManager.h"
+
+namespace game {
+
+namespace {
+
+bool Upper(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
+}
+bool Lower(char c) {
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+}
+bool Digit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (!label) return;
+    label->SetText(text);
+    label->SetEnabled(!text.empty());
+}
+
+// The louder of the two music tracks that is heard at all; null when none is.
+const engine::AudioSource* HeardTrack(const AudioManager& audio) {
+    const engine::AudioSource* heard = nullptr;
+    for (const auto* track : {&audio.musicAudioSource, &audio.secondaryMusicAudioSource}) {
+        const engine::AudioSource* s = track->TryGet();
+        if (!s || !s->isActiveAndEnabled() || !s->isPlaying() || s->mute || s->volume <= 0) continue;
+        if (!heard || s->volume > heard->volume) heard = s;
+    }
+    return heard;
+}
+
+}  // namespace
+
+std::string AudioCaptions::CaptionOf(std::string_view clipName) {
+    // Words start at a capital after a small letter or a digit, and at the last capital of an acronym.
+    std::vector<std::string> words;
+    for (size_t i = 0; i < clipName.size(); ++i) {
+        const char c = clipName[i];
+        const bool starts =
+            i == 0 || c == '_' || clipName[i - 1] == '_' ||
+            (Upper(c) && (Lower(clipName[i - 1]) || Digit(clipName[i - 1]))) ||
+            (Upper(c) && Upper(clipName[i - 1]) && i + 1 < clipName.size() && Lower(clipName[i + 1]));
+        if (c == '_') continue;
+        if (starts || words.empty()) words.emplace_back();
+        words.back() += c;
+    }
+    // A take number and a voice or effect tag say nothing to the player.
+    while (!words.empty()) {
+        std::string& last = words.back();
+        while (!last.empty() && Digit(last.back())) last.pop_back();
+        if (last.empty() || last == "VO" || last == "SFX" || last == "Sfx")
+            words.pop_back();
+        else
+            break;
+    }
+    std::string text;
+    for (size_t w = 0; w < words.size(); ++w) {
+        std::string word = words[w];
+        bool acronym = word.size() > 1;
+        for (char c : word) acronym = acronym && !Lower(c);
+        if (w > 0 && !acronym) word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+        if (w > 0) text += ' ';
+        text += word;
+    }
+    return text;
+}
+
+void AudioCaptions::LateUpdate() {
+    const double now = engine::Time::timeAsDouble();
+    TakeNewPlays(now);
+    while (!captions_.empty() && captions_.front().until <= now) captions_.pop_front();
+    Show(musicCaption, MusicText());
+    Show(soundCaption, SoundText());
+}
+
+void AudioCaptions::TakeNewPlays(double now) {
+    const auto& plays = engine::Engine::Current().GetSystem<engine::AudioRecorder>().Plays();
+    if (seen_ > plays.size()) seen_ = 0;  // the record was cleared
+    if (seen_ == plays.size()) return;
+    const AudioManager* audio = AudioManager::Instance();
+    const std::string voice = audio && audio->voAudioSource ? audio->voAudioSource->gameObject()->Path() : "";
+    for (; seen_ < plays.size(); ++seen_) {
+        const engine::AudioPlay& play = plays[seen_];
+        // Loops and music have captions of their own or none; a silent play is not heard.
+        if (!play.oneShot || play.muted || play.volume <= 0) continue;
+        const std::string words = CaptionOf(play.clip);
+        captions_.push_back(
+            {"[" + (play.source == voice ? "Korvan: " + words : words) + "]", now + captionSeconds});
+    }
+    while (static_cast<int>(captions_.size()) > std::max(maxCaptions, 0)) captions_.pop_front();
+}
+
+std::string AudioCaptions::MusicText() const {
+    const AudioManager* audio = AudioManager::Instance();
+    if (!audio || !audio->musicAudio) return "";
+    const engine::AudioSource* track = HeardTrack(*audio);
+    return track ? "\u266A " + CaptionOf(track->clipName()) : "";
+}
+
+std::string AudioCaptions::SoundText() const {
+    const AudioManager* audio = AudioManager::Instance();
+    if (!audio || !audio->sfxAudio) return "";
+    std::string text;
+    for (const Caption& c : captions_) text += (text.empty() ? "" : " ") + c.text;
+    return text;
+}
+
+}  // namespace game

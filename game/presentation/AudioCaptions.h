@@ -1,0 +1,50 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// What the sound service plays, written out for a player who cannot hear it, as subtitles do: the music
+// playing, and the last sound effects and voice lines for a few seconds each. Nothing is shown for a
+// switched-off setting or a silent source.
+class AudioCaptions : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> musicCaption;
+    engine::Ref<engine::Text> soundCaption;
+    float captionSeconds = 3;  // how long a sound's caption stays
+    int maxCaptions = 3;       // the most recent ones shown at once
+
+    template <class V>
+    void Reflect(V& v) {
+        Behaviour::Reflect(v);
+        v("musicCaption", musicCaption);
+        v("soundCaption", soundCaption);
+        v("captionSeconds", captionSeconds);
+        v("maxCaptions", maxCaptions);
+    }
+
+    // After the frame's routines and sounds.
+    void LateUpdate() override;
+
+    // The words of a clip name: "KorvanPainVO03" reads "Korvan pain", "CarPass02" reads "Car pass".
+    static std::string CaptionOf(std::string_view clipName);
+
+private:
+    struct Caption {
+        std::string text;
+        double until = 0;
+    };
+    void TakeNewPlays(double now);
+    std::string MusicText() const;
+    std::string SoundText() const;
+
+    std::deque<Caption> captions_;
+    size_t seen_ = 0;  // plays of the engine's record already captioned
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/presentation/PresentationTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/menus/Settings.h"
+#include "game/presentation/AudioCaptions.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/EffectsAgainstKorvanHandler.h"
+#include "game/presentation/EffectsAgainstPerpHandler.h"
+#include "game/presentation/EnvironmentCameraHandler.h"
+#include "game/presentation/EnvironmentDatabase.h"
+#include "game/presentation/EnvironmentGrenadeController.h"
+#include "game/presentation/EnvironmentManager.h"
+#include "game/presentation/EnvironmentSmokeController.h"
+#include "game/presentation/LightControl.h"
+#include "game/presentation/MainLightHandler.h"
+#include "game/presentation/ModelAnimationController.h"
+#include "game/presentation/MuzzleFlashManager.h"
+#include "game/presentation/PerpCreator.h"
+#include "game/presentation/PerpTargetingHandler.h"
+#include "game/presentation/PerspectiveCameraHandler.h"
+#include "game/presentation/ThrownWeaponManager.h"
+
+namespace game {
+
+void RegisterPresentationTypes() {
+    auto& registry = engine::TypeRegistry::Instance();
+    registry.Register<AudioManager>("AudioManager")
+        .Method("LoadAudioSettings", &AudioManager::LoadAudioSettings)
+        .Method("SaveMusicSettings", &AudioManager::SaveMusicSettings)
+        .Method("SaveSFXSettings", &AudioManager::SaveSFXSettings)
+        .Method("OnMusicSliderChange", &AudioManager::OnMusicSliderChange)
+        .Method("OnSFXSliderChange", &AudioManager::OnSFXSliderChange)
+        .Method("MusicAudioOn", &AudioManager::MusicAudioOn)
+        .Method("MusicAudioOff", &AudioManager::MusicAudioOff)
+        .Method("SFXAudioOn", &AudioManager::SFXAudioOn)
+        .Method("SFXAudioOff", &AudioManager::SFXAudioOff)
+        // Members no code calls, left for scene events.
+        .Method("PlayBattleMusic", &AudioManager::PlayBattleMusic)
+        .Method("PlayRainAmbience", &AudioManager::PlayRainAmbience)
+        .Method("PlayStarsAppear", &AudioManager::PlayStarsAppear)
+        .Method("PlaySpendConfirmed", &AudioManager::PlaySpendConfirmed)
+        .Method("PlayKorvanAttackVO", &AudioManager::PlayKorvanAttackVO)
+        .Method("PlayPerpArrestWiggle", &AudioManager::PlayPerpArrestWiggle)
+        .Method("PlayUpgrade", &AudioManager::PlayUpgrade)
+        .Method("PlayMainMenuCycleCards", &AudioManager::PlayMainMenuCycleCards)
+        .Method("PlayStartGame", &AudioManager::PlayStartGame);
+    registry.Register<AudioCaptions>("AudioCaptions");
+    registry.Register<Settings>("Settings");
+    registry.Register<EnvironmentDatabase>("EnvironmentDatabase");
+    registry.Register<EnvironmentManager>("EnvironmentManager")
+        .Method("MoveEnvironmentOnScreen", &EnvironmentManager::MoveEnvironmentOnScreen)
+        .Method("CleanUpEnvironment", &EnvironmentManager::CleanUpEnvironment)
+        .Method("ToggleNameplate", &EnvironmentManager::ToggleNameplate);
+    registry.Register<EnvironmentGrenadeController>("EnvironmentGrenadeController")
+        .Method("TurnOffGrenade", &EnvironmentGrenadeController::TurnOffGrenade);
+    registry.Register<EnvironmentSmokeController>("EnvironmentSmokeController")
+        .Method("TurnOnSmoke", &EnvironmentSmokeController::TurnOnSmoke)
+        .Method("TurnOffSmoke", &EnvironmentSmokeController::TurnOffSmoke);
+    registry.Register<MainLightHandler>("MainLightHandler");
+    registry.Register<LightControl>("LightControl")
+        .Method("ChangeXRotation", &LightControl::ChangeXRotation)
+        .Method("ChangeYRotation", &LightControl::ChangeYRotation);
+    registry.Register<EffectsAgainstKorvanHandler>("EffectsAgainstKorvanHandler");
+    registry.Register<EffectsAgainstPerpHandler>("EffectsAgainstPerpHandler");
+    registry.Register<MuzzleFlashManager>("MuzzleFlashManager");
+    registry.Register<ModelAnimationController>("ModelAnimationController");
+    registry.Register<PerspectiveCameraHandler>("PerspectiveCameraHandler");
+    registry.Register<ThrownWeaponManager>("ThrownWeaponManager");
+    registry.Register<PerpCreator>("PerpCreator");
+    registry.Register<PerpTargetingHandler>("PerpTargetingHandler");
+    registry.Register<EnvironmentCameraHandler>("EnvironmentCameraHandler");
+}
+
+}  // namespace game
