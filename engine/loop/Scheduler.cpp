@@ -49,13 +49,15 @@ Coroutine Scheduler::Start(Behaviour& owner, Routine routine) {
     s->ownerHandle = owner.Handle();
     if (!owner.CanRunRoutines()) {
         const GameObject* go = owner.gameObject();
-        const char* why = !owner.enabled()                           ? "is disabled"
+        const char* why = !owner.enabled()                         ? "is disabled"
                           : owner.IsRetiring() || go->IsRetiring() ? "is being destroyed"
                                                                    : nullptr;
         if (why)
-            Log::Warning("Coroutine couldn't be started because the behaviour on '" + go->Path() + "' " + why);
+            Log::Warning("Coroutine couldn't be started because the behaviour on '" + go->Path() + "' " +
+                         why);
         else
-            Log::Warning("Coroutine couldn't be started because the game object '" + go->name + "' is inactive");
+            Log::Warning("Coroutine couldn't be started because the game object '" + go->name +
+                         "' is inactive");
         Discard(s);
         return {};
     }
@@ -246,7 +248,8 @@ void Scheduler::ResumeList(WaitList& w, const std::function<bool(const RoutineSt
     // Those parked during the pass are in the order they resumed; merge the two runs.
     if (!std::is_sorted(list.begin(), list.end(), byStart)) std::sort(list.begin(), list.end(), byStart);
     if (list.empty() || (!current.empty() && current.back()->order < list.front()->order)) {
-        current.insert(current.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+        current.insert(current.end(), std::make_move_iterator(list.begin()),
+                       std::make_move_iterator(list.end()));
         list.swap(current);
     } else if (!current.empty()) {
         List merged;

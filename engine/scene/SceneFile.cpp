@@ -30,7 +30,8 @@ std::string NoMatchingComponent(const GameObject& target, const RefRequest& requ
     const std::string who = "'" + request.path + "'";
     if (request.component.empty()) {
         std::string found;
-        for (auto& comp : target.components()) found += (found.empty() ? "" : ", ") + ComponentName(target, *comp);
+        for (auto& comp : target.components())
+            found += (found.empty() ? "" : ", ") + ComponentName(target, *comp);
         return who + " has no component of this field's type (it has " + found + ")";
     }
     for (auto& comp : target.components())
@@ -96,7 +97,8 @@ private:
         }
         std::string name = "GameObject";
         if (auto it = o.find("name"); it != o.end()) {
-            if (!it->is_string()) return SetError(parentPath + "?", "name", detail::MismatchText("a string", *it)), nullptr;
+            if (!it->is_string())
+                return SetError(parentPath + "?", "name", detail::MismatchText("a string", *it)), nullptr;
             name = it->get<std::string>();
         }
         auto go = std::make_unique<GameObject>(name);
@@ -216,15 +218,16 @@ private:
                 chosen = target;
             } else {
                 for (auto& comp : target->components()) {
-                    bool nameMatches = p.request.component.empty() ||
-                                       ComponentName(*target, *comp) == p.request.component;
+                    bool nameMatches =
+                        p.request.component.empty() || ComponentName(*target, *comp) == p.request.component;
                     if (nameMatches && p.request.accepts(comp.get())) {
                         chosen = comp.get();
                         break;
                     }
                 }
             }
-            if (!chosen) return SetErrorIn(p.file, p.objectPath, field, NoMatchingComponent(*target, p.request));
+            if (!chosen)
+                return SetErrorIn(p.file, p.objectPath, field, NoMatchingComponent(*target, p.request));
             RefAccess::Rebind(*p.request.ref, chosen->Handle());
         }
     }

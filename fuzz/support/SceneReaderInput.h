@@ -38,7 +38,8 @@ inline ShippedContent ReadShippedContent(const std::string& contentDir) {
             if (!o.is_object()) continue;
             if (auto comps = o.find("components"); comps != o.end() && comps->is_array())
                 for (const auto& c : *comps)
-                    if (c.is_object() && c.contains("$include") && c.contains("type") && c["type"].is_string()) {
+                    if (c.is_object() && c.contains("$include") && c.contains("type") &&
+                        c["type"].is_string()) {
                         const std::string path = contentDir + "/" + c["$include"].get<std::string>();
                         content.tableTypes.insert(c["type"].get<std::string>());
                         content.tables[path] = engine::File::ReadAllText(path).value_or("");
@@ -70,7 +71,8 @@ inline std::string CheckSceneReaderInput(std::string_view bytes, const ShippedCo
         auto it = content.tables.find(path);
         return it == content.tables.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
-    if (std::string broken = CheckLoaded(engine::ParseSceneText(text, "input.json", content.dir, read), "scene");
+    if (std::string broken =
+            CheckLoaded(engine::ParseSceneText(text, "input.json", content.dir, read), "scene");
         !broken.empty())
         return broken;
     for (const std::string& type : content.tableTypes) {

@@ -231,10 +231,10 @@ TEST_F(RoutineTest, AJoinedRoutineRunsOnWhenItsWaiterEnds) {
         void (*end)(Runner* waiter, const Coroutine& waiting);
     };
     for (const Case& c :
-         {Case{"stopped by handle", [](Runner* w, const Coroutine& co) { w->StopCoroutine(co); }},
-          Case{"owner destroyed", [](Runner* w, const Coroutine&) { Destroy(w->gameObject()); }},
-          Case{"owner deactivated", [](Runner* w, const Coroutine&) { w->gameObject()->SetActive(false); }},
-          Case{"owner disabled", [](Runner* w, const Coroutine&) { w->SetEnabled(false); }}}) {
+         {Case{"stopped by handle", [](Runner*w, const Coroutine&co) { w->StopCoroutine(co); }},
+          Case{"owner destroyed", [](Runner*w, const Coroutine&) { Destroy(w->gameObject()); }},
+          Case{"owner deactivated", [](Runner*w, const Coroutine&) { w->gameObject()->SetActive(false); }},
+          Case{"owner disabled", [](Runner*w, const Coroutine&) { w->SetEnabled(false); }}}) {
         Engine e;
         std::vector<std::string> lines;
         auto* owner = GameObject::Create("owner")->AddComponent<Runner>();
@@ -330,16 +330,16 @@ TEST_F(RoutineTest, ADisabledBehaviourRunsNoRoutine) {
         const char* name;
         void (*act)(StartsOnDisable*, Coroutine*);
     };
-    for (const Case& c : {Case{"started while disabled",
-                               [](StartsOnDisable* r, Coroutine* out) {
-                                   r->SetEnabled(false);
-                                   *out = r->StartCoroutine(Child(r, 3));
-                               }},
-                          Case{"from OnDisable", [](StartsOnDisable* r, Coroutine*) { r->SetEnabled(false); }},
-                          Case{"from OnDisable of a deactivation",
-                               [](StartsOnDisable* r, Coroutine*) { r->gameObject()->SetActive(false); }},
-                          Case{"from OnDisable of its own destruction",
-                               [](StartsOnDisable* r, Coroutine*) { Destroy(r); }}}) {
+    for (const Case& c :
+         {Case{"started while disabled",
+               [](StartsOnDisable*r, Coroutine*out) {
+                   r->SetEnabled(false);
+                   *out = r->StartCoroutine(Child(r, 3));
+               }},
+          Case{"from OnDisable", [](StartsOnDisable*r, Coroutine*) { r->SetEnabled(false); }},
+          Case{"from OnDisable of a deactivation",
+               [](StartsOnDisable*r, Coroutine*) { r->gameObject()->SetActive(false); }},
+          Case{"from OnDisable of its own destruction", [](StartsOnDisable*r, Coroutine*) { Destroy(r); }}}) {
         Engine e;
         std::vector<std::string> lines;
         Coroutine co;

@@ -252,9 +252,9 @@ TEST_F(SceneTest, AFailedLoadIsReportedOnceAndHaltsTheEngine) {
 
 TEST_F(SceneTest, AnErrorFromAnIncludedTableNamesTheTable) {
     struct Case {
-        const char* table;       // tables/t.json; absent when null
-        const char* overrides;   // the scene's own members beside the include
-        const char* expected;    // the whole message
+        const char* table;      // tables/t.json; absent when null
+        const char* overrides;  // the scene's own members beside the include
+        const char* expected;   // the whole message
     };
     const Case cases[] = {
         {R"({"fontSize": "big"})", "",
@@ -262,7 +262,8 @@ TEST_F(SceneTest, AnErrorFromAnIncludedTableNamesTheTable) {
         {R"({"txet": "x"})", "", "./tables/t.json: object 'A/B': Text.txet: unknown member"},
         {R"({"text": "fine"})", R"(, "fontSize": "big")",
          "S.json: object 'A/B': Text.fontSize: expected an integer, got string"},
-        {R"({"text": )", "", "./tables/t.json: object 'A/B': Text: not valid JSON (parse error at line 1, column 10"},
+        {R"({"text": )", "",
+         "./tables/t.json: object 'A/B': Text: not valid JSON (parse error at line 1, column 10"},
         {"[1]", "", "./tables/t.json: object 'A/B': Text: expected a JSON object, got array"},
         {nullptr, "", "S.json: object 'A/B': Text.$include: cannot read ./tables/t.json"},
     };
@@ -270,7 +271,8 @@ TEST_F(SceneTest, AnErrorFromAnIncludedTableNamesTheTable) {
         std::map<std::string, std::string> files;
         if (c.table) files["./tables/t.json"] = c.table;
         const std::string text = std::string(R"({"objects": [{"name": "A", "children": [{"name": "B",
-            "components": [{"type": "Text", "$include": "tables/t.json")") + c.overrides + "}]}]}]}";
+            "components": [{"type": "Text", "$include": "tables/t.json")") +
+                                 c.overrides + "}]}]}]}";
         LoadedScene loaded = ParseSceneText(text, "S.json", ".", [&files](const std::string& path) {
             auto it = files.find(path);
             return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
