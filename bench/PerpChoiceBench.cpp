@@ -13,14 +13,17 @@ using namespace testsupport;
 // a heal, a repair and two special cards to test the rules against.
 game::PerpManager* FullDeckPerp(FightWorld& w, PerpTables& tables) {
     for (int id = 1; id <= 8; ++id)
-        tables.Card(PerpCard(id, E::Damage, {id, id + 1, id + 2, id + 3, id + 4, id + 5, id + 6, id + 7, id + 8, id + 9},
-                             2, game::PerpTarget::Korvan,
+        tables.Card(PerpCard(id, E::Damage,
+                             {id, id + 1, id + 2, id + 3, id + 4, id + 5, id + 6, id + 7, id + 8, id + 9}, 2,
+                             game::PerpTarget::Korvan,
                              id == 8 ? std::vector{Secondary(SecondaryEffectType::Bleed, 25, 2, 2)}
                                      : std::vector<game::SecondaryEffects>{}));
     tables.Card(PerpCard(100, E::Health, {15}, 3, game::PerpTarget::Self));
     tables.Card(PerpCard(101, E::Armour, {10}, 3, game::PerpTarget::Self));
-    tables.Card(PerpCard(102, E::Special, {0}, 3, game::PerpTarget::Self, {Secondary(SecondaryEffectType::AttackUp)}));
-    tables.Card(PerpCard(103, E::Special, {0}, 3, game::PerpTarget::Self, {Secondary(SecondaryEffectType::StunImmune)}));
+    tables.Card(PerpCard(102, E::Special, {0}, 3, game::PerpTarget::Self,
+                         {Secondary(SecondaryEffectType::AttackUp)}));
+    tables.Card(PerpCard(103, E::Special, {0}, 3, game::PerpTarget::Self,
+                         {Secondary(SecondaryEffectType::StunImmune)}));
     tables.Deck(0, {1, 2, 3, 4, 5, 6, 7, 8}, {{100, 1}, {101, 1}, {102, 1}, {103, 1}});
     game::PerpManager* perp = w.AddPerp(80, 40);
     perp->SetUpDeck(0);

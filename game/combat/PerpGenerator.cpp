@@ -55,7 +55,8 @@ PerpManager* PerpGenerator::GetPerpsForEncounter(int index, PerpType perpType, G
                                                  int deckIdToUse, int maxCourage, bool hasAbilityToDisarm,
                                                  bool isPlayingScenario, int perpDeckLevel, bool isBoss,
                                                  const std::string& perpName, int perpCustomizedId,
-                                                 const std::vector<CustomWeapon>& customWeapon, bool hasClueCard) {
+                                                 const std::vector<CustomWeapon>& customWeapon,
+                                                 bool hasClueCard) {
     if (NoPerpRecords()) {
         DebugError("No Perps To Create!");
         return nullptr;
@@ -81,7 +82,8 @@ PerpManager* PerpGenerator::GetPerpsForEncounter(int index, PerpType perpType, G
     return spawned;
 }
 
-PerpManager* PerpGenerator::GetCivilianForEncounter(int index, PerpType civType, Gender gender, int hp, int ap) {
+PerpManager* PerpGenerator::GetCivilianForEncounter(int index, PerpType civType, Gender gender, int hp,
+                                                    int ap) {
     if (NoPerpRecords()) {
         DebugError("No Civilian To Create!");
         return nullptr;
@@ -93,7 +95,8 @@ PerpManager* PerpGenerator::GetCivilianForEncounter(int index, PerpType civType,
         return nullptr;
     }
     if (!perpPrefab) {
-        engine::Log::Error("No rig set for instantiation of perptype: " + std::string(engine::EnumName(civType)));
+        engine::Log::Error("No rig set for instantiation of perptype: " +
+                           std::string(engine::EnumName(civType)));
         return nullptr;
     }
     PerpManager* spawned = Spawn(perpPrefab, kSpawnPosition, {}, newCiv);
@@ -103,9 +106,10 @@ PerpManager* PerpGenerator::GetCivilianForEncounter(int index, PerpType civType,
     return spawned;
 }
 
-PerpManager* PerpGenerator::GetCharacterForCutscene(PerpType characterType, Gender gender, ArmouryType armouryType,
-                                                    WeaponName itemName, engine::Vector3 position,
-                                                    engine::Vector3 rotation, int customPerpId, PerpPose perpPose,
+PerpManager* PerpGenerator::GetCharacterForCutscene(PerpType characterType, Gender gender,
+                                                    ArmouryType armouryType, WeaponName itemName,
+                                                    engine::Vector3 position, engine::Vector3 rotation,
+                                                    int customPerpId, PerpPose perpPose,
                                                     const std::vector<CustomWeapon>& customWeapon) {
     const std::shared_ptr<BasePerp> record = PerpDatabase::FindByID(customPerpId);
     if (!record) {
@@ -128,7 +132,8 @@ PerpManager* PerpGenerator::GetCharacterForCutscene(PerpType characterType, Gend
     if (!spawned) return nullptr;
     GetItemForEncounter(armouryType, itemName);
     spawned->InitialiseCharacter(record, gender, armouryItem, customPerpId, perpPose);
-    if (PerpCreator* creator = spawned->perpCreator.TryGet()) creator->CustomizePerpWeapon(customWeapon, customPerpId);
+    if (PerpCreator* creator = spawned->perpCreator.TryGet())
+        creator->CustomizePerpWeapon(customWeapon, customPerpId);
     Append(&EncounterManager::generatedCharacters, spawned);
     return spawned;
 }

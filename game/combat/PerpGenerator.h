@@ -49,8 +49,8 @@ public:
                                       const std::vector<CustomWeapon>& customWeapon, bool hasClueCard);
     PerpManager* GetCivilianForEncounter(int index, PerpType civType, Gender gender, int hp, int ap);
     PerpManager* GetCharacterForCutscene(PerpType characterType, Gender gender, ArmouryType armouryType,
-                                         WeaponName itemName, engine::Vector3 position, engine::Vector3 rotation,
-                                         int customPerpId, PerpPose perpPose,
+                                         WeaponName itemName, engine::Vector3 position,
+                                         engine::Vector3 rotation, int customPerpId, PerpPose perpPose,
                                          const std::vector<CustomWeapon>& customWeapon);
     void GetItemForEncounter(ArmouryType armouryType, WeaponName itemName);
 

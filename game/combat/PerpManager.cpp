@@ -171,12 +171,13 @@ void PlayAttackShout(int voice) {
 // ---------------------------------------------------------------------------------------------------
 // Spawning
 
-void PerpManager::InitialisePerp(int index, const std::shared_ptr<BasePerp>& perpDetails, Gender gender, int hp,
-                                 int ap, int genericClothingCount, const std::shared_ptr<BaseArmoury>& itemDetails,
-                                 int deckIdToUse, int maxCourage, bool /*hasAbilityToDisarm*/,
-                                 bool isPlayingScenario, int perpDeckLevel, bool isBoss,
-                                 const std::string& perpName, int perpCustomizedId,
-                                 const std::vector<CustomWeapon>& customWeapon, bool perpHasClueCard) {
+void PerpManager::InitialisePerp(int index, const std::shared_ptr<BasePerp>& perpDetails, Gender gender,
+                                 int hp, int ap, int genericClothingCount,
+                                 const std::shared_ptr<BaseArmoury>& itemDetails, int deckIdToUse,
+                                 int maxCourage, bool /*hasAbilityToDisarm*/, bool isPlayingScenario,
+                                 int perpDeckLevel, bool isBoss, const std::string& perpName,
+                                 int perpCustomizedId, const std::vector<CustomWeapon>& customWeapon,
+                                 bool perpHasClueCard) {
     id = index;
     BattleLog("Perp id = " + to_string(id));
     perp = perpDetails;
@@ -219,8 +220,8 @@ void PerpManager::InitialisePerp(int index, const std::shared_ptr<BasePerp>& per
     PickCard(true);
 }
 
-void PerpManager::InitialiseCivilian(int index, const std::shared_ptr<BasePerp>& civDetails, Gender /*gender*/,
-                                     int hp, int ap, int /*genericClothingCount*/) {
+void PerpManager::InitialiseCivilian(int index, const std::shared_ptr<BasePerp>& civDetails,
+                                     Gender /*gender*/, int hp, int ap, int /*genericClothingCount*/) {
     perp = civDetails;
     id = index;
     SetUpPerpConfig(hp, ap, kCivilianCourage, false);
@@ -507,7 +508,8 @@ void PerpManager::QueueMove(const MovePtr& move) {
     if (woundedMovesLeft > 0) {
         --woundedMovesLeft;
         move->moveCount += woundedMoveCost;
-        BattleLog("Perp " + to_string(id) + " is wounded, move count increased by: " + to_string(woundedMoveCost));
+        BattleLog("Perp " + to_string(id) +
+                  " is wounded, move count increased by: " + to_string(woundedMoveCost));
     }
     selectedMove = move;
     if (EncounterManager* manager = EncounterManager::Instance()) manager->AddMove(move, false);
@@ -543,7 +545,8 @@ void PerpManager::CountDownTimedEffects() {
     if (ends(startAttackUpCounting, attackUpTurnCounter)) ResetAttackUpOnCards();
     if (ends(startMissChanceDownCounting, missChanceTurnCounter)) perpMissChance = originMissChance;
     NameplateManager* plate = nameplate.TryGet();
-    if (ends(startImmuneToPsychicCounting, immuneToPsychicTurnCounter) && plate) plate->isImmuneToPsychic = false;
+    if (ends(startImmuneToPsychicCounting, immuneToPsychicTurnCounter) && plate)
+        plate->isImmuneToPsychic = false;
     if (ends(startImmuneToStunCounting, immuneToStunTurnCounter) && plate) plate->isImmuneToStun = false;
     if (ends(startImmuneToSecondaryEffectsCounting, immuneToSecondaryEffectsTurnCounter) && plate)
         plate->isImmuneToSecondaryEffects = false;
@@ -589,7 +592,8 @@ void PerpManager::EffectedByCard(const MovePtr& move) {
                 if (manager && !move->secondaryEffects.empty() &&
                     move->secondaryEffects.front().secondaryEffectType == SecondaryEffectType::Recover &&
                     !manager->knockedOutPerps.empty()) {
-                    const int pick = engine::Random::Range(0, static_cast<int>(manager->knockedOutPerps.size()));
+                    const int pick =
+                        engine::Random::Range(0, static_cast<int>(manager->knockedOutPerps.size()));
                     move->targetPerp = manager->knockedOutPerps[pick];
                 }
                 nameplate->DamageTaken(value, move, false);
@@ -629,8 +633,8 @@ void PerpManager::Damage(const MovePtr& move, int damage, bool showsOverlay) {
             KillPerp();
             EffectsAgainstPerpHandler* feedback = EffectsAgainstPerpHandler::Instance();
             if (isDead && showsOverlay && feedback)
-                feedback->TriggerDamageOverlay(id, move->effectType, move->readyStance, effectPosBody.TryGet(),
-                                               true, move);
+                feedback->TriggerDamageOverlay(id, move->effectType, move->readyStance,
+                                               effectPosBody.TryGet(), true, move);
         }
     } else if (downed && !isDead && !isKnockedOut && !isSubdued) {
         KnockOutPerp();
@@ -938,7 +942,8 @@ engine::Routine PerpManager::MovePerp() {
     engine::SkeletonAnimation* rig = creator ? creator->perpSkeleAnim.TryGet() : nullptr;
     const auto current = rig ? rig->state().GetCurrent(0) : nullptr;
     const std::string currentName = current ? current->animationName() : "";
-    const PerpAttackRow* row = creator ? PerpAnimationTables::AttackFor(currentName, creator->isHeavyRig) : nullptr;
+    const PerpAttackRow* row =
+        creator ? PerpAnimationTables::AttackFor(currentName, creator->isHeavyRig) : nullptr;
     std::string attack;
     bool punchRight = true;
     if (row) {

@@ -136,13 +136,13 @@ public:
     }
 
     // Spawning. A fighting perp ends its set-up by queueing its first move.
-    void InitialisePerp(int index, const std::shared_ptr<BasePerp>& perpDetails, Gender gender, int hp, int ap,
-                        int genericClothingCount, const std::shared_ptr<BaseArmoury>& itemDetails,
+    void InitialisePerp(int index, const std::shared_ptr<BasePerp>& perpDetails, Gender gender, int hp,
+                        int ap, int genericClothingCount, const std::shared_ptr<BaseArmoury>& itemDetails,
                         int deckIdToUse, int maxCourage, bool hasAbilityToDisarm, bool isPlayingScenario,
                         int perpDeckLevel, bool isBoss, const std::string& perpName, int perpCustomizedId,
                         const std::vector<CustomWeapon>& customWeapon, bool perpHasClueCard);
-    void InitialiseCivilian(int index, const std::shared_ptr<BasePerp>& civDetails, Gender gender, int hp, int ap,
-                            int genericClothingCount);
+    void InitialiseCivilian(int index, const std::shared_ptr<BasePerp>& civDetails, Gender gender, int hp,
+                            int ap, int genericClothingCount);
     void InitialiseCharacter(const std::shared_ptr<BasePerp>& characterDetails, Gender gender,
                              const std::shared_ptr<BaseArmoury>& itemDetails, int customPerpId,
                              PerpPose perpPose);

@@ -18,14 +18,12 @@ public:
     engine::Ref<EncounterCore> encounterCore;
     engine::Ref<Encounter> encounter;
     std::vector<engine::Ref<PerpManager>> generatedPerps;  // perps and civilians, in spawn order
-    std::vector<engine::Ref<PerpManager>> generatedCharacters;  // the cutscenes' figures
     std::vector<MovePtr> moves;                            // the queue; sorted only when the core starts
     bool isPlaying = false;
     bool gameEnded = false;
     bool korvanPlayedCard = false;  // the hero's move is queued or resolving: cards and trait locked
     bool didDecreaseMoveCost = false;
     bool isInterrogating = false;
-    bool didInterrogationSucceed = false;  // the last interrogation card broke the perp
     int perpCount = 0;  // hostile perps still standing
     int korvansMoveCount = 0;
     // The hero's model is still moving into the ready stance of the card just played.
@@ -36,6 +34,10 @@ public:
     std::vector<engine::Ref<PerpManager>> killedPerps;
     std::vector<engine::Ref<PerpManager>> knockedOutPerps;
     bool bossPerpArrested = false;
+    // The cutscenes' figures.
+    std::vector<engine::Ref<PerpManager>> generatedCharacters;
+    // The last interrogation card broke the perp.
+    bool didInterrogationSucceed = false;
 
     template <class V>
     void Reflect(V& v) {

@@ -148,7 +148,8 @@ void EnvironmentManager::ToggleNameplate(bool active) {
     EncounterManager* manager = EncounterManager::Instance();
     if (!manager) return;
     for (const auto& ref : manager->generatedPerps)
-        if (PerpManager* perp = ref.TryGet(); perp && perp->nameplate) perp->nameplate->gameObject()->SetActive(active);
+        if (PerpManager* perp = ref.TryGet(); perp && perp->nameplate)
+            perp->nameplate->gameObject()->SetActive(active);
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@ namespace game {
 // The rig's look is not dressed yet: it shows its template's attachments.
 void PerpCreator::CustomizePerp(int /*perpCustomId*/, PerpPose /*perpPose*/, PerpType /*perpType*/) {}
 
-void PerpCreator::CustomizePerpWeapon(const std::vector<CustomWeapon>& /*customWeapon*/, int /*perpCustomId*/) {}
+void PerpCreator::CustomizePerpWeapon(const std::vector<CustomWeapon>& /*customWeapon*/,
+                                      int /*perpCustomId*/) {}
 
 void PerpCreator::GeneratePerp(const std::shared_ptr<BasePerp>& /*perpDetails*/, Gender /*gender*/,
                                const std::shared_ptr<BaseArmoury>& /*itemDetails*/,

@@ -15,15 +15,16 @@
 namespace testsupport {
 
 // A perp card whose rows have the values given, one row per value, all of the main effect `type`.
-inline std::shared_ptr<game::BasePerpCard> PerpCard(
-    int id, game::CardEffect::EffectType type, std::vector<int> values, int moveCost = 2,
-    game::PerpTarget target = game::PerpTarget::Korvan, std::vector<game::SecondaryEffects> secondary = {},
-    game::WeaponName weapon = game::WeaponName::Fist) {
+inline std::shared_ptr<game::BasePerpCard> PerpCard(int id, game::CardEffect::EffectType type,
+                                                    std::vector<int> values, int moveCost = 2,
+                                                    game::PerpTarget target = game::PerpTarget::Korvan,
+                                                    std::vector<game::SecondaryEffects> secondary = {},
+                                                    game::WeaponName weapon = game::WeaponName::Fist) {
     auto card = std::make_shared<game::BasePerpCard>();
     card->id = id;
     card->cardName = "Card" + std::to_string(id);
     card->cardType = type == game::CardEffect::EffectType::Damage ? game::CardType::Action
-                                                                   : game::CardType::PerpSpecialAction;
+                                                                  : game::CardType::PerpSpecialAction;
     card->moveCost = moveCost;
     card->target = target;
     card->equippedWeapon = weapon;

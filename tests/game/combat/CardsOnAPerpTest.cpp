@@ -35,7 +35,8 @@ struct CardsOnAPerp : ::testing::Test {
         return world.AddPerp(health, armour, {PerpAttackCard(20, 5)});
     }
     static engine::TextMesh* Label(PerpManager* perp) {
-        auto* label = engine::GameObject::Create("CombatText", perp->transform())->AddComponent<engine::TextMesh>();
+        auto* label =
+            engine::GameObject::Create("CombatText", perp->transform())->AddComponent<engine::TextMesh>();
         label->gameObject()->SetActive(false);
         perp->scrollingCombatText = engine::Ref<engine::TextMesh>(label);
         return label;
@@ -199,7 +200,8 @@ TEST_F(CardsOnAPerp, AttackUpRaisesEveryHeldDamageCardOnceAtItsPlayLevelUntilThe
     auto values = [](const PerpManager& perp) {
         std::vector<int> out;
         for (const auto* cards : {&perp.perpCardsOnDisplay, &perp.shuffledPerpDeck})
-            for (const auto& card : *cards) out.push_back(card->level->at(perp.HandPlayLevel(*card) - 1)->mainEffect->effectValue);
+            for (const auto& card : *cards)
+                out.push_back(card->level->at(perp.HandPlayLevel(*card) - 1)->mainEffect->effectValue);
         return out;
     };
     for (PerpManager* perp : {patrol, story}) {

@@ -56,8 +56,8 @@ TEST_F(PerpCourage, APerpAtNoCourageWithHealthLeftSurrendersAndCountsAsArrested)
         int stored;
         bool surrenders;
     };
-    for (const Case& c : {Case{95, 10, 20, 100, false}, Case{20, -20, 20, 0, true}, Case{10, -13, 20, 0, true},
-                          Case{20, -20, 0, 0, false}}) {
+    for (const Case& c : {Case{95, 10, 20, 100, false}, Case{20, -20, 20, 0, true},
+                          Case{10, -13, 20, 0, true}, Case{20, -20, 0, 0, false}}) {
         SCOPED_TRACE(std::to_string(c.courage) + " + " + std::to_string(c.change));
         PerpManager* perp = Perp(50);
         perp->hasClueCard = true;
@@ -66,7 +66,8 @@ TEST_F(PerpCourage, APerpAtNoCourageWithHealthLeftSurrendersAndCountsAsArrested)
         perp->currentCourageCount = c.courage;
         perp->nameplate->healthCount = c.health;
         const int counted = world.manager->perpCount;
-        CourageChangeEvent::CourageHasChanged(c.change, HeroMove(E::Damage, 0, perp), AreaOfEffect::Single, false);
+        CourageChangeEvent::CourageHasChanged(c.change, HeroMove(E::Damage, 0, perp), AreaOfEffect::Single,
+                                              false);
         EXPECT_EQ(perp->currentCourageCount, c.stored);
         EXPECT_EQ(perp->isSubdued, c.surrenders);
         EXPECT_EQ(perp->canAct, !c.surrenders);
@@ -80,7 +81,8 @@ TEST_F(PerpCourage, ACivilianSurrendersIntoTheArrestedListWithoutChangingTheLive
     Perp(50);
     PerpManager* civilian = world.AddPerp(20, 0);
     civilian->isCivilian = true;
-    CourageChangeEvent::CourageHasChanged(-200, HeroMove(E::Damage, 0, civilian), AreaOfEffect::Single, false);
+    CourageChangeEvent::CourageHasChanged(-200, HeroMove(E::Damage, 0, civilian), AreaOfEffect::Single,
+                                          false);
     EXPECT_TRUE(civilian->isSubdued);
     EXPECT_EQ(world.manager->arrestedPerps.size(), 1u);
     EXPECT_EQ(world.manager->perpCount, 1);

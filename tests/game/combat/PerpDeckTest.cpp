@@ -107,16 +107,20 @@ TEST_F(PerpDeck, CardsAndDecksTheTablesLackAreLeftOutWithALogAndDeckZeroStandsIn
     PerpManager* missing = Perp(42);
     for (PerpManager* perp : {unplayable, missing}) EXPECT_EQ(perp->perpDeck.size(), 8u) << "deck 0's cards";
     EXPECT_EQ(log.Count(LogLevel::Error, "perp deck 6 has no card a perp can play"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error, "names perp deck 42, which no table holds; it fights with deck 0"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "names perp deck 42, which no table holds; it fights with deck 0"),
+              1);
 }
 
 TEST_F(PerpDeck, SpecialCardsAreClassifiedByTheirFirstLevelAndASpecialWithoutSecondaryIsNeither) {
     EightCardDeck(0);
     tables.Card(PerpCard(100, E::Health, {15}, 3, PerpTarget::Self));
     tables.Card(PerpCard(101, E::Armour, {10}, 3, PerpTarget::Self));
-    tables.Card(PerpCard(102, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::AttackUp)}));
-    tables.Card(PerpCard(103, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::StunImmune)}));
-    tables.Card(PerpCard(104, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::Ricochet)}));
+    tables.Card(
+        PerpCard(102, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::AttackUp)}));
+    tables.Card(
+        PerpCard(103, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::StunImmune)}));
+    tables.Card(
+        PerpCard(104, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::Ricochet)}));
     tables.Card(PerpCard(105, E::Special, {0}, 3, PerpTarget::Self));
     struct Case {
         int special;
@@ -142,8 +146,10 @@ TEST_F(PerpDeck, TheFirstRuleThatHoldsIsTheOnlyOneTried) {
     EightCardDeck(0);
     tables.Card(PerpCard(100, E::Health, {15}, 3, PerpTarget::Self));
     tables.Card(PerpCard(101, E::Armour, {10}, 3, PerpTarget::Self));
-    tables.Card(PerpCard(103, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::StunImmune)}));
-    tables.Card(PerpCard(102, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::AttackUp)}));
+    tables.Card(
+        PerpCard(103, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::StunImmune)}));
+    tables.Card(
+        PerpCard(102, E::Special, {0}, 3, PerpTarget::Self, {Secondary(SecondaryEffectType::AttackUp)}));
     tables.Deck(1, {1, 2, 3, 4, 5, 6, 7, 8}, {{100, 1}, {101, 1}, {103, 1}, {102, 1}});
     struct Case {
         const char* what;
@@ -172,8 +178,9 @@ TEST_F(PerpDeck, TheFirstRuleThatHoldsIsTheOnlyOneTried) {
             EXPECT_EQ(perp->selectedMove->moveEffect->effectType, E::Damage);
             continue;
         }
-        const auto& special = *std::find_if(perp->perpSpecialActionDeck.begin(), perp->perpSpecialActionDeck.end(),
-                                            [&](const auto& card) { return card->id == c.expected; });
+        const auto& special =
+            *std::find_if(perp->perpSpecialActionDeck.begin(), perp->perpSpecialActionDeck.end(),
+                          [&](const auto& card) { return card->id == c.expected; });
         EXPECT_EQ(perp->selectedMove->moveEffect, special->level->front()->mainEffect);
         EXPECT_EQ(special->quantity, 0) << "a use is spent";
         EXPECT_EQ(perp->selectedMove->targetPerp.GetObject(), perp);

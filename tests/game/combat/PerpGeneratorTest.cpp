@@ -34,7 +34,8 @@ struct Spawning : ::testing::Test {
         tables.Card(PerpCard(1, CardEffect::EffectType::Damage, {4}));
         tables.Deck(0, {1});
         perps = engine::GameObject::Create("Perps")->AddComponent<PerpDatabase>();
-        perps->basePerp = {Record(0, PerpType::StandardGeneric, "Generic"), Record(1, PerpType::HeavyPunk, "Heavy"),
+        perps->basePerp = {Record(0, PerpType::StandardGeneric, "Generic"),
+                           Record(1, PerpType::HeavyPunk, "Heavy"),
                            Record(2, PerpType::StandardCitizen, "First citizen"),
                            Record(3, PerpType::StandardCitizen, "Last citizen")};
         generator = engine::GameObject::Create("PerpGenerator")->AddComponent<PerpGenerator>();
@@ -63,8 +64,8 @@ struct Spawning : ::testing::Test {
     }
     PerpManager* Spawn(int index, PerpType type, int hp, int ap, int courage, bool story, int deckLevel = 0,
                        int recordId = 0) {
-        return generator->GetPerpsForEncounter(index, type, Gender::Male, hp, ap, 0, courage, false, story, deckLevel,
-                                               false, "Mission name", recordId, {}, true);
+        return generator->GetPerpsForEncounter(index, type, Gender::Male, hp, ap, 0, courage, false, story,
+                                               deckLevel, false, "Mission name", recordId, {}, true);
     }
 };
 
@@ -75,8 +76,8 @@ TEST_F(Spawning, ValuesGrowWithThePlayersLevelOutsideStoriesAndAnUnarmouredPerpS
         int ap;
         int health, armour, courage;
     };
-    for (const Case& c : {Case{1, false, 10, 40, 10, 50}, Case{5, false, 10, 50, 20, 60}, Case{5, false, 0, 50, 0, 60},
-                          Case{5, true, 10, 40, 10, 50}}) {
+    for (const Case& c : {Case{1, false, 10, 40, 10, 50}, Case{5, false, 10, 50, 20, 60},
+                          Case{5, false, 0, 50, 0, 60}, Case{5, true, 10, 40, 10, 50}}) {
         SCOPED_TRACE("level " + std::to_string(c.level) + (c.story ? " story" : ""));
         world.player->level = c.level;
         PerpManager* perp = Spawn(0, PerpType::StandardGeneric, 40, c.ap, 50, c.story);
@@ -88,7 +89,8 @@ TEST_F(Spawning, ValuesGrowWithThePlayersLevelOutsideStoriesAndAnUnarmouredPerpS
         EXPECT_EQ(perp->perpMissChance, 15);
     }
     world.player->level = 5;
-    PerpManager* civilian = generator->GetCivilianForEncounter(4, PerpType::StandardCitizen, Gender::Female, 20, 0);
+    PerpManager* civilian =
+        generator->GetCivilianForEncounter(4, PerpType::StandardCitizen, Gender::Female, 20, 0);
     ASSERT_NE(civilian, nullptr);
     EXPECT_EQ(civilian->maxHealth, 30);
     EXPECT_EQ(civilian->maxArmour, 0);
@@ -184,9 +186,9 @@ TEST_F(Spawning, CutsceneCharactersStandWhereTheyAreToldAndTheLastArmouryItemGoe
         item->armouryType = ArmouryType::Weapon;
         armoury->baseArmoury.push_back(item);
     }
-    PerpManager* character =
-        generator->GetCharacterForCutscene(PerpType::StandardGeneric, Gender::Male, ArmouryType::Weapon,
-                                           WeaponName::Knife, {1, 2, 3}, {0, 90, 0}, 0, PerpPose::KnifeIdle, {});
+    PerpManager* character = generator->GetCharacterForCutscene(
+        PerpType::StandardGeneric, Gender::Male, ArmouryType::Weapon, WeaponName::Knife, {1, 2, 3},
+        {0, 90, 0}, 0, PerpPose::KnifeIdle, {});
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(character->transform()->position(), (engine::Vector3{1, 2, 3}));
     ASSERT_EQ(world.manager->generatedCharacters.size(), 1u);

@@ -50,7 +50,8 @@ TEST_F(PerpRigContent, EveryArmouryWeaponIdlesAndAttacksOnTheRigsThatCarryIt) {
     for (bool heavy : {false, true}) {
         GameObject& prefab = *(heavy ? generator->heavyPrefab : generator->perpPrefab);
         ASSERT_EQ(prefab.GetComponent<PerpCreator>()->isHeavyRig, heavy);
-        for (const char* downed : {"Death", "Dazed2", "Arrest_Idle", "Arrest_Wriggle", heavy ? "Dazed1" : "Dazed"})
+        for (const char* downed :
+             {"Death", "Dazed2", "Arrest_Idle", "Arrest_Wriggle", heavy ? "Dazed1" : "Dazed"})
             EXPECT_NE(Find(prefab, downed), nullptr) << downed;
     }
     for (const auto& item : ArmouryDatabase::GetItemsByType(ArmouryType::Weapon)) {
@@ -77,11 +78,11 @@ TEST_F(PerpRigContent, EveryArmouryWeaponIdlesAndAttacksOnTheRigsThatCarryIt) {
 }
 
 TEST_F(PerpRigContent, TheShippedRigsSpawnAFirstChapterPerpAndAHeavyReadyToFight) {
-    PerpManager* perp = generator->GetPerpsForEncounter(0, PerpType::StandardGeneric, Gender::Male, 30, 0, 0, 30, false,
-                                                        true, 1, false, "Drunk Rollo", 0,
+    PerpManager* perp = generator->GetPerpsForEncounter(0, PerpType::StandardGeneric, Gender::Male, 30, 0, 0,
+                                                        30, false, true, 1, false, "Drunk Rollo", 0,
                                                         {CustomWeapon{WeaponName::Fist, 0}}, false);
-    PerpManager* heavy = generator->GetPerpsForEncounter(1, PerpType::HeavyPunk, Gender::Male, 95, 32, 8, 62, false,
-                                                         false, 0, false, "", 0xd, {}, false);
+    PerpManager* heavy = generator->GetPerpsForEncounter(1, PerpType::HeavyPunk, Gender::Male, 95, 32, 8, 62,
+                                                         false, false, 0, false, "", 0xd, {}, false);
     for (PerpManager* p : {perp, heavy}) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->perpDeck.size(), 8u);

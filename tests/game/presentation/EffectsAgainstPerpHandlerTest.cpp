@@ -180,7 +180,8 @@ TEST_F(PerpEffects, AHitCriesWithTheVoiceOfTheMovesTargetElseOfThePerpAShotHit) 
     fx->TriggerDamageOverlay(0, EffectType::Bullet, KorvanReadyStance::HandGun, nullptr, false, aimed, shot);
     fx->TriggerDamageOverlay(1, EffectType::Bullet, KorvanReadyStance::HandGun, nullptr, false,
                              std::make_shared<Move>(), shot);
-    fx->TriggerDamageOverlay(2, EffectType::Bullet, KorvanReadyStance::HandGun, nullptr, false, nullptr, shot);
+    fx->TriggerDamageOverlay(2, EffectType::Bullet, KorvanReadyStance::HandGun, nullptr, false, nullptr,
+                             shot);
     EXPECT_EQ(rig.Recorder().ClipNames(), (std::vector<std::string>{"LineA", "Take1"}))
         << "a move's target cries, else the perp the shot hit; without a move nobody does";
     e.RunFor(1.1);

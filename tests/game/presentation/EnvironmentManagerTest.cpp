@@ -161,9 +161,11 @@ TEST_F(Environments, EachPlacedFigureGetsItsPlateHiddenUntilTheEncounterShowsThe
     }
     EXPECT_EQ(encounter->generatedPerps[1]->nameplate->moveCountText->text, "6") << "the first move's count";
     manager->ToggleNameplate(true);
-    for (const auto& perp : encounter->generatedPerps) EXPECT_TRUE(perp->nameplate->gameObject()->activeSelf());
+    for (const auto& perp : encounter->generatedPerps)
+        EXPECT_TRUE(perp->nameplate->gameObject()->activeSelf());
     manager->ToggleNameplate(false);
-    for (const auto& perp : encounter->generatedPerps) EXPECT_FALSE(perp->nameplate->gameObject()->activeSelf());
+    for (const auto& perp : encounter->generatedPerps)
+        EXPECT_FALSE(perp->nameplate->gameObject()->activeSelf());
 }
 
 TEST_F(Environments, FiguresBeyondTheirLayoutOrWithoutOneStandInARowAndItIsLoggedOnce) {
