@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/input/BoxCollider.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "game/core/BaseCard.h"
@@ -16,6 +17,7 @@ public:
     engine::Ref<game::StyleCard> styleCard;  // the face
     std::shared_ptr<BaseCard> cardInstance;  // a shared CardDatabase record
     bool isDisabled = false;
+    engine::Ref<engine::BoxCollider> cardCollider;  // off while no card may be played
 
     template <class V>
     void Reflect(V& v) {
@@ -24,6 +26,7 @@ public:
         v("styleCard", styleCard);
         v("cardInstance", cardInstance);
         v("isDisabled", isDisabled);
+        v("cardCollider", cardCollider);
     }
 
     void StyleCard(const std::shared_ptr<BaseCard>& cardDetails);

@@ -364,4 +364,14 @@ void KorvanDeckManager::ResetMoveCost() {
             if (card) card->hasReducedMoveCost = false;
 }
 
+void KorvanDeckManager::SetActiveCards(bool setActive) {
+    if (cards) cards->SetActive(setActive);
+}
+
+void KorvanDeckManager::HideInterrogationCards(bool showMainCards) {
+    if (!interrogationCards || !interrogationCards->activeSelf()) return;
+    if (cards) cards->SetActive(showMainCards);
+    interrogationCards->SetActive(false);
+}
+
 }  // namespace game

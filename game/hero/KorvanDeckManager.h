@@ -174,6 +174,10 @@ public:
     void Load(bool displayHand, bool isNewEncounter);
     // Ends a move-cost discount: the hand and the current loadout's main deck play at full cost again.
     void ResetMoveCost();
+    // Shows or hides the whole fight card set.
+    void SetActiveCards(bool setActive);
+    // Only while the interrogation hand is shown: hides it and shows or hides the main cards.
+    void HideInterrogationCards(bool showMainCards);
 
 private:
     // A scene names its cards by id; the lists are pointed at the table's own records.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/DebugManager.h"
+#include "game/core/Player.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/KorvanDeckManager.h"
@@ -149,6 +151,31 @@ void PlayerCharacterManager::Thief(int turnEffectCount) {
     isCardStolen = true;
     startThiefCounting = true;
     thiefTurnCounter = turnEffectCount;
+}
+
+void PlayerCharacterManager::CancelThief() {
+    isCardStolen = false;
+    startThiefCounting = false;
+    thiefTurnCounter = 0;
+}
+
+void PlayerCharacterManager::ResetConfusion() {
+    isConfused = false;
+    startConfusionCounting = false;
+    confusionTurnCounter = 0;
+}
+
+void PlayerCharacterManager::ToggleNameplate(bool toggle) {
+    if (nameplate) nameplate->gameObject()->SetActive(toggle);
+}
+
+void PlayerCharacterManager::EnableCharacter() {
+    const Player* player = Player::Instance();
+    if (!nameplate || !player) {
+        engine::Log::Error("PlayerCharacterManager.EnableCharacter: no hero plate or no Player");
+        return;
+    }
+    nameplate->InitialiseNameplate(player->health, player->armour, nullptr, true, PerpType::NotSet);
 }
 
 }  // namespace game

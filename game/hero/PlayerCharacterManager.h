@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
@@ -18,6 +19,8 @@ class NameplateManager;
 class PlayerCharacterManager : public MonoSingleton<PlayerCharacterManager> {
 public:
     engine::Ref<NameplateManager> nameplate;
+    engine::Ref<engine::GameObject> korvanModel;  // the full-body model of loading screens and cutscenes
+    engine::Ref<engine::GameObject> korvanBike;
     std::shared_ptr<BaseCard> playedCardDetails;  // the card of the latest play
     std::vector<engine::Ref<ModelAnimationController>> modelAnimationControllers;
     engine::Ref<ModelAnimationController> fpsKorvanAnimController;
@@ -40,6 +43,8 @@ public:
     void Reflect(V& v) {
         Behaviour::Reflect(v);
         v("nameplate", nameplate);
+        v("korvanModel", korvanModel);
+        v("korvanBike", korvanBike);
     }
 
     // A resolved move aimed at the hero.
@@ -57,6 +62,13 @@ public:
     void CancelBlind();
     void Confusion(int turnEffectCount);
     void Thief(int turnEffectCount);
+    void CancelThief();
+    void ResetConfusion();
+
+    // Shows or hides the hero's plate; nothing without one.
+    void ToggleNameplate(bool toggle);
+    // The plate at the start of a fight: the player's present health and armour.
+    void EnableCharacter();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/menus/ChapterStarInfo.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/PurchaseScenario.h"
+#include "game/menus/ScreenCollider.h"
 #include "game/menus/ScreenSelect.h"
 #include "game/menus/StoryButton.h"
 #include "game/menus/TarvosMap.h"
@@ -35,6 +36,7 @@ void RegisterMenuTypes() {
         .Method("PlayTabSelectSound", &MainMenuCanvas::PlayTabSelectSound)
         .Method("PlayMainMenuGeneralBack", &MainMenuCanvas::PlayMainMenuGeneralBack)
         .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
+    r.Register<ScreenCollider>("ScreenCollider");
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
     r.Register<TarvosMap>("TarvosMap")
         .Method("ChangeDifficulty", &TarvosMap::ChangeDifficulty)

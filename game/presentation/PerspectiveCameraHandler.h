@@ -3,30 +3,43 @@
 #include <vector>
 
 #include "engine/loop/Routine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
 #include "game/core/MonoSingleton.h"
 #include "game/encounter/Move.h"
 
 namespace game {
+
+class ScreenCollider;
 
 // Presents each hero move with one timed camera routine: a close-up for melee cards, a shot for a
 // single target, a run of shots for a dragged selection. Every routine ends by telling the encounter
 // that the hero's presentation is over; its waits are the time between a card and its effect.
 class PerspectiveCameraHandler : public MonoSingleton<PerspectiveCameraHandler> {
 public:
-    float firstWait = 0.2f;                            // melee: before the attack
-    float secondWait = 0.4f;                           // melee: from the attack to the hit
-    float thirdWait = 0.4f;                            // melee: from the hit to the end
-    float projectileWait = 0.2f;                       // a single shot: to the hit
-    std::optional<std::vector<float>> multiShotWaits;  // a run of shots: before each hit
+    // The encounter camera rig; it rests at kRigRestPosition between fights and cutscenes.
+    static constexpr engine::Vector3 kRigRestPosition{1.51f, 5.9f, -12.69f};
+    engine::Ref<engine::Transform> parallaxCameraEffect;
+    float firstWait = 0.2f;                                   // melee: before the attack
+    float secondWait = 0.4f;                                  // melee: from the attack to the hit
+    float thirdWait = 0.4f;                                   // melee: from the hit to the end
+    float projectileWait = 0.2f;                              // a single shot: to the hit
+    std::optional<std::vector<float>> multiShotWaits;         // a run of shots: before each hit
+    engine::Ref<engine::GameObject> backgroundGreyoutObject;  // dims the fight behind the code-alert outro
+    engine::Ref<ScreenCollider> screenCollider;               // the game's one full-screen tap catcher
 
     template <class V>
     void Reflect(V& v) {
         Behaviour::Reflect(v);
+        v("parallaxCameraEffect", parallaxCameraEffect);
         v("firstWait", firstWait);
         v("secondWait", secondWait);
         v("thirdWait", thirdWait);
         v("projectileWait", projectileWait);
         v("multiShotWaits", multiShotWaits);
+        v("backgroundGreyoutObject", backgroundGreyoutObject);
+        v("screenCollider", screenCollider);
     }
 
     void MoveCameraToPerp(MovePtr move);

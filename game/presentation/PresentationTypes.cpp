@@ -1,6 +1,7 @@
 #include "game/presentation/PresentationTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/menus/ScreenCollider.h"
 #include "game/menus/Settings.h"
 #include "game/presentation/AudioCaptions.h"
 #include "game/presentation/AudioManager.h"

@@ -1,0 +1,30 @@
+#include "game/menus/ScreenCollider.h"
+
+#include "engine/object/GameObject.h"
+#include "game/results/VarnelsRewardsHandler.h"
+
+namespace game {
+
+void ScreenCollider::EnableScreenCollider(ScreenColliderState colliderState) {
+    currentState = colliderState;
+    gameObject()->SetActive(true);
+}
+
+void ScreenCollider::OnPointerTapped() {
+    const ScreenColliderState state = currentState;
+    currentState = ScreenColliderState::NotSet;
+    switch (state) {
+        case ScreenColliderState::NotSet:
+            gameObject()->SetActive(false);
+            break;
+        case ScreenColliderState::VarnelsRewards:
+            if (VarnelsRewardsHandler* screen = VarnelsRewardsHandler::Instance()) screen->UserInteracted();
+            gameObject()->SetActive(false);
+            break;
+        default:
+            // The menu's and the results' overlays continue through their own screens.
+            break;
+    }
+}
+
+}  // namespace game

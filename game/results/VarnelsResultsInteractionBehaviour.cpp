@@ -1,0 +1,22 @@
+#include "game/results/VarnelsResultsInteractionBehaviour.h"
+
+#include "engine/object/GameObject.h"
+#include "game/menus/ScreenCollider.h"
+#include "game/presentation/PerspectiveCameraHandler.h"
+#include "game/results/VarnelsRewardsHandler.h"
+
+namespace game {
+
+void VarnelsResultsInteractionBehaviour::OnStateEnter(engine::Animator&) {
+    PerspectiveCameraHandler* camera = PerspectiveCameraHandler::Instance();
+    ScreenCollider* catcher = camera ? camera->screenCollider.TryGet() : nullptr;
+    if (!isFinalAnim) {
+        if (catcher) catcher->EnableScreenCollider(ScreenColliderState::VarnelsRewards);
+        return;
+    }
+    if (VarnelsRewardsHandler* screen = VarnelsRewardsHandler::Instance(); screen && screen->varnelsRewardObj)
+        screen->varnelsRewardObj->SetActive(false);
+    if (catcher) catcher->gameObject()->SetActive(false);
+}
+
+}  // namespace game
