@@ -144,6 +144,7 @@ void Encounter::ScenarioSelected(std::shared_ptr<BaseEncounter> scenario) {
     wasScenario = true;
     if (turnCounterText) turnCounterText->SetText("Turn: 0");
     ShowObject(settingsButton, false);
+    StopCoroutine(setUpRoutine_);
     setUpRoutine_ = StartCoroutine(SetUpScenario(true));
 }
 
@@ -168,6 +169,8 @@ engine::Routine Encounter::SetUpScenario(bool fromFresh) {
         }
         manager->playerCardPlays = 0;
     }
+    // The spawner comes with the scene "Encounter", which may still be loading.
+    while (!PerpGenerator::Instance()) co_await engine::NextFrame{};
     const int factor = playingOnMedium ? 2 : playingOnHard ? 6 : 1;
     const int deckLevel = playingOnMedium ? 10 : playingOnHard ? 20 : 1;
     int spawned = 0;
@@ -244,8 +247,11 @@ void Encounter::OnContinueButtonPressed() {
     if (isPlayingScenario) {
         const int fights =
             scenarioSelected ? static_cast<int>(scenarioSelected->scenario.chapters.size()) : 0;
-        if (scenarioStageIndex >= 1 && scenarioStageIndex < fights)
+        if (scenarioStageIndex >= 1 && scenarioStageIndex < fights) {
+            StopCoroutine(setUpRoutine_);
             setUpRoutine_ = StartCoroutine(SetUpScenario(false));
+        }
+        StopCoroutine(cutsceneRoutine_);
         cutsceneRoutine_ = StartCoroutine(CutsceneRoutine());
     } else if (waveMode && waveIndex < numberOfWaves - 1) {
         engine::Log::Error("Encounter: a code alert in waves has no next wave in this build; it ends here");
@@ -749,6 +755,9 @@ void Encounter::Continue() {
 }
 
 void Encounter::OnBackButtonPressed() {
+    // A set-up or cutscene still running would go on spawning and showing into the menu.
+    StopCoroutine(setUpRoutine_);
+    StopCoroutine(cutsceneRoutine_);
     ShowObject(settingsButton, false);
     SwapSettingsLayout(false);
     if (Player* player = Player::Instance()) {

@@ -36,7 +36,8 @@ void RegisterMenuTypes() {
         .Method("PlayTabSelectSound", &MainMenuCanvas::PlayTabSelectSound)
         .Method("PlayMainMenuGeneralBack", &MainMenuCanvas::PlayMainMenuGeneralBack)
         .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
-    r.Register<ScreenCollider>("ScreenCollider");
+    // The catcher's button taps it.
+    r.Register<ScreenCollider>("ScreenCollider").Method("OnPointerTapped", &ScreenCollider::OnPointerTapped);
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
     r.Register<TarvosMap>("TarvosMap")
         .Method("ChangeDifficulty", &TarvosMap::ChangeDifficulty)

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/menus/ScreenCollider.h"
 #include "game/results/ReduceActionCardsToDisplayBehaviour.h"
 #include "game/results/ResultHandler.h"
 #include "game/results/ResultsSounds.h"

@@ -8,14 +8,16 @@
 namespace game {
 
 void VarnelsResultsInteractionBehaviour::OnStateEnter(engine::Animator&) {
+    VarnelsRewardsHandler* screen = VarnelsRewardsHandler::Instance();
     PerspectiveCameraHandler* camera = PerspectiveCameraHandler::Instance();
-    ScreenCollider* catcher = camera ? camera->screenCollider.TryGet() : nullptr;
+    ScreenCollider* catcher = camera && camera->screenCollider ? camera->screenCollider.TryGet()
+                              : screen                         ? screen->tapCatcher.TryGet()
+                                                               : nullptr;
     if (!isFinalAnim) {
         if (catcher) catcher->EnableScreenCollider(ScreenColliderState::VarnelsRewards);
         return;
     }
-    if (VarnelsRewardsHandler* screen = VarnelsRewardsHandler::Instance(); screen && screen->varnelsRewardObj)
-        screen->varnelsRewardObj->SetActive(false);
+    if (screen && screen->varnelsRewardObj) screen->varnelsRewardObj->SetActive(false);
     if (catcher) catcher->gameObject()->SetActive(false);
 }
 

@@ -16,6 +16,7 @@
 namespace game {
 
 struct ResultData;
+class ScreenCollider;
 
 // The story results screen, an overlay above the main menu: credits and experience with count-ups of
 // the player's totals, one page per duplicate card won, the chapter's reward card (unlocked here) and
@@ -56,6 +57,9 @@ public:
     engine::Ref<engine::GameObject> oneStarEagleRewardObj;
     engine::Ref<engine::GameObject> twoStarEagleRewardObj;
     engine::Ref<engine::GameObject> threeStarEagleRewardObj;
+    // The tap catcher the screen arms when no camera handler names one: the screen outlives the fight's
+    // scene and with it the encounter camera.
+    engine::Ref<ScreenCollider> tapCatcher;
     engine::Coroutine countUpRoutine;  // the last count-up started
     RewardsCountUpState currentState = RewardsCountUpState::CreditCountUp;
     int actionCardCount = 0;  // action pages still to show; entry actionCardCount - 1 is on display
@@ -85,6 +89,7 @@ public:
         v("oneStarEagleRewardObj", oneStarEagleRewardObj);
         v("twoStarEagleRewardObj", twoStarEagleRewardObj);
         v("threeStarEagleRewardObj", threeStarEagleRewardObj);
+        v("tapCatcher", tapCatcher);
     }
 
     // Opens the screen from EncounterManager.resultData. display: the goal stands met (now or before);
