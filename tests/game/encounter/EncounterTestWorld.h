@@ -106,6 +106,9 @@ inline std::shared_ptr<game::BaseEncounter> TestChapter(int id,
     chapter->scenario.scenarioDescriptionNarration = "Control to Korvan.";
     chapter->scenario.scenarioDescription = "A test chapter.";
     chapter->scenario.baseStoryID = id;
+    // Bought on every difficulty, so that the map's story screen has nothing to open (and save) for it.
+    chapter->scenario.hasPurchasedStoryEasy = chapter->scenario.hasPurchasedStoryMedium =
+        chapter->scenario.hasPurchasedStoryHard = true;
     for (auto& perps : fights) {
         game::Chapters fight;
         fight.numberOfPerps = std::move(perps);
@@ -148,7 +151,9 @@ struct EncounterWorld {
     RecordedSocial* social = nullptr;
     RecordedAttribution* attribution = nullptr;
 
-    explicit EncounterWorld(uint64_t seed = 11) {
+    // ads: how the local adverts behave from the first one the game requests at start.
+    explicit EncounterWorld(uint64_t seed = 11,
+                            engine::AdSimulation ads = {0.5, 1, engine::AdOutcome::Reward, false}) {
         engine::DeviceClock::Set(clock);
         engine::Preferences::OpenInMemory();
         engine::Preferences::SetInt("Tutorial", 1);
@@ -163,6 +168,9 @@ struct EncounterWorld {
         analytics = Install<engine::Analytics, RecordedEvents>(services);
         social = Install<engine::Social, RecordedSocial>(services);
         attribution = Install<engine::Attribution, RecordedAttribution>(services);
+        engine::LocalAds::Config adConfig;
+        adConfig.simulation = ads;
+        services.Install<engine::Ads>(std::make_unique<engine::LocalAds>(*engine, adConfig));
         engine->Scenes().LoadScene("Data");
         engine->Scenes().LoadScene("MainMenu", engine::LoadSceneMode::Additive);
         engine->RunFrame();
