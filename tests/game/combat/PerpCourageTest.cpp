@@ -104,6 +104,12 @@ TEST_F(PerpCourage, AnArrestThatHoldsSubduesThePerpAndOneThatFailsCanKnockItOut)
     EXPECT_TRUE(resisting->isKnockedOut) << "its share emptied the perp's health";
     EXPECT_EQ(world.manager->perpCount, 1);
     EXPECT_EQ(world.manager->knockedOutPerps.size(), 1u);
+    // Knocked out, it has no health to resist with: the arrest holds and it was counted down already.
+    resisting->EffectedByCard(HeroMove(E::Special, 5, resisting));
+    EXPECT_TRUE(resisting->isSubdued);
+    EXPECT_TRUE(world.manager->knockedOutPerps.empty());
+    EXPECT_EQ(world.manager->arrestedPerps.size(), 2u);
+    EXPECT_EQ(world.manager->perpCount, 1);
 }
 
 TEST_F(PerpCourage, AnArrestOnADeadOrSubduedPerpDoesNothing) {
