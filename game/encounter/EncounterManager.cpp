@@ -19,6 +19,7 @@
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/PerpCreator.h"
 #include "game/results/ResultHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
@@ -203,6 +204,7 @@ void EncounterManager::ChangeKnockedOutToArrested() {
         if (!perp) continue;
         if (perp->perpCollider) perp->perpCollider->SetEnabled(false);
         if (perp->nameplate) perp->nameplate->ShowArrestedIcon();
+        if (perp->perpCreator) perp->perpCreator->ChangePerpAnimation("Arrest_Idle", true);
         arrestedPerps.push_back(ref);
         if (perp->isBossPerp) bossPerpArrested = true;
         if (perp->hasClueCard && perp->nameplate) perp->nameplate->ShowClueIcon();

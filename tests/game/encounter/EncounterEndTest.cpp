@@ -2,8 +2,10 @@
 // its counters, the unlocks of a final chapter, the star goals and the hand-over to the results.
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/platform/File.h"
 #include "game/core/SaveAndLoadManager.h"
+#include "game/presentation/PerpCreator.h"
 #include "game/results/DailyRoster.h"
 #include "tests/game/encounter/EncounterTestWorld.h"
 
@@ -65,6 +67,9 @@ TEST(EncounterEnd, TheFightEndsWhenNoHostilePerpStands) {
     EXPECT_EQ(w.manager->arrestedPerps.size(), 3u);
     EXPECT_TRUE(w.manager->bossPerpArrested);
     EXPECT_TRUE(Active(w.boss->nameplate->arrestedIcon));
+    const auto track = w.boss->perpCreator->perpSkeleAnim->state().GetCurrent(0);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->animationName(), "Arrest_Idle");
     EXPECT_EQ(w.encounter->scenarioStageIndex, 1);
 }
 
