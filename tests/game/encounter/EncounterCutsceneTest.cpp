@@ -21,26 +21,27 @@ std::string TopLeft(const EncounterWorld& w) {
 // A stage of three pages: the first frame builds page 0; previous from page 1 builds page 0 again and
 // hides the previous-page button; the third next ends the cutscene; skip ends it from any page.
 TEST(EncounterCutscene, PagesAreBuiltOnTheirFrameAndPagedBothWays) {
-    EncounterWorld w;
-    auto chapter = w.Add(TestChapter(900, {{StoryPerp(0, 30)}}, 3));
-    w.Arrive(chapter);
-    EXPECT_EQ(TopLeft(w), "Stage 0 page 0");
-    EXPECT_TRUE(w.encounter->hasGeneratedNarrative);
-    w.encounter->UpdateCutsceneIndex(true);
-    EXPECT_FALSE(w.encounter->hasGeneratedNarrative);
-    EXPECT_TRUE(Active(w.encounter->cutsceneBackButton));
-    w.engine->RunFrame();
-    EXPECT_EQ(TopLeft(w), "Stage 0 page 1");
-    w.encounter->UpdateCutsceneIndex(false);
-    w.engine->RunFrame();
-    EXPECT_EQ(TopLeft(w), "Stage 0 page 0");
-    EXPECT_FALSE(w.encounter->cutsceneBackButton->activeSelf());
-    for (int i = 0; i < 3; ++i) w.encounter->UpdateCutsceneIndex(true);
-    w.engine->RunFrame();
-    EXPECT_FALSE(Active(w.encounter->scenarioChapterUI));
-    EXPECT_TRUE(Active(w.encounter->backButton));
-    EXPECT_EQ(w.encounter->chapterCutsceneIndex, 0);
-
+    {
+        EncounterWorld w;
+        auto chapter = w.Add(TestChapter(900, {{StoryPerp(0, 30)}}, 3));
+        w.Arrive(chapter);
+        EXPECT_EQ(TopLeft(w), "Stage 0 page 0");
+        EXPECT_TRUE(w.encounter->hasGeneratedNarrative);
+        w.encounter->UpdateCutsceneIndex(true);
+        EXPECT_FALSE(w.encounter->hasGeneratedNarrative);
+        EXPECT_TRUE(Active(w.encounter->cutsceneBackButton));
+        w.engine->RunFrame();
+        EXPECT_EQ(TopLeft(w), "Stage 0 page 1");
+        w.encounter->UpdateCutsceneIndex(false);
+        w.engine->RunFrame();
+        EXPECT_EQ(TopLeft(w), "Stage 0 page 0");
+        EXPECT_FALSE(w.encounter->cutsceneBackButton->activeSelf());
+        for (int i = 0; i < 3; ++i) w.encounter->UpdateCutsceneIndex(true);
+        w.engine->RunFrame();
+        EXPECT_FALSE(Active(w.encounter->scenarioChapterUI));
+        EXPECT_TRUE(Active(w.encounter->backButton));
+        EXPECT_EQ(w.encounter->chapterCutsceneIndex, 0);
+    }
     EncounterWorld skip;
     skip.Arrive(skip.Add(TestChapter(900, {{StoryPerp(0, 30)}}, 3)));
     skip.encounter->SkipCutscene();

@@ -101,28 +101,29 @@ TEST(VarnelsRewardsHandler, TheStarsStateFollowsTheGoalsMet) {
 // Three action cards and a locked reward card: the pages show entries 2, 1 and 0 while the state reads
 // 3, 2, 1, then 0 with the reward card's page; an already unlocked reward card is not a page at all.
 TEST(VarnelsRewardsHandler, CardPagesRunFromTheLastEntryToTheRewardCard) {
-    Screen w;
-    w.r.actionCardsEarned = {w.Won(0, 1), w.Won(3, 2), w.Won(6, 3)};
-    auto reward = CardDatabase::Instance()->FindByID(11);
-    reward->isUnlocked = false;
-    w.r.newCardEarned = reward;
-    w.Open();
-    std::vector<std::pair<std::string, int>> pages;
-    for (int i = 0; i < 4; ++i) {
-        pages.emplace_back(w.Text(w.screen->actionCardNameText), w.Parameter("ActionCardState"));
-        w.screen->ChangeShownActionCard();
+    {
+        Screen w;
+        w.r.actionCardsEarned = {w.Won(0, 1), w.Won(3, 2), w.Won(6, 3)};
+        auto reward = CardDatabase::Instance()->FindByID(11);
+        reward->isUnlocked = false;
+        w.r.newCardEarned = reward;
+        w.Open();
+        std::vector<std::pair<std::string, int>> pages;
+        for (int i = 0; i < 4; ++i) {
+            pages.emplace_back(w.Text(w.screen->actionCardNameText), w.Parameter("ActionCardState"));
+            w.screen->ChangeShownActionCard();
+        }
+        EXPECT_EQ(pages, (std::vector<std::pair<std::string, int>>{
+                             {w.r.actionCardsEarned[2].duplicateSelected->cardName, 3},
+                             {w.r.actionCardsEarned[1].duplicateSelected->cardName, 2},
+                             {w.r.actionCardsEarned[0].duplicateSelected->cardName, 1},
+                             {reward->cardName, 0}}));
+        EXPECT_EQ(w.Text(w.screen->actionCardDuplicateCountText), "x1");
+        EXPECT_EQ(w.Text(w.screen->cardQuantityText), "1 / " + std::to_string(CardExperienceNeeded(*reward)));
+        EXPECT_EQ(w.Parameter("NewActionCardState"), 1);
+        w.screen->ChangeShownNewCardState();
+        EXPECT_EQ(w.Parameter("NewActionCardState"), 0);
     }
-    EXPECT_EQ(pages, (std::vector<std::pair<std::string, int>>{
-                         {w.r.actionCardsEarned[2].duplicateSelected->cardName, 3},
-                         {w.r.actionCardsEarned[1].duplicateSelected->cardName, 2},
-                         {w.r.actionCardsEarned[0].duplicateSelected->cardName, 1},
-                         {reward->cardName, 0}}));
-    EXPECT_EQ(w.Text(w.screen->actionCardDuplicateCountText), "x1");
-    EXPECT_EQ(w.Text(w.screen->cardQuantityText), "1 / " + std::to_string(CardExperienceNeeded(*reward)));
-    EXPECT_EQ(w.Parameter("NewActionCardState"), 1);
-    w.screen->ChangeShownNewCardState();
-    EXPECT_EQ(w.Parameter("NewActionCardState"), 0);
-
     Screen known;
     auto unlocked = CardDatabase::Instance()->FindByID(11);
     unlocked->isUnlocked = true;
