@@ -8,6 +8,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/BasePerp.h"
 #include "game/core/BasePerpCard.h"
 #include "game/encounter/CourageEventArgs.h"
@@ -69,6 +70,11 @@ public:
     engine::Ref<engine::GameObject> dazeObject;
     engine::Ref<engine::GameObject> psiDazeEffect;
     engine::Ref<engine::GameObject> blindEffect;
+    // Who a held card can reach: the normal set, and the tutorial's first lessons' own set.
+    engine::Ref<engine::GameObject> targetingGlow;
+    engine::Ref<engine::SpriteRenderer> targetingGlowSprite;
+    engine::Ref<engine::GameObject> tutorialTargetingGlow;
+    engine::Ref<engine::SpriteRenderer> tutorialTargetingGlowSprite;
 
     template <class V>
     void Reflect(V& v) {
@@ -84,6 +90,10 @@ public:
         v("dazeObject", dazeObject);
         v("psiDazeEffect", psiDazeEffect);
         v("blindEffect", blindEffect);
+        v("targetingGlow", targetingGlow);
+        v("targetingGlowSprite", targetingGlowSprite);
+        v("tutorialTargetingGlow", tutorialTargetingGlow);
+        v("tutorialTargetingGlowSprite", tutorialTargetingGlowSprite);
     }
 
     // Values and the courage subscription; a second set-up still leaves one subscription.

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/object/Ref.h"
 #include "game/core/MonoSingleton.h"
 #include "game/encounter/Move.h"
@@ -34,12 +35,14 @@ public:
     std::vector<engine::Ref<PerpManager>> killedPerps;
     std::vector<engine::Ref<PerpManager>> knockedOutPerps;
     bool bossPerpArrested = false;
+    engine::Ref<engine::Animator> clueCardAnimator;  // the clue card won in an interrogation
 
     template <class V>
     void Reflect(V& v) {
         Behaviour::Reflect(v);
         v("encounterCore", encounterCore);
         v("encounter", encounter);
+        v("clueCardAnimator", clueCardAnimator);
     }
 
     // Appends without sorting. A move picked by the player also starts the core routine.
@@ -61,6 +64,16 @@ public:
     void KnockoutPerp(PerpManager* perp);
     void PerpRecovered(PerpManager* perp);
     void PerpSurrendered(PerpManager* perp);
+
+    // The target glows while a card aimed at perps is held: every perp still in the fight lit; the perp
+    // or selection under the card lit and the others dimmed; all off at the release.
+    void DisplayGlowOnAll();
+    void DimOtherGlows(PerpManager* selectedPerp, const std::vector<engine::Ref<PerpManager>>* selectedPerps);
+    void TurnOffGlowOnAll();
+    // The interrogated perp's glow while an interrogation card is held.
+    void TurnOnInterrogationPerpGlow();
+    // A tap on the clue card won in an interrogation.
+    void UserInteracted();
 
 private:
     // The three edits share one search: the last-queued move of the same origin.

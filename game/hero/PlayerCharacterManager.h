@@ -1,7 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/loop/Routine.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
@@ -10,15 +13,19 @@
 
 namespace game {
 
+class CardManager;
 class ModelAnimationController;
 class NameplateManager;
+class PerpManager;
 
-// The hero in a fight: the hero's plate, the latest card and move, the first-person model and the
-// status effects perps put on the hero. Stays loaded across encounters.
+// The hero in a fight: the hero's plate, the latest card and move, the hero's models and the status
+// effects perps put on the hero. Stays loaded across encounters.
 class PlayerCharacterManager : public MonoSingleton<PlayerCharacterManager> {
 public:
     engine::Ref<NameplateManager> nameplate;
     std::shared_ptr<BaseCard> playedCardDetails;  // the card of the latest play
+    engine::Ref<engine::GameObject> korvanModel;
+    engine::Ref<engine::GameObject> korvanBike;
     std::vector<engine::Ref<ModelAnimationController>> modelAnimationControllers;
     engine::Ref<ModelAnimationController> fpsKorvanAnimController;
     engine::Ref<ModelAnimationController> viewedKorvanAnimController;
@@ -35,16 +42,26 @@ public:
     int confusionTurnCounter = 0;
     bool startThiefCounting = false;
     int thiefTurnCounter = 0;
+    engine::Ref<CardManager> stolenCardSlot;
+    bool readyToDodge = false;  // the tutorial's dodge step has been reached
 
     template <class V>
     void Reflect(V& v) {
         Behaviour::Reflect(v);
         v("nameplate", nameplate);
+        v("korvanModel", korvanModel);
+        v("korvanBike", korvanBike);
     }
 
+    // The card released on a target becomes the hero's move and joins the queue. With neither a perp nor
+    // a selection the card acts on the hero; a selection wins over a perp.
+    void PlayCard(std::shared_ptr<BaseCard> cardDetails, PerpManager* targetPerp,
+                  std::optional<std::vector<engine::Ref<PerpManager>>> selectedPerps);
     // A resolved move aimed at the hero.
     void TriggerCardEffect(const MovePtr& move);
     void TakeDamage(int damage, const MovePtr& move);
+    // An attack-up effect on a hero's move: the damage cards in hand hit harder until played.
+    void AttackUpFromSecondaryEffect(int percentageIncrease);
     void InterruptPlayerMove();
     void WeakenPlayerMove(int weakenPercentage);
 
@@ -57,6 +74,18 @@ public:
     void CancelBlind();
     void Confusion(int turnEffectCount);
     void Thief(int turnEffectCount);
+    void CancelThief();
+
+    // The tutorial's dodge lesson: once the hero's move has resolved, only the dodge card is left.
+    engine::Routine UseDodgeCardRoutine();
+
+private:
+    void CountDownStatusEffects();
+    void TutorialSteps();
+    void LogPlay(const BaseCard& card, const CardLevel& level, const PerpManager* targetPerp,
+                 const std::optional<std::vector<engine::Ref<PerpManager>>>& selectedPerps) const;
+    void TakeReadyStance(const BaseCard& card, const MovePtr& move) const;
+    static void SetCameraWaits(const BaseCard& card, bool withSelection);
 };
 
 }  // namespace game

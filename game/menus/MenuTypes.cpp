@@ -3,11 +3,16 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterStarInfo.h"
+#include "game/menus/FirstTimePatrol.h"
+#include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/NewTutorialManager.h"
 #include "game/menus/PurchaseScenario.h"
+#include "game/menus/ScreenCollider.h"
 #include "game/menus/ScreenSelect.h"
 #include "game/menus/StoryButton.h"
 #include "game/menus/TarvosMap.h"
+#include "game/menus/TutorialDataSceneManager.h"
 
 namespace game {
 
@@ -35,6 +40,11 @@ void RegisterMenuTypes() {
         .Method("PlayTabSelectSound", &MainMenuCanvas::PlayTabSelectSound)
         .Method("PlayMainMenuGeneralBack", &MainMenuCanvas::PlayMainMenuGeneralBack)
         .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
+    r.Register<ScreenCollider>("ScreenCollider");
+    r.Register<NewTutorialManager>("NewTutorialManager");
+    r.Register<TutorialDataSceneManager>("TutorialDataSceneManager");
+    r.Register<FirstTimePatrol>("FirstTimePatrol");
+    r.Register<FirstTimeSupportDeck>("FirstTimeSupportDeck");
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
     r.Register<TarvosMap>("TarvosMap")
         .Method("ChangeDifficulty", &TarvosMap::ChangeDifficulty)

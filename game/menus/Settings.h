@@ -34,6 +34,9 @@ public:
         v("sfxSlider", sfxSlider);
         v("sfxPercentage", sfxPercentage);
     }
+
+    // Whether the pointer is over any UI element; the fight's card and perp input ignores such presses.
+    bool IsPointerOverUIObject() const;
 };
 
 }  // namespace game

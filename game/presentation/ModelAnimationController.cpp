@@ -19,4 +19,12 @@ void ModelAnimationController::SetAnimationState(ModelAnimationState state) {
         animator->SetInteger("State", static_cast<int>(state));
 }
 
+void ModelAnimationController::SetReadyStance(KorvanReadyStance /*stance*/, EffectType /*effectType*/,
+                                              AreaOfEffect /*areaOfEffect*/,
+                                              WeaponSelectionState /*weaponSelectionState*/, MovePtr /*move*/) {
+    // Undoes a turn towards a thrown weapon's target.
+    if (isFpsKorvan) transform()->localEulerAngles = {0, 0, 0};
+    SetAnimationState(ModelAnimationState::Ready);
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object/Behaviour.h"
 #include "game/core/CardEnums.h"
+#include "game/encounter/Move.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ public:
     void Awake() override;
     // The animation variant of a move: the animator's integer "State".
     void SetAnimationState(ModelAnimationState state);
+    // The ready stance of a played card; the stance's animation ends the encounter's wait for it.
+    void SetReadyStance(KorvanReadyStance stance, EffectType effectType, AreaOfEffect areaOfEffect,
+                        WeaponSelectionState weaponSelectionState, MovePtr move);
 };
 
 }  // namespace game

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "engine/loop/Routine.h"
+#include "engine/object/Ref.h"
 #include "game/core/MonoSingleton.h"
 #include "game/encounter/Move.h"
 
 namespace game {
+
+class ScreenCollider;
 
 // Presents each hero move with one timed camera routine: a close-up for melee cards, a shot for a
 // single target, a run of shots for a dragged selection. Every routine ends by telling the encounter
@@ -18,6 +21,7 @@ public:
     float thirdWait = 0.4f;                            // melee: from the hit to the end
     float projectileWait = 0.2f;                       // a single shot: to the hit
     std::optional<std::vector<float>> multiShotWaits;  // a run of shots: before each hit
+    engine::Ref<ScreenCollider> screenCollider;        // the game's one full-screen tap catcher
 
     template <class V>
     void Reflect(V& v) {
@@ -27,6 +31,7 @@ public:
         v("thirdWait", thirdWait);
         v("projectileWait", projectileWait);
         v("multiShotWaits", multiShotWaits);
+        v("screenCollider", screenCollider);
     }
 
     void MoveCameraToPerp(MovePtr move);

@@ -1,9 +1,12 @@
 #include "game/presentation/PresentationTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/menus/ScreenCollider.h"
 #include "game/menus/Settings.h"
 #include "game/presentation/AudioCaptions.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/CardCam.h"
+#include "game/presentation/DestroySpeechBubble.h"
 #include "game/presentation/EffectsAgainstKorvanHandler.h"
 #include "game/presentation/EffectsAgainstPerpHandler.h"
 #include "game/presentation/EnvironmentCameraHandler.h"
@@ -45,6 +48,8 @@ void RegisterPresentationTypes() {
         .Method("PlayMainMenuCycleCards", &AudioManager::PlayMainMenuCycleCards)
         .Method("PlayStartGame", &AudioManager::PlayStartGame);
     registry.Register<AudioCaptions>("AudioCaptions");
+    registry.Register<CardCam>("CardCam");
+    registry.Register<DestroySpeechBubble>("DestroySpeechBubble");
     registry.Register<Settings>("Settings");
     registry.Register<EnvironmentDatabase>("EnvironmentDatabase");
     registry.Register<EnvironmentManager>("EnvironmentManager")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -314,7 +315,9 @@ TEST_F(Loadouts, AFightFromAShortOrBrokenSavedDeckDealsWhatThereIs) {
     SaveData s = SavedLoadouts();
     s.deck1CardID = std::vector<int32_t>{4, 404, 5};
     saver->saveData = s;
-    Random::ScriptInts({1, 1});  // 4 5 -> swap(1, 1), n = 2 -> swap(1, 1): unchanged
+    // 4 5 -> swap(1, 1), n = 2 -> swap(1, 1): unchanged; the pile is then empty, so the hand is dealt
+    // again from the deck, shuffled the same way.
+    Random::ScriptInts({1, 1, 1, 1});
     decks->Load(true, true);
 
     EXPECT_EQ(Ids(decks->deck1), (std::vector<int>{4, 5}));
@@ -340,7 +343,12 @@ TEST_F(Loadouts, TheTutorialsReloadRebuildsNothingFromTheSave) {
         decks->shuffledDeck = Cards({1, 2});
         decks->Load(true, false);
         EXPECT_EQ(Ids(*decks->MainDeck(k)), (std::vector<int>{9, 8, 7, 6, 5, 4})) << k;
-        EXPECT_TRUE(decks->shuffledDeck.empty()) << k;
+        // The old pile is gone: a fresh hand of the live deck, the rest in the pile.
+        std::vector<int> dealt = Ids(decks->cardsOnDisplay);
+        for (int id : Ids(decks->shuffledDeck)) dealt.push_back(id);
+        std::sort(dealt.begin(), dealt.end());
+        EXPECT_EQ(dealt, (std::vector<int>{4, 5, 6, 7, 8, 9})) << k;
+        EXPECT_EQ(decks->shuffledDeck.size(), 2u) << k;
         EXPECT_EQ(decks->trait1, nullptr);
     }
 }

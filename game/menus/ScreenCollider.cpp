@@ -1,0 +1,35 @@
+#include "game/menus/ScreenCollider.h"
+
+#include "engine/object/GameObject.h"
+#include "game/encounter/EncounterManager.h"
+#include "game/hero/KorvanDeckManager.h"
+
+namespace game {
+
+void ScreenCollider::EnableScreenCollider(ScreenColliderState colliderState) {
+    currentState = colliderState;
+    gameObject()->SetActive(true);
+}
+
+void ScreenCollider::OnPointerTapped() {
+    const ScreenColliderState state = currentState;
+    currentState = ScreenColliderState::NotSet;
+    switch (state) {
+        case ScreenColliderState::NotSet:
+            gameObject()->SetActive(false);
+            break;
+        case ScreenColliderState::CardInfo:
+            gameObject()->SetActive(false);
+            if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->HideCardInfoTab();
+            break;
+        case ScreenColliderState::ClueCardReward:
+            if (EncounterManager* manager = EncounterManager::Instance()) manager->UserInteracted();
+            gameObject()->SetActive(false);
+            break;
+        default:
+            // The menu's and the results' overlays continue through their own screens.
+            break;
+    }
+}
+
+}  // namespace game
