@@ -87,12 +87,13 @@ public:
     game::PerspectiveCameraHandler* camera = nullptr;
     game::ThrownWeaponManager* thrown = nullptr;
 
-    explicit FightWorld(uint64_t seed = 7, int heroHealth = 100, int heroArmour = 0) {
+    explicit FightWorld(uint64_t seed = 7, int heroHealth = 100, int heroArmour = 0,
+                        engine::Engine::Options options = {}) {
         engine::Preferences::OpenInMemory();
         engine::Preferences::SetInt("Tutorial", 1);
         engine::Random::ClearScript();
         engine::Random::Seed(seed);
-        engine = std::make_unique<engine::Engine>();
+        engine = std::make_unique<engine::Engine>(std::move(options));
         engine::GameObject::Create("DebugManager")->AddComponent<game::DebugManager>();
         player = engine::GameObject::Create("PlayerData")->AddComponent<game::Player>();
         player->korvanLevel = {{1, heroHealth, heroArmour, 100, 0}};
@@ -151,10 +152,17 @@ public:
                int courage = 100) {
         auto* object = engine::GameObject::Create("Perp" + std::to_string(manager->generatedPerps.size()));
         P* perp = object->AddComponent<P>();
+        Enlist(perp, health, armour, std::move(deck), courage);
+        return perp;
+    }
+
+    // A perp already in the scene, spawned into the fight as AddPerp spawns one.
+    void Enlist(game::PerpManager* perp, int health, int armour,
+                std::vector<std::shared_ptr<game::BasePerpCard>> deck = {}, int courage = 100) {
         perp->id = static_cast<int>(manager->generatedPerps.size());
         perp->perp = std::make_shared<game::BasePerp>();
         perp->perpDeck = std::move(deck);
-        game::NameplateManager* plate = MakePlate(object->transform(), false);
+        game::NameplateManager* plate = MakePlate(perp->transform(), false);
         perp->nameplate = engine::Ref<game::NameplateManager>(plate);
         perp->SetUpPerpConfig(health, armour, courage, false);
         plate->InitialiseNameplate(perp->maxHealth, perp->maxArmour, perp, false,
@@ -162,7 +170,6 @@ public:
         perp->canAct = true;
         manager->generatedPerps.emplace_back(perp);
         if (!perp->perpDeck.empty()) ++manager->perpCount;
-        return perp;
     }
 
     // The hero's card released on a target, as the card play builds and queues its move.
