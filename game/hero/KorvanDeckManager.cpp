@@ -1,7 +1,6 @@
 #include "game/hero/KorvanDeckManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/anim/Mathf.h"
@@ -820,8 +819,8 @@ const char* EffectValueFormat(CardEffect::EffectType type) {
 
 // min(1, part / whole) as a bar's fill; an empty whole fills nothing.
 float Fill(float part, float whole) {
-    const float fill = std::min(1.0f, part / whole);
-    return std::isfinite(fill) && fill > 0 ? fill : 0.0f;
+    if (!(whole > 0)) return 0.0f;
+    return std::clamp(part / whole, 0.0f, 1.0f);
 }
 
 void SetFill(const engine::Ref<engine::GameObject>& bar, float fill) {
