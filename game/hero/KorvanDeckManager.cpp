@@ -455,11 +455,12 @@ void KorvanDeckManager::PlaceSlot(CardManager& slot, const std::vector<engine::R
 
 void KorvanDeckManager::DisplayStarterHand() {
     if (interrogationCards) interrogationCards->SetActive(false);
-    if (shuffledDeck.empty() || isTutorial) {
-        if (CardList* deck = CurrentMainDeck())
-            shuffledDeck = *deck;
-        else
-            engine::Log::Error("KorvanDeckManager.DisplayStarterHand: no loadout is in use; the pile stays empty");
+    const bool fresh = shuffledDeck.empty() || isTutorial;
+    const CardList* deck = fresh ? CurrentMainDeck() : nullptr;
+    if (fresh && !deck)
+        engine::Log::Error("KorvanDeckManager.DisplayStarterHand: no loadout is in use; the hand is kept");
+    if (deck) {
+        shuffledDeck = *deck;
         ListExtensions::Shuffle(shuffledDeck);
         Deal(true);
     } else {

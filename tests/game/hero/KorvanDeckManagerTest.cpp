@@ -22,6 +22,7 @@
 #include "game/core/SaveAndLoadManager.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/menus/NewTutorialManager.h"
 #include "game/results/CommendationDatabase.h"
 #include "game/results/DailyRoster.h"
 #include "tests/support/TempFolder.h"
@@ -407,3 +408,29 @@ TEST(KorvanDeckManager, ASceneNamesItsCardsByIdAndGetsTheTablesOwnRecords) {
 }
 
 }  // namespace
+
+TEST_F(Loadouts, TheTutorialFixesTheHandOfEachLesson) {
+    for (int id : {13, 46, 54, 86, 91}) Add(id, CardType::Action);
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<NewTutorialManager>();
+    decks->isTutorial = true;
+    for (int i = 0; i < 4; ++i) decks->cardPool[static_cast<size_t>(i)]->cardPosInHand = i;
+    saver->saveData = SavedLoadouts();
+    player->currentDeck = 0;
+
+    tutorial->progress = TutorialProgress::Part2;
+    decks->Load(true, true);
+    EXPECT_EQ(decks->cardsOnDisplay[0], C(86));
+    EXPECT_EQ(decks->cardPool[0]->cardInstance, C(86));
+    EXPECT_FALSE(decks->cardPool[0]->isDisabled);
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(decks->cardPool[static_cast<size_t>(i)]->isDisabled) << i;
+
+    tutorial->progress = TutorialProgress::Part5;
+    decks->Load(true, false);
+    EXPECT_EQ(Ids(decks->cardsOnDisplay), (std::vector<int>{46, 54, 91, 13}));
+    EXPECT_TRUE(decks->cardPool[0]->isDisabled);
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(decks->cardPool[static_cast<size_t>(i)]->isDisabled) << i;
+
+    tutorial->progress = TutorialProgress::Part6;
+    decks->Load(true, false);
+    for (const auto& card : decks->cardsOnDisplay) EXPECT_LT(card->id, 10) << "dealt from the deck";
+}
