@@ -174,8 +174,9 @@ engine::Routine CardManager::CardFollowInput() {
             cardMovement = step;
             transform()->SetPosition(step);
         }
-        if (KorvanDeckManager* decks = KorvanDeckManager::Instance();
-            decks && engine::Time::time() - decks->mouseDownTime > decks->userTapTiming)
+        // A hold is no tap: the tab closes (once; closing again would only replay its animation).
+        if (KorvanDeckManager* decks = KorvanDeckManager::Instance(); decks && decks->cardInfoVisible &&
+                                                                      engine::Time::time() - decks->mouseDownTime > decks->userTapTiming)
             decks->HideCardInfoTab();
         if (!cardAgainstPerp)
             if (PlayerHeadAnimController* head = PlayerHeadAnimController::Instance()) head->HoveringOverHead();
@@ -240,7 +241,7 @@ void CardManager::OnPointerPressed() {
 }
 
 void CardManager::OnPointerDragged() {
-    if (isTraitCard || !isSelected) return;
+    if (isTraitCard || !isSelected || PointerOverUI()) return;
     if (cardAgainstPerp)
         DragAtPerps();
     else

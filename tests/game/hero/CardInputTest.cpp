@@ -208,3 +208,20 @@ TEST(CardInput, NoCardIsTakenWhileTheHerosMoveIsUnderWay) {
     EXPECT_FALSE(w.Slot(1)->isSelected);
     EXPECT_FALSE(w.decks->cardHeld);
 }
+
+TEST(CardInput, SlotsDarkenWhileTheHerosMoveIsUnderWayAndAFrozenOneShowsCyan) {
+    HandWorld w(DamageDeck());
+    CardManager* slot = w.Slot(1);
+    // The scene's disabled colour takes half of each channel off the white face.
+    w.DragSlotTo(0, *w.perps[0]->gameObject());
+    w.fight.engine->RunFrame();
+    EXPECT_EQ(slot->cardTrim->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(slot->background->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    ASSERT_TRUE(w.fight.RunUntilIdle());
+    w.fight.engine->RunFrame();
+    EXPECT_EQ(slot->cardTrim->color, (engine::Color{1, 1, 1, 1})) << "its own colours are back";
+
+    w.Slot(2)->isFrozen = true;
+    w.fight.engine->RunFrame();
+    EXPECT_EQ(w.Slot(2)->background->color, (engine::Color{0, 1, 1, 1}));
+}
