@@ -190,8 +190,9 @@ void EncounterManager::DimOtherGlows(PerpManager* selectedPerp,
             continue;
         }
         if (!InTheFight(*perp)) continue;
-        const bool chosen = std::any_of(selectedPerps->begin(), selectedPerps->end(),
-                                        [perp](const engine::Ref<PerpManager>& p) { return p.TryGet() == perp; });
+        const bool chosen =
+            std::any_of(selectedPerps->begin(), selectedPerps->end(),
+                        [perp](const engine::Ref<PerpManager>& p) { return p.TryGet() == perp; });
         glow.SetColour(chosen ? TargetGlow::kLit : TargetGlow::kDimmed);
     }
 }

@@ -18,7 +18,8 @@ bool TutorialGlowInUse() {
 }  // namespace
 
 TargetGlow TargetGlow::InUse(const PerpManager& perp) {
-    if (TutorialGlowInUse()) return {perp.tutorialTargetingGlow.TryGet(), perp.tutorialTargetingGlowSprite.TryGet()};
+    if (TutorialGlowInUse())
+        return {perp.tutorialTargetingGlow.TryGet(), perp.tutorialTargetingGlowSprite.TryGet()};
     return {perp.targetingGlow.TryGet(), perp.targetingGlowSprite.TryGet()};
 }
 

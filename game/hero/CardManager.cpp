@@ -164,22 +164,25 @@ engine::Routine CardManager::CardFollowInput() {
         if (const engine::Camera* camera = cardCam.TryGet()) {
             const engine::Vector2 p = engine::Input::pointerPosition();
             // The pointer's point at the depth the held card keeps.
-            const float depth = engine::Vector3::Dot(engine::Vector3{0, 0, zValue} - camera->transform()->position(),
-                                                     camera->transform()->forward());
+            const float depth =
+                engine::Vector3::Dot(engine::Vector3{0, 0, zValue} - camera->transform()->position(),
+                                     camera->transform()->forward());
             const engine::Vector3 aim = camera->ScreenToWorldPoint({p.x, p.y, depth});
             const engine::Vector3 at = transform()->position();
-            const engine::Vector3 step =
-                engine::Mathf::MoveTowards(engine::Vector3{at.x, at.y, zValue}, engine::Vector3{aim.x, aim.y, zValue},
-                                           moveSpeed * engine::Time::deltaTime());
+            const engine::Vector3 step = engine::Mathf::MoveTowards(engine::Vector3{at.x, at.y, zValue},
+                                                                    engine::Vector3{aim.x, aim.y, zValue},
+                                                                    moveSpeed * engine::Time::deltaTime());
             cardMovement = step;
             transform()->SetPosition(step);
         }
         // A hold is no tap: the tab closes (once; closing again would only replay its animation).
-        if (KorvanDeckManager* decks = KorvanDeckManager::Instance(); decks && decks->cardInfoVisible &&
-                                                                      engine::Time::time() - decks->mouseDownTime > decks->userTapTiming)
+        if (KorvanDeckManager* decks = KorvanDeckManager::Instance();
+            decks && decks->cardInfoVisible &&
+            engine::Time::time() - decks->mouseDownTime > decks->userTapTiming)
             decks->HideCardInfoTab();
         if (!cardAgainstPerp)
-            if (PlayerHeadAnimController* head = PlayerHeadAnimController::Instance()) head->HoveringOverHead();
+            if (PlayerHeadAnimController* head = PlayerHeadAnimController::Instance())
+                head->HoveringOverHead();
         co_await engine::NextFrame{};
     }
 }
@@ -371,8 +374,9 @@ void CardManager::OnPointerReleased() {
             decks->OnCardUse(this, std::move(selection), aboveThreshold);
         }
     } else if (wasHeld) {
-        engine::Log::Info("CardManager: a card released while no fight runs, or while the hero's move is under way, "
-                          "goes back to its slot");
+        engine::Log::Info(
+            "CardManager: a card released while no fight runs, or while the hero's move is under way, "
+            "goes back to its slot");
         LetGo();
     }
     TurnOffGlows();

@@ -30,7 +30,8 @@ std::optional<bool> AimedAtPerps(CardEffect::EffectType effect) {
 
 bool PlayedOnTheSelection(CardEffect::EffectType effect) {
     return effect == CardEffect::EffectType::Damage || effect == CardEffect::EffectType::Special ||
-           effect == CardEffect::EffectType::ArmourPiercing || effect == CardEffect::EffectType::CharacterCard;
+           effect == CardEffect::EffectType::ArmourPiercing ||
+           effect == CardEffect::EffectType::CharacterCard;
 }
 
 bool BodyCamShown() {

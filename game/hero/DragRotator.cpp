@@ -25,13 +25,15 @@ void DragRotator::Update() {
     const engine::Vector3 position = transform()->position();
     const engine::Vector3 delta = position - prevPos;
     if (engine::Vector3::Dot(delta, delta) > EPSILON) {
-        pitchDeg = engine::Mathf::Clamp(pitchDeg + delta.y * pitch->forceMultiplier, pitch->minDegrees, pitch->maxDegrees);
-        rollDeg = engine::Mathf::Clamp(rollDeg - delta.x * roll->forceMultiplier, roll->minDegrees, roll->maxDegrees);
+        pitchDeg = engine::Mathf::Clamp(pitchDeg + delta.y * pitch->forceMultiplier, pitch->minDegrees,
+                                        pitch->maxDegrees);
+        rollDeg = engine::Mathf::Clamp(rollDeg - delta.x * roll->forceMultiplier, roll->minDegrees,
+                                       roll->maxDegrees);
     }
     pitchDeg = engine::Mathf::SmoothDamp(pitchDeg, 0, pitchVel, pitch->resetSeconds * SMOOTH_DAMP_SEC_FUDGE);
     rollDeg = engine::Mathf::SmoothDamp(rollDeg, 0, rollVel, roll->resetSeconds * SMOOTH_DAMP_SEC_FUDGE);
-    transform()->SetLocalRotation(
-        engine::Quaternion::Euler({originalAngles.x + pitchDeg, originalAngles.y + rollDeg, originalAngles.z}));
+    transform()->SetLocalRotation(engine::Quaternion::Euler(
+        {originalAngles.x + pitchDeg, originalAngles.y + rollDeg, originalAngles.z}));
     prevPos = position;
 }
 

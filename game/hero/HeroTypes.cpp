@@ -10,8 +10,8 @@
 #include "game/hero/DragRotatorInfo.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/KorvanTrait.h"
-#include "game/hero/PlayerHeadAnimController.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/hero/PlayerHeadAnimController.h"
 
 namespace game {
 

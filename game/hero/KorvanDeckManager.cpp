@@ -1,3 +1,8 @@
+// The hero's cards, in four sections:
+//   loadouts       - building, changing and restoring the four loadouts (Load, the Add and Update family)
+//   hand and pile  - the deal, the draw, the support hand, the swap and the card set's show and hide
+//   card use       - OnCardUse: a released card played on its target or put back
+//   card info tab  - the tab a tap opens, with its texts and bars
 #include "game/hero/KorvanDeckManager.h"
 
 #include <algorithm>
@@ -10,12 +15,12 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/EnumNames.h"
+#include "game/combat/PerpManager.h"
 #include "game/core/CardDatabase.h"
+#include "game/core/DebugManager.h"
 #include "game/core/ListExtensions.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoadManager.h"
-#include "game/core/DebugManager.h"
-#include "game/combat/PerpManager.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/CardTargeting.h"
 #include "game/hero/KorvanTrait.h"
@@ -27,6 +32,8 @@
 #include "game/presentation/PerpTargetingHandler.h"
 
 namespace game {
+
+// ---- Loadouts ------------------------------------------------------------------------------------
 
 namespace {
 
@@ -370,7 +377,8 @@ void KorvanDeckManager::ApplyTutorialHand() {
         if (CardPtr card = table ? table->FindByID(kLessonCards[part]) : nullptr)
             tutorial->LockAndSetCard(card);
         else
-            engine::Log::Error("KorvanDeckManager: the tutorial's card " + std::to_string(kLessonCards[part]) +
+            engine::Log::Error("KorvanDeckManager: the tutorial's card " +
+                               std::to_string(kLessonCards[part]) +
                                " is not in the card table; the hand is not fixed");
     } else if (tutorial->progress == TutorialProgress::Part5) {
         tutorial->GetDodgeEncounterCards();
@@ -410,11 +418,7 @@ void KorvanDeckManager::ResetMoveCost() {
             if (card) card->hasReducedMoveCost = false;
 }
 
-}  // namespace game
-
 // ---- The fight's hand and pile -------------------------------------------------------------------
-
-namespace game {
 
 namespace {
 
@@ -447,7 +451,8 @@ KorvanDeckManager::CardList* KorvanDeckManager::CurrentSupportList() {
     return SupportList(player ? player->currentDeck : -1);
 }
 
-void KorvanDeckManager::PlaceSlot(CardManager& slot, const std::vector<engine::Ref<engine::Transform>>& places) const {
+void KorvanDeckManager::PlaceSlot(CardManager& slot,
+                                  const std::vector<engine::Ref<engine::Transform>>& places) const {
     const size_t p = static_cast<size_t>(slot.cardPosInHand);
     if (slot.cardPosInHand >= 0 && p < places.size() && places[p])
         slot.transform()->SetPosition(places[p]->position());
@@ -499,7 +504,8 @@ void KorvanDeckManager::DrawNewCard(CardManager* slot) {
     if (!slot) return;
     const int p = slot->cardPosInHand;
     if (p < 0 || p >= static_cast<int>(cardsOnDisplay.size())) {
-        engine::Log::Error("KorvanDeckManager.DrawNewCard: slot " + std::to_string(p) + " is not in the hand");
+        engine::Log::Error("KorvanDeckManager.DrawNewCard: slot " + std::to_string(p) +
+                           " is not in the hand");
         return;
     }
     PlaceSlot(*slot, offScreenCardTransforms);
@@ -512,7 +518,8 @@ void KorvanDeckManager::DrawNewCard(CardManager* slot) {
         shuffledDeck.push_back(inHand);
         inHand = std::move(newCard);
     } else {
-        engine::Log::Error("KorvanDeckManager.DrawNewCard: the played card stays in slot " + std::to_string(p));
+        engine::Log::Error("KorvanDeckManager.DrawNewCard: the played card stays in slot " +
+                           std::to_string(p));
     }
     slot->StyleCard(inHand);
     PlaceSlot(*slot, onScreenCardTransforms);
@@ -542,7 +549,8 @@ void KorvanDeckManager::UseSecondaryCard(CardManager* slot) {
 void KorvanDeckManager::UseInterrogationCard(CardManager* slot) {
     if (!slot) return;
     if (engine::Preferences::GetInt("Tutorial") == 0)
-        if (TutorialDataSceneManager* hints = TutorialDataSceneManager::Instance(); hints && hints->interrogationP2Obj)
+        if (TutorialDataSceneManager* hints = TutorialDataSceneManager::Instance();
+            hints && hints->interrogationP2Obj)
             hints->interrogationP2Obj->SetActive(false);
     PlaceSlot(*slot, onScreenInterrogationTransforms);
     const CardPtr card = slot->cardInstance;
@@ -723,7 +731,8 @@ void KorvanDeckManager::AfterPlay(CardManager* card, bool interrogationSpends) {
     }
 }
 
-void KorvanDeckManager::OnCardUse(CardManager* card, std::optional<std::vector<engine::Ref<PerpManager>>> selectedPerps,
+void KorvanDeckManager::OnCardUse(CardManager* card,
+                                  std::optional<std::vector<engine::Ref<PerpManager>>> selectedPerps,
                                   bool aboveThreshold) {
     cardHeld = false;
     PlaySound(&AudioManager::PlayUseCard);
@@ -735,11 +744,22 @@ void KorvanDeckManager::OnCardUse(CardManager* card, std::optional<std::vector<e
     const auto level = record->CurrentLevelRow();
     const std::optional<CardEffect::EffectType> effect =
         level ? std::optional(level->mainEffect->effectType) : std::nullopt;
-    PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
     auto refuse = [&](const char* reason, bool resetTargets) {
         DebugLog(reason);
         PlaySound(&AudioManager::PlayDropCard);
         PutBack(card, resetTargets);
+    };
+    // The play comes first, so that the move is made from the card before its slot is refilled.
+    auto play = [&](PerpManager* target, std::optional<std::vector<engine::Ref<PerpManager>>> selection,
+                    bool interrogationSpends) {
+        PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
+        if (!hero) {
+            engine::Log::Error("KorvanDeckManager.OnCardUse: no hero to play the card; it goes back");
+            PutBack(card, true);
+            return;
+        }
+        hero->PlayCard(record, target, std::move(selection));
+        AfterPlay(card, interrogationSpends);
     };
 
     if (record->areaOfEffect == AreaOfEffect::Drag && effect && PlayedOnTheSelection(*effect)) {
@@ -747,8 +767,7 @@ void KorvanDeckManager::OnCardUse(CardManager* card, std::optional<std::vector<e
             refuse("No selected perps present, putting back in hand", true);
             return;
         }
-        if (hero) hero->PlayCard(record, nullptr, std::move(selectedPerps));
-        AfterPlay(card, false);
+        play(nullptr, std::move(selectedPerps), false);
         return;
     }
     if (record->areaOfEffect == AreaOfEffect::Drag) {
@@ -777,15 +796,13 @@ void KorvanDeckManager::OnCardUse(CardManager* card, std::optional<std::vector<e
             engine::Log::Error("KorvanDeckManager.OnCardUse: a collider tagged Perp has no perp");
             refuse("Released over a non-intended interactive area, putting back in hand", true);
         } else {
-            if (hero) hero->PlayCard(record, target, std::move(selectedPerps));
-            AfterPlay(card, true);
+            play(target, std::move(selectedPerps), true);
         }
     } else if (over->CompareTag("Player")) {
         if (*atPerps) {
             refuse("Card type not for Korvan, putting back in hand", false);
         } else {
-            if (hero) hero->PlayCard(record, nullptr, std::nullopt);
-            AfterPlay(card, false);
+            play(nullptr, std::nullopt, false);
         }
     } else {
         refuse("Released over a non-intended interactive area, putting back in hand", true);
@@ -846,8 +863,8 @@ std::string KorvanDeckManager::GetSecondaryDescription(const BaseCard& card) {
             return p + "% chance to gain Advantage on Melee attacks";
         case SecondaryEffectType::Bleed:
         case SecondaryEffectType::Burn:
-            return p + "% chance to do " + d + " " + engine::EnumName(e.secondaryEffectType) + " damage for " + t +
-                   " moves";
+            return p + "% chance to do " + d + " " + engine::EnumName(e.secondaryEffectType) +
+                   " damage for " + t + " moves";
         case SecondaryEffectType::Daze:
             return p + "% chance to Daze the target for " + d + " moves";
         case SecondaryEffectType::Recover:
@@ -863,12 +880,13 @@ std::string KorvanDeckManager::GetSecondaryDescription(const BaseCard& card) {
         case SecondaryEffectType::CourageDown:
             return p + "% chance to Dishearten the target and decrease their courage by " + d;
         case SecondaryEffectType::Weaken:
-            return p + "% chance to Weaken the target and decrease the damage of the their next attack by " + d + "%";
+            return p + "% chance to Weaken the target and decrease the damage of the their next attack by " +
+                   d + "%";
         case SecondaryEffectType::Blind:
             return p + "% chance to Blind the targets, making them miss their next attack";
         case SecondaryEffectType::Wound:
-            return p + "% chance to Wound the target and increase their move count by " + d + " moves for " + t +
-                   "turns";
+            return p + "% chance to Wound the target and increase their move count by " + d + " moves for " +
+                   t + "turns";
         case SecondaryEffectType::ProjectileAdvantage:
             return p + "% chance to gain Advantage on Projectile attacks";
         default:
@@ -907,8 +925,7 @@ void KorvanDeckManager::DisplayCardInfoTab(CardManager* card) {
         SetText(damageText, engine::Format(format, value, topValue));
     SetFill(damageBarObj, Fill(static_cast<float>(value), static_cast<float>(topValue)));
     const int rows = record->LevelCount();
-    SetText(levelText,
-            engine::Format("Level: {0}/{1}", record->currentLevel, rows));
+    SetText(levelText, engine::Format("Level: {0}/{1}", record->currentLevel, rows));
     SetFill(levelBarObj, Fill(static_cast<float>(record->currentLevel), static_cast<float>(rows)));
     if (cardInfoAnim) {
         cardInfoAnim->ResetTrigger("UserInteracted");

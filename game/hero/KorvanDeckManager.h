@@ -83,7 +83,7 @@ public:
     int interrogationChanceIndex = 0;
     // The card info tab.
     engine::Ref<engine::Animator> cardInfoAnim;  // triggers "Spawn" (show) and "UserInteracted" (hide)
-    engine::Ref<game::StyleCard> cardTabCard;     // the large face inside the tab
+    engine::Ref<game::StyleCard> cardTabCard;    // the large face inside the tab
     engine::Ref<engine::TextMesh> cardNameText;
     engine::Ref<engine::TextMesh> cardDescriptionText;
     engine::Ref<engine::TextMesh> secondaryDescriptionText;
@@ -248,7 +248,6 @@ private:
     void PlaceSlot(CardManager& slot, const std::vector<engine::Ref<engine::Transform>>& places) const;
     CardList* CurrentMainDeck();
     CardList* CurrentSupportList();
-
 };
 
 }  // namespace game

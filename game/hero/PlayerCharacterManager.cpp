@@ -45,7 +45,8 @@ void Voice(const Move& move) {
 }
 
 void BenefitText(int value, BenefitTextColour colour) {
-    if (PlayerHeadAnimController* head = PlayerHeadAnimController::Instance()) head->DisplayBenefitText(value, colour);
+    if (PlayerHeadAnimController* head = PlayerHeadAnimController::Instance())
+        head->DisplayBenefitText(value, colour);
 }
 
 }  // namespace
@@ -128,8 +129,9 @@ void PlayerCharacterManager::CountDownStatusEffects() {
     }
 }
 
-void PlayerCharacterManager::LogPlay(const BaseCard& card, const CardLevel& level, const PerpManager* targetPerp,
-                                     const std::optional<std::vector<engine::Ref<PerpManager>>>& selectedPerps) const {
+void PlayerCharacterManager::LogPlay(
+    const BaseCard& card, const CardLevel& level, const PerpManager* targetPerp,
+    const std::optional<std::vector<engine::Ref<PerpManager>>>& selectedPerps) const {
     BattleLog("Player played card " + card.cardName + " with a move cost of " + to_string(card.moveCost));
     BattleLog("Card does " + to_string(level.mainEffect->effectValue) + " " +
               engine::EnumName(level.mainEffect->effectType));
@@ -163,8 +165,8 @@ void PlayerCharacterManager::TakeReadyStance(const BaseCard& card, const MovePtr
     }
     // Set first: the stance may be reached at once.
     if (manager) manager->waitingOnKorvanToBeReady = true;
-    model->SetReadyStance(card.korvanReadyStance, card.effectType, card.areaOfEffect, card.weaponSelectionState,
-                          move);
+    model->SetReadyStance(card.korvanReadyStance, card.effectType, card.areaOfEffect,
+                          card.weaponSelectionState, move);
 }
 
 void PlayerCharacterManager::SetCameraWaits(const BaseCard& card, bool withSelection) {
@@ -265,7 +267,8 @@ void PlayerCharacterManager::WeakenPlayerMove(int weakenPercentage) {
         nameplate->ShowMoveCount(to_string(currentMove->originalMoveCount));
         nameplate->UpdateHpAndApVisuals();
     }
-    if (EncounterManager* manager = EncounterManager::Instance()) manager->WeakenMove(currentMove, weakenPercentage);
+    if (EncounterManager* manager = EncounterManager::Instance())
+        manager->WeakenMove(currentMove, weakenPercentage);
 }
 
 void PlayerCharacterManager::Daze(const SecondaryEffects& effect) {
@@ -344,9 +347,11 @@ engine::Routine PlayerCharacterManager::UseDodgeCardRoutine() {
     }
     if (NewTutorialManager* tutorial = NewTutorialManager::Instance()) tutorial->UseDodgeEncounterCard();
     if (KorvanDeckManager* decks = KorvanDeckManager::Instance(); decks && decks->swapHandsObject)
-        if (auto* collider = decks->swapHandsObject->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
+        if (auto* collider = decks->swapHandsObject->GetComponent<engine::BoxCollider>())
+            collider->SetEnabled(false);
     readyToDodge = true;
-    if (TutorialDataSceneManager* hints = TutorialDataSceneManager::Instance(); hints && hints->useDodgeCardObj)
+    if (TutorialDataSceneManager* hints = TutorialDataSceneManager::Instance();
+        hints && hints->useDodgeCardObj)
         hints->useDodgeCardObj->SetActive(true);
 }
 

@@ -6,7 +6,15 @@
 namespace game {
 
 // The part of the tutorial being played; Part5 is the dodge lesson.
-enum class TutorialProgress : int32_t { Part1 = 0, Part2 = 1, Part3 = 2, Part4 = 3, Part5 = 4, Part6 = 5, Part7 = 6 };
+enum class TutorialProgress : int32_t {
+    Part1 = 0,
+    Part2 = 1,
+    Part3 = 2,
+    Part4 = 3,
+    Part5 = 4,
+    Part6 = 5,
+    Part7 = 6
+};
 
 }  // namespace game
 

@@ -21,7 +21,8 @@ void ModelAnimationController::SetAnimationState(ModelAnimationState state) {
 
 void ModelAnimationController::SetReadyStance(KorvanReadyStance /*stance*/, EffectType /*effectType*/,
                                               AreaOfEffect /*areaOfEffect*/,
-                                              WeaponSelectionState /*weaponSelectionState*/, MovePtr /*move*/) {
+                                              WeaponSelectionState /*weaponSelectionState*/,
+                                              MovePtr /*move*/) {
     // Undoes a turn towards a thrown weapon's target.
     if (isFpsKorvan) transform()->localEulerAngles = {0, 0, 0};
     SetAnimationState(ModelAnimationState::Ready);

@@ -46,7 +46,8 @@ public:
     std::vector<game::PerpManager*> perps;
 
     // The hand is dealt from `deck` (loadout 0); the perps are strong enough to take many cards.
-    explicit HandWorld(std::vector<std::shared_ptr<game::BaseCard>> deck, uint64_t seed = 7, int perpHealth = 1000)
+    explicit HandWorld(std::vector<std::shared_ptr<game::BaseCard>> deck, uint64_t seed = 7,
+                       int perpHealth = 1000)
         : fight(seed, 100, 0, HandFixtureOptions()) {
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
@@ -77,7 +78,9 @@ public:
     }
 
     // A finger drags the card of slot i onto the object, or onto an empty point of the screen.
-    void DragSlotTo(int i, const engine::GameObject& target) { app::Drag(PointOf(*Slot(i)->gameObject()), PointOf(target)); }
+    void DragSlotTo(int i, const engine::GameObject& target) {
+        app::Drag(PointOf(*Slot(i)->gameObject()), PointOf(target));
+    }
     void DragSlotTo(int i, engine::Vector2 point) { app::Drag(PointOf(*Slot(i)->gameObject()), point); }
     void TapSlot(int i) { app::Tap(PointOf(*Slot(i)->gameObject())); }
 

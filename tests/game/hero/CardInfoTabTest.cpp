@@ -21,7 +21,8 @@ namespace {
 using CardPtr = std::shared_ptr<BaseCard>;
 
 // A card at `level` of rows whose main values are `values`, the current row with the secondary effects.
-CardPtr Levelled(Effect effect, std::vector<int> values, int level, std::vector<SecondaryEffects> secondary = {}) {
+CardPtr Levelled(Effect effect, std::vector<int> values, int level,
+                 std::vector<SecondaryEffects> secondary = {}) {
     auto card = ActionCard(60, effect, values[0]);
     card->cardName = "TAB";
     card->cardDescription = "A card to read.";
@@ -51,13 +52,16 @@ TEST(CardInfoTab, TheSecondaryTextDescribesTheFirstEffectOfTheCurrentLevel) {
         {Secondary::Daze, "20% chance to Daze the target for 3 moves"},
         {Secondary::Recover, "20% chance to Recover 3"},
         {Secondary::Disarm, "20% chance to Disarm the target and remove all cards currently in their hand"},
-        {Secondary::Interrupt, "20% chance to Interrupt target's attack and set it back to its maximum move count"},
+        {Secondary::Interrupt,
+         "20% chance to Interrupt target's attack and set it back to its maximum move count"},
         {Secondary::CriticalHit, "20% chance to gain a Critical Hit and neutralize the target instantly"},
         {Secondary::AttackUp, "20% chance to get Attack Up on all other cards in hand by 3%"},
         {Secondary::CourageDown, "20% chance to Dishearten the target and decrease their courage by 3"},
-        {Secondary::Weaken, "20% chance to Weaken the target and decrease the damage of the their next attack by 3%"},
+        {Secondary::Weaken,
+         "20% chance to Weaken the target and decrease the damage of the their next attack by 3%"},
         {Secondary::Blind, "20% chance to Blind the targets, making them miss their next attack"},
-        {Secondary::Wound, "20% chance to Wound the target and increase their move count by 3 moves for 2turns"},
+        {Secondary::Wound,
+         "20% chance to Wound the target and increase their move count by 3 moves for 2turns"},
         {Secondary::ProjectileAdvantage, "20% chance to gain Advantage on Projectile attacks"},
         {Secondary::Freeze, "Secondary Effect not accounted for, please add new cases to UpgradePanel"},
         {Secondary::NotSet, "Secondary Effect not accounted for, please add new cases to UpgradePanel"},
@@ -66,10 +70,12 @@ TEST(CardInfoTab, TheSecondaryTextDescribesTheFirstEffectOfTheCurrentLevel) {
     for (const Case& c : cases) {
         const SecondaryEffects first{c.type, 20, 3, 2};
         const SecondaryEffects second{Secondary::Blind, 90, 9, 9};
-        EXPECT_EQ(KorvanDeckManager::GetSecondaryDescription(*Levelled(Effect::Damage, {10}, 1, {first, second})),
-                  c.text);
+        EXPECT_EQ(
+            KorvanDeckManager::GetSecondaryDescription(*Levelled(Effect::Damage, {10}, 1, {first, second})),
+            c.text);
     }
-    EXPECT_EQ(KorvanDeckManager::GetSecondaryDescription(*Levelled(Effect::Damage, {10}, 1)), "No Secondary Effect");
+    EXPECT_EQ(KorvanDeckManager::GetSecondaryDescription(*Levelled(Effect::Damage, {10}, 1)),
+              "No Secondary Effect");
     // Only the current level counts.
     auto card = Levelled(Effect::Damage, {10, 12}, 2);
     (*card->cardLevel)[0]->secondaryEffects = {SecondaryEffects{Secondary::Blind, 5, 0, 0}};
@@ -104,7 +110,8 @@ TEST(CardInfoTab, TheTabShowsTheCardsValueAndLevelAgainstItsTop) {
         EXPECT_EQ(d->damageText->text, last) << name;
         EXPECT_FLOAT_EQ(d->damageBarObj->transform()->localScale.x, c.damageFill) << name;
         EXPECT_FLOAT_EQ(d->levelBarObj->transform()->localScale.x, c.levelFill) << name;
-        EXPECT_EQ(d->levelText->text, "Level: " + std::to_string(c.level) + "/" + std::to_string(c.values.size()));
+        EXPECT_EQ(d->levelText->text,
+                  "Level: " + std::to_string(c.level) + "/" + std::to_string(c.values.size()));
         EXPECT_EQ(d->cardNameText->text, "TAB");
         EXPECT_EQ(d->cardDescriptionText->text, "A card to read.");
         d->HideCardInfoTab();
@@ -129,7 +136,8 @@ TEST(CardInfoTab, TheTutorialsFirstCardsTellOfTheirLesson) {
         w.Slot(1)->StyleCard(jab);
         w.decks->DisplayCardInfoTab(w.Slot(0));
         EXPECT_EQ(w.decks->secondaryDescriptionText->text,
-                  tutorial == 0 ? "20% chance to Daze the target for 4 moves" : "50% chance to do 1 Bleed damage for 1 moves");
+                  tutorial == 0 ? "20% chance to Daze the target for 4 moves"
+                                : "50% chance to do 1 Bleed damage for 1 moves");
         w.decks->DisplayCardInfoTab(w.Slot(1));
         EXPECT_EQ(w.decks->secondaryDescriptionText->text,
                   tutorial == 0 ? "20% chance to gain Advantage on Melee attacks"

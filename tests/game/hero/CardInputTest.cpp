@@ -103,7 +103,9 @@ TEST(CardInput, AMultiTargetCardPicksPerpsInTheOrderTheFingerReachesThem) {
     int slot = 0;
     while (w.decks->cardsOnDisplay[static_cast<size_t>(slot)] != deck[0]) ++slot;
     ASSERT_EQ(w.Slot(slot)->selectionLimit, 2);
-    const auto at = [&](int perp) { return HandWorld::PointOf(*w.perps[static_cast<size_t>(perp)]->gameObject()); };
+    const auto at = [&](int perp) {
+        return HandWorld::PointOf(*w.perps[static_cast<size_t>(perp)]->gameObject());
+    };
 
     w.Frame(HandWorld::PointOf(*w.Slot(slot)->gameObject()), true);
     w.Frame(at(2), true);  // coming from empty space: picked at once
@@ -127,21 +129,22 @@ TEST(CardInput, AMultiTargetCardPicksPerpsInTheOrderTheFingerReachesThem) {
 
 TEST(CardInput, RestingOnOnePerpPicksItAgainEveryHoldUntilTheSelectionIsFull) {
     {
-    std::vector<CardPtr> deck = DamageDeck();
-    for (auto& card : deck) card->CurrentLevelRow()->mainEffect->draggingDamage = std::vector<int32_t>{3, 3, 3};
-    HandWorld w(deck);
-    CardManager* slot = w.Slot(1);
-    const engine::Vector2 perp = HandWorld::PointOf(*w.perps[1]->gameObject());
-    w.Frame(HandWorld::PointOf(*slot->gameObject()), true);
-    w.Frame(perp, true);
-    EXPECT_EQ(slot->selectedPerps.size(), 1u);
-    for (int f = 0; f < 13; ++f) w.Frame(perp, true);
-    EXPECT_EQ(slot->selectedPerps.size(), 1u) << "picked again before half a second";
-    for (int f = 0; f < 40; ++f) w.Frame(perp, true);
-    EXPECT_EQ(slot->selectedPerps.size(), 3u);
-    for (const auto& p : slot->selectedPerps) EXPECT_EQ(p.TryGet(), w.perps[1]);
+        std::vector<CardPtr> deck = DamageDeck();
+        for (auto& card : deck)
+            card->CurrentLevelRow()->mainEffect->draggingDamage = std::vector<int32_t>{3, 3, 3};
+        HandWorld w(deck);
+        CardManager* slot = w.Slot(1);
+        const engine::Vector2 perp = HandWorld::PointOf(*w.perps[1]->gameObject());
+        w.Frame(HandWorld::PointOf(*slot->gameObject()), true);
+        w.Frame(perp, true);
+        EXPECT_EQ(slot->selectedPerps.size(), 1u);
+        for (int f = 0; f < 13; ++f) w.Frame(perp, true);
+        EXPECT_EQ(slot->selectedPerps.size(), 1u) << "picked again before half a second";
+        for (int f = 0; f < 40; ++f) w.Frame(perp, true);
+        EXPECT_EQ(slot->selectedPerps.size(), 3u);
+        for (const auto& p : slot->selectedPerps) EXPECT_EQ(p.TryGet(), w.perps[1]);
 
-    w.Frame(perp, false);
+        w.Frame(perp, false);
     }
     // A single-target card keeps no selection: the release names only the perp under it.
     HandWorld single(DamageDeck());

@@ -67,17 +67,17 @@ TEST(HandCycle, ManyPlaysNeitherLoseNorDoubleACardAndThePreviewIsAlwaysDrawnNext
         EXPECT_EQ(w.decks->shuffledDeck.back(), played) << play;
         EXPECT_EQ(w.decks->shuffledDeck.size(), 5u) << play;
         EXPECT_EQ(w.CardsInPlay(), all) << play;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(w.Slot(i)->cardInstance, w.decks->cardsOnDisplay[static_cast<size_t>(i)]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(w.Slot(i)->cardInstance, w.decks->cardsOnDisplay[static_cast<size_t>(i)]);
         ASSERT_TRUE(w.fight.RunUntilIdle()) << play;
     }
 }
 
 TEST(HandCycle, TheSupportHandComesInFrontAndSpendsUsesAndCopiesOfItsCards) {
     HandWorld w(Deck(8));
-    const std::vector<CardPtr> support = {SupportCard(31, SpecialCardType::Use, 1, 0),
-                                          SupportCard(32, SpecialCardType::Quantity, 0, 2),
-                                          SupportCard(33, SpecialCardType::Quantity, 2, 0),
-                                          SupportCard(34, SpecialCardType::Use, 3, 0)};
+    const std::vector<CardPtr> support = {
+        SupportCard(31, SpecialCardType::Use, 1, 0), SupportCard(32, SpecialCardType::Quantity, 0, 2),
+        SupportCard(33, SpecialCardType::Quantity, 2, 0), SupportCard(34, SpecialCardType::Use, 3, 0)};
     w.decks->altHand1 = support;
     w.decks->DisplayStarterHand();
     CardManager* alt[4];
@@ -94,7 +94,9 @@ TEST(HandCycle, TheSupportHandComesInFrontAndSpendsUsesAndCopiesOfItsCards) {
     EXPECT_TRUE(alt[2]->isDisabled);
 
     // The last use of a card: spent, and it stays out when the hand is enabled again.
-    const auto playSupport = [&](int i) { app::Drag(HandWorld::PointOf(*alt[i]->gameObject()), HandWorld::PointOf(*w.Head())); };
+    const auto playSupport = [&](int i) {
+        app::Drag(HandWorld::PointOf(*alt[i]->gameObject()), HandWorld::PointOf(*w.Head()));
+    };
     playSupport(0);
     EXPECT_EQ(w.fight.hero->playedCardDetails, support[0]);
     EXPECT_EQ(support[0]->numberOfUses, 0);
@@ -113,8 +115,9 @@ TEST(HandCycle, TheSupportHandComesInFrontAndSpendsUsesAndCopiesOfItsCards) {
 
 TEST(HandCycle, HidingTheCardsAfterAFightPutsTheMainHandBackInFront) {
     HandWorld w(Deck(8));
-    w.decks->altHand1 = {SupportCard(31, SpecialCardType::Use, 2, 0), SupportCard(32, SpecialCardType::Use, 2, 0),
-                         SupportCard(33, SpecialCardType::Use, 2, 0), SupportCard(34, SpecialCardType::Use, 2, 0)};
+    w.decks->altHand1 = {
+        SupportCard(31, SpecialCardType::Use, 2, 0), SupportCard(32, SpecialCardType::Use, 2, 0),
+        SupportCard(33, SpecialCardType::Use, 2, 0), SupportCard(34, SpecialCardType::Use, 2, 0)};
     w.decks->DisplayStarterHand();
     app::Tap(HandWorld::PointOf(*w.decks->swapHandsObject));
     w.fight.engine->RunFor(0.6);

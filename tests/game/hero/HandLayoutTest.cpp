@@ -34,8 +34,10 @@ TEST(CardScreenScaler, TallScreensTakeTheirOwnScaleAndPlace) {
         scaler->defaultScale = 1.0f;
         scaler->defaultPos = {0, -1, 0};
         engine::GameObject* object = engine::Instantiate(scaler->gameObject());
-        EXPECT_EQ(object->transform()->localScale, engine::Vector3::One() * (c.tall ? 0.8f : 1.0f)) << c.width;
-        EXPECT_EQ(object->transform()->localPosition, (engine::Vector3{0, c.tall ? 1.0f : -1.0f, 0})) << c.width;
+        EXPECT_EQ(object->transform()->localScale, engine::Vector3::One() * (c.tall ? 0.8f : 1.0f))
+            << c.width;
+        EXPECT_EQ(object->transform()->localPosition, (engine::Vector3{0, c.tall ? 1.0f : -1.0f, 0}))
+            << c.width;
     }
 }
 
@@ -88,9 +90,12 @@ TEST(DragRotator, AMovedObjectTiltsWithinItsLimitsAndSpringsBack) {
 
 TEST(CardInfoInteractionBehaviour, WhileTheTabShowsATapAnywhereClosesIt) {
     testsupport::HandWorld w(std::vector<std::shared_ptr<BaseCard>>{
-        testsupport::ActionCard(1, CardEffect::EffectType::Damage, 5), testsupport::ActionCard(2, CardEffect::EffectType::Damage, 5),
-        testsupport::ActionCard(3, CardEffect::EffectType::Damage, 5), testsupport::ActionCard(4, CardEffect::EffectType::Damage, 5),
-        testsupport::ActionCard(5, CardEffect::EffectType::Damage, 5), testsupport::ActionCard(6, CardEffect::EffectType::Damage, 5)});
+        testsupport::ActionCard(1, CardEffect::EffectType::Damage, 5),
+        testsupport::ActionCard(2, CardEffect::EffectType::Damage, 5),
+        testsupport::ActionCard(3, CardEffect::EffectType::Damage, 5),
+        testsupport::ActionCard(4, CardEffect::EffectType::Damage, 5),
+        testsupport::ActionCard(5, CardEffect::EffectType::Damage, 5),
+        testsupport::ActionCard(6, CardEffect::EffectType::Damage, 5)});
     // A catcher over the whole card view, in front of the cards.
     auto* catcherObject = engine::GameObject::Create("TapCatcher");
     catcherObject->transform()->SetPosition({0, -20, -5});

@@ -100,7 +100,8 @@ TEST(OnCardUse, EachReleaseIsPlayedOnItsTargetOrPutBackWithItsReason) {
 
         EXPECT_FALSE(w.decks->cardHeld) << c.name;
         EXPECT_EQ(static_cast<bool>(w.fight.hero->currentMove), c.played) << c.name;
-        EXPECT_EQ(w.decks->cardsOnDisplay[0] != hand[0], c.played) << c.name << ": the slot is refilled only after a play";
+        EXPECT_EQ(w.decks->cardsOnDisplay[0] != hand[0], c.played)
+            << c.name << ": the slot is refilled only after a play";
         EXPECT_EQ(slot->transform()->position(), place) << c.name;
         if (c.reason) {
             EXPECT_TRUE(log.Contains(c.reason)) << c.name;
@@ -125,7 +126,9 @@ TEST(OnCardUse, ADragCardPlaysOnItsSelectionWhereverItIsReleased) {
         engine::LogCapture log;
         PointAt(w, Over::Nothing);
         Selection selection;
-        if (withSelection) selection = std::vector<engine::Ref<PerpManager>>{engine::Ref(w.perps[0]), engine::Ref(w.perps[2])};
+        if (withSelection)
+            selection =
+                std::vector<engine::Ref<PerpManager>>{engine::Ref(w.perps[0]), engine::Ref(w.perps[2])};
         w.decks->OnCardUse(w.Slot(1), selection, true);
         const auto move = w.fight.hero->currentMove;
         EXPECT_EQ(static_cast<bool>(move), withSelection);
@@ -208,6 +211,7 @@ TEST(OnCardUse, ACardWithoutALevelRowIsPutBack) {
     w.Slot(0)->StyleCard(broken);
     w.decks->OnCardUse(w.Slot(0), std::nullopt, true);
     EXPECT_FALSE(w.fight.hero->currentMove);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unrecognised effect type, cannot set up correct ray."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Unrecognised effect type, cannot set up correct ray."));
     EXPECT_EQ(w.decks->cardsOnDisplay[0], broken);
 }

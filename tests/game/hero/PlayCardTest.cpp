@@ -61,7 +61,8 @@ TEST(PlayCard, TheTargetIsTheHeroWithoutAPerpAndASelectionWinsOverAPerp) {
     EXPECT_FALSE(w.fight.hero->currentMove->targetPerp.IsSet());
     ASSERT_TRUE(w.fight.RunUntilIdle());
 
-    const Selection both = std::vector<engine::Ref<PerpManager>>{engine::Ref(w.perps[2]), engine::Ref(w.perps[0])};
+    const Selection both =
+        std::vector<engine::Ref<PerpManager>>{engine::Ref(w.perps[2]), engine::Ref(w.perps[0])};
     w.fight.hero->PlayCard(ActionCard(52, Effect::Damage, 5), w.perps[1], both);
     const MovePtr move = w.fight.hero->currentMove;
     EXPECT_FALSE(move->targetPerp.IsSet());
@@ -150,7 +151,9 @@ TEST(PlayCard, TheCardsWaitsGoToTheCamera) {
     w.fight.hero->PlayCard(shot, w.perps[0], std::nullopt);
     EXPECT_FLOAT_EQ(camera->projectileWait, 0.7f);
     ASSERT_TRUE(w.fight.RunUntilIdle());
-    w.fight.hero->PlayCard(shot, nullptr, std::vector<engine::Ref<PerpManager>>{engine::Ref(w.perps[0]), engine::Ref(w.perps[1])});
+    w.fight.hero->PlayCard(
+        shot, nullptr,
+        std::vector<engine::Ref<PerpManager>>{engine::Ref(w.perps[0]), engine::Ref(w.perps[1])});
     EXPECT_EQ(camera->multiShotWaits, shot->multiShotWait);
     ASSERT_TRUE(w.fight.RunUntilIdle());
 
@@ -238,10 +241,12 @@ TEST(HeroEffects, AttackUpRaisesTheDamageCardsInHandOnceUntilEachIsPlayed) {
         EXPECT_EQ(effect.effectValue, raised ? 14 : 12) << i;
         EXPECT_EQ(w.Slot(static_cast<int>(i))->attackUpEffect->activeSelf(), raised) << i;
     }
-    const bool dragCardInHand = std::count(w.decks->cardsOnDisplay.begin(), w.decks->cardsOnDisplay.end(), deck[0]) > 0;
+    const bool dragCardInHand =
+        std::count(w.decks->cardsOnDisplay.begin(), w.decks->cardsOnDisplay.end(), deck[0]) > 0;
     EXPECT_EQ(*deck[0]->CurrentLevelRow()->mainEffect->draggingDamage,
               dragCardInHand ? (std::vector<int32_t>{6, 10}) : (std::vector<int32_t>{5, 8}));
-    for (const CardPtr& card : w.decks->shuffledDeck) EXPECT_EQ(card->CurrentLevelRow()->mainEffect->effectValue, 12);
+    for (const CardPtr& card : w.decks->shuffledDeck)
+        EXPECT_EQ(card->CurrentLevelRow()->mainEffect->effectValue, 12);
 
     for (int slot = 0; slot < 4; ++slot) {
         const CardPtr card = w.decks->cardsOnDisplay[static_cast<size_t>(slot)];
