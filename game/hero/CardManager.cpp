@@ -15,6 +15,7 @@
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerHeadAnimController.h"
+#include "game/menus/Settings.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EnvironmentCameraHandler.h"
 #include "game/presentation/PerpTargetingHandler.h"
@@ -216,7 +217,7 @@ void CardManager::Update() {
 void CardManager::OnPointerPressed() {
     EncounterManager* manager = EncounterManager::Instance();
     KorvanDeckManager* decks = KorvanDeckManager::Instance();
-    if (PointerOverUI() || CardsLocked(manager) || !decks || !cardInstance) return;
+    if (Settings::IsPointerOverUIObject() || CardsLocked(manager) || !decks || !cardInstance) return;
     auto recordPress = [&] {
         decks->mouseDownTime = engine::Time::time();
         isSelected = true;
@@ -244,7 +245,7 @@ void CardManager::OnPointerPressed() {
 }
 
 void CardManager::OnPointerDragged() {
-    if (isTraitCard || !isSelected || PointerOverUI()) return;
+    if (isTraitCard || !isSelected || Settings::IsPointerOverUIObject()) return;
     if (cardAgainstPerp)
         DragAtPerps();
     else
@@ -351,7 +352,7 @@ void CardManager::OnPointerReleased() {
     EncounterManager* manager = EncounterManager::Instance();
     KorvanDeckManager* decks = KorvanDeckManager::Instance();
     const bool wasHeld = isSelected;
-    if (PointerOverUI()) {
+    if (Settings::IsPointerOverUIObject()) {
         // Released over the UI, the card is not played, yet it must not stay on the pointer.
         if (wasHeld) LetGo();
     } else if (!CardsLocked(manager) && decks) {
@@ -387,7 +388,7 @@ void CardManager::OnPointerReleased() {
 
 void CardManager::OnPointerTapped() {
     KorvanDeckManager* decks = KorvanDeckManager::Instance();
-    if (PointerOverUI() || !decks || !cardInstance) return;
+    if (Settings::IsPointerOverUIObject() || !decks || !cardInstance) return;
     if (isTraitCard && TraitFill() >= 1) return;
     const float held = engine::Time::time() - decks->mouseDownTime;
     if (held > decks->userTapTiming && decks->cardInfoVisible) {

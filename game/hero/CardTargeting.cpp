@@ -3,8 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/EventSystem.h"
-#include "game/menus/Settings.h"
 #include "game/presentation/CardCam.h"
 #include "game/presentation/EnvironmentCameraHandler.h"
 
@@ -55,12 +53,6 @@ std::optional<engine::RayHit> RayFromPointer(const engine::Camera* camera) {
     if (!camera) return std::nullopt;
     const engine::Vector2 p = engine::Input::pointerPosition();
     return engine::Physics::Raycast(camera->ScreenPointToRay({p.x, p.y, 0}));
-}
-
-bool PointerOverUI() {
-    // Through the settings panel where the scene has it; the answer is the UI's own either way.
-    if (const Settings* settings = Settings::Instance()) return settings->IsPointerOverUIObject();
-    return engine::EventSystem::Current().IsPointerOverUIObject();
 }
 
 }  // namespace game

@@ -23,7 +23,5 @@ engine::Camera* PerpPickCamera();
 engine::Camera* HeroPickCamera();
 // The nearest hit of the camera's ray through the pointer, with no length limit; none without a camera.
 std::optional<engine::RayHit> RayFromPointer(const engine::Camera* camera);
-// Input over the UI is not meant for the cards.
-bool PointerOverUI();
 
 }  // namespace game

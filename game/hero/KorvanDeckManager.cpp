@@ -27,6 +27,7 @@
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/NewTutorialManager.h"
+#include "game/menus/Settings.h"
 #include "game/menus/TutorialDataSceneManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/PerpTargetingHandler.h"
@@ -599,7 +600,7 @@ void KorvanDeckManager::ManageMainHand(bool toEnable) {
 void KorvanDeckManager::Update() {
     if (!engine::Input::GetPointerDown() || !cardCam || !swapHandsObject) return;
     const EncounterManager* manager = EncounterManager::Instance();
-    if (!manager || !manager->isPlaying || PointerOverUI()) return;
+    if (!manager || !manager->isPlaying || Settings::IsPointerOverUIObject()) return;
     const auto hit = RayFromPointer(cardCam.TryGet());
     if (hit && hit->gameObject.TryGet() == swapHandsObject.TryGet()) StartCoroutine(SwapHand());
 }

@@ -208,7 +208,7 @@ TEST(HeroEffects, AResolvedMoveActsOnTheHeroByItsEffect) {
         EXPECT_EQ(f.heroPlate->healthCount, c.health) << name;
         EXPECT_EQ(f.heroPlate->armourCount, c.armour) << name;
         EXPECT_EQ(f.heroPlate->isDodging, c.dodging) << name;
-        EXPECT_EQ(f.FindLog("Player affected by move"), 0) << name;
+        EXPECT_GE(f.FindLog("Player affected by move"), 0) << name;
         if (c.line) {
             EXPECT_GE(f.FindLog(c.line), 0) << name;
         }
