@@ -159,4 +159,12 @@ void EncounterManager::PerpSurrendered(PerpManager* perp) {
     if (Encounter* e = Encounter::instance.TryGet()) e->CheckForEnd();
 }
 
+void EncounterManager::ChangeToInterrogationView() {
+    if (encounterCore) encounterCore->StopCoreRoutine();
+    moves.clear();
+    if (Encounter* current = Encounter::instance.TryGet()) current->inInterrogation = true;
+    isPlaying = true;
+    korvanPlayedCard = false;
+}
+
 }  // namespace game

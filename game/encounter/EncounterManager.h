@@ -28,6 +28,8 @@ public:
     int korvansMoveCount = 0;
     // The hero's model is still moving into the ready stance of the card just played.
     bool waitingOnKorvanToBeReady = false;
+    // The hero's intimidation has played: the interrogated perp may answer.
+    bool readyForPerpAnswer = false;
     engine::Ref<PerpManager> interrogationPerp;
     int playerCardPlays = 0;  // the turn counter; interrogation cards do not count
     std::vector<engine::Ref<PerpManager>> arrestedPerps;
@@ -61,6 +63,9 @@ public:
     void KnockoutPerp(PerpManager* perp);
     void PerpRecovered(PerpManager* perp);
     void PerpSurrendered(PerpManager* perp);
+
+    // The fight stops for an interrogation: the queue is emptied and the core routine stopped.
+    void ChangeToInterrogationView();
 
 private:
     // The three edits share one search: the last-queued move of the same origin.

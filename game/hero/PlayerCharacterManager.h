@@ -57,6 +57,34 @@ public:
     void CancelBlind();
     void Confusion(int turnEffectCount);
     void Thief(int turnEffectCount);
+
+    // The hero's props on every registered model, hidden when the animation state that used them ends.
+    void TurnOffNightstick();
+    void TurnOffBootKnife();
+    void TurnOffShotgun();
+    void TurnOffMk2Pellator();
+    void TurnOffMk1Pellator();
+    void TurnOffSnubGun();
+    void TurnOffPikeron();
+    void TurnOffMedPack();
+    void TurnOffArmourPack();
+    void TurnOffPolygraph();
+    void TurnOffHandcuffs();
+    void TurnOffEMPGrenade();
+    void TurnOffFlashBangGrenade();
+    void TurnOffPlasmaGrenade();
+    void TurnOffConcussionGrenade();
+    void TurnOffFragGrenade();
+    void TurnOffSmokeGrenade();
+    void TurnOffChokeGrenade();
+    void TurnOffAllEquipment();
+    void TurnOffAllFPSKorvanEquipment();
+    // The first-person model faces ahead again after turning towards a thrown weapon's target.
+    void ResetKorvanPosition();
+
+private:
+    // Calls the same operation on every registered model, in registration order.
+    void OnEveryModel(void (ModelAnimationController::*operation)(), bool onlyFirstPerson = false);
 };
 
 }  // namespace game
