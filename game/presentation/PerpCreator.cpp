@@ -624,6 +624,12 @@ void PerpCreator::TriggerPerpRecoil(PerpManager& perp) {
     AddPerpAnimation(back, true);
 }
 
+bool PerpCreator::IsDamageEvent(const std::string& eventName) {
+    for (const EventRow& row : kEvents)
+        if (eventName == row.event) return true;
+    return false;
+}
+
 void PerpCreator::HandleEvent(engine::TrackEntry& /*entry*/, const engine::RigEvent& event) {
     for (const EventRow& row : kEvents) {
         if (event.name != row.event) continue;

@@ -83,6 +83,8 @@ public:
 
     // The idle animation of a weapon on the rig; "" for a weapon with none.
     static std::string IdleAnimation(WeaponName weapon, bool heavyRig);
+    // Whether the event of an attack animation lands its damage.
+    static bool IsDamageEvent(const std::string& eventName);
     // The looping animation of a pose on the rig; "" for a pose of the other rig and for None.
     static std::string PoseAnimation(PerpPose pose, bool heavyRig);
 

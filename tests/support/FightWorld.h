@@ -224,7 +224,8 @@ public:
         if (card->korvanReadyStance != game::KorvanReadyStance::None && hero->fpsKorvanAnimController) {
             manager->waitingOnKorvanToBeReady = true;
             hero->fpsKorvanAnimController->SetReadyStance(card->korvanReadyStance, card->effectType,
-                                                          card->areaOfEffect, card->weaponSelectionState, move);
+                                                          card->areaOfEffect, card->weaponSelectionState,
+                                                          move);
         }
         manager->AddMove(move, true);
         heroPlate->ShowMoveCount(std::to_string(move->moveCount));

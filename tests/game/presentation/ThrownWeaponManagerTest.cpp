@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "engine/anim/Mathf.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
@@ -72,7 +71,8 @@ TEST(ThrownWeapons, FlightsEndOnTheirTargetsOnGameTime) {
         bool knife;
         bool withTarget;
         int frameRate;
-    } cases[] = {{true, true, 30}, {false, true, 30}, {false, false, 30}, {false, true, 60}, {true, true, 20}};
+    } cases[] = {
+        {true, true, 30}, {false, true, 30}, {false, false, 30}, {false, true, 60}, {true, true, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.knife ? "knife" : "grenade") + (c.withTarget ? "" : " without a perp") +
                      " at " + std::to_string(c.frameRate));
@@ -108,8 +108,8 @@ TEST(ThrownWeapons, FlightsEndOnTheirTargetsOnGameTime) {
         // The last frame drawn in the air is within one frame's step of the landing place (and what is
         // left of the grenade's arc).
         const engine::Vector3 target = !c.withTarget ? engine::Vector3{0, 0, 40}
-                                       : c.knife      ? engine::Vector3{-3, 6, 25}
-                                                      : engine::Vector3{-3, 1, 25};
+                                       : c.knife     ? engine::Vector3{-3, 6, 25}
+                                                     : engine::Vector3{-3, 1, 25};
         const float step = engine::Mathf::Distance(origin, target) / (0.5f * static_cast<float>(c.frameRate));
         EXPECT_LT(engine::Mathf::Distance(landed, target), step + 0.5f);
     }
