@@ -1,0 +1,268 @@
+// The shipped hero controller and perp rigs against every card and weapon of the shipped tables: each
+// turn they present ends because the presentation raised its signal, never by a fallback.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/RigData.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameTypes.h"
+#include "game/core/ArmouryDatabase.h"
+#include "game/core/CardDatabase.h"
+#include "game/core/PerpCardDatabase.h"
+#include "game/presentation/PerpCreator.h"
+#include "game/presentation/PerspectiveCameraHandler.h"
+#include "tests/support/FightWorld.h"
+#include "tests/support/RigAttackPerp.h"
+
+using namespace game;
+using testsupport::FightWorld;
+using testsupport::PerpAttackCard;
+
+namespace {
+
+// The shipped cards and the weapons perps carry, read once from the Data scene.
+struct ShippedTables {
+    std::vector<std::shared_ptr<BaseCard>> cards;
+    std::set<WeaponName> weapons;
+
+    ShippedTables() {
+        engine::Engine e;
+        engine::RegisterEngineTypes();
+        RegisterGameTypes();
+        if (!e.Scenes().LoadScene("Data")) return;
+        cards = CardDatabase::Instance()->cards;
+        for (const auto& item : ArmouryDatabase::GetItemsByType(ArmouryType::Weapon))
+            weapons.insert(item->name);
+        for (const auto& card : PerpCardDatabase::Instance()->cards)
+            if (card->target == PerpTarget::Korvan) weapons.insert(card->equippedWeapon);
+    }
+    static const ShippedTables& Get() {
+        static const ShippedTables tables;
+        return tables;
+    }
+};
+
+// A fight presented by the shipped scenes: the encounter's camera and hit feedback, the hero models,
+// three perps on the standard rig.
+struct ShippedFight {
+    FightWorld w;
+    std::vector<PerpManager*> perps;
+
+    ShippedFight() {
+        engine::RegisterEngineTypes();
+        RegisterGameTypes();
+        engine::Destroy(w.camera->gameObject());
+        w.AddHeroModels();
+        w.engine->Scenes().LoadScene("Encounter", engine::LoadSceneMode::Additive);
+        w.camera = PerspectiveCameraHandler::Instance();
+        for (int i = 0; i < 3; ++i) {
+            auto* perp = w.AddPerp(100000, 0, {PerpAttackCard(50, 1)});
+            perp->transform()->SetPosition({-6.0f + 6.0f * static_cast<float>(i), 0, 40});
+            w.AddRig(perp, false, "Idle3_Parts Off");
+            perp->PickCard(true);  // a move that stays queued long after the hero's
+            perps.push_back(perp);
+        }
+        w.engine->RunFrame();
+    }
+
+    // The card's waits as the card play copies them into the camera.
+    void CopyCameraWaits(const BaseCard& card, bool withSelection) const {
+        PerspectiveCameraHandler& camera = *w.camera;
+        if (!card.isProjectile) {
+            camera.firstWait = card.meleeWaits.at(0);
+            camera.secondWait = card.meleeWaits.at(1);
+            camera.thirdWait = card.meleeWaits.at(2);
+        } else if (withSelection) {
+            camera.multiShotWaits = card.multiShotWait;
+        } else {
+            camera.projectileWait = card.projectileWait;
+        }
+    }
+};
+
+bool OnTheHero(const BaseCard& card) {
+    using E = CardEffect::EffectType;
+    const E main = card.CurrentLevelRow()->mainEffect->effectType;
+    return main == E::Health || main == E::Armour || main == E::Dodge;
+}
+
+// The perp attacks of each rig by the idle they start from, and the idle they return to.
+struct Attack {
+    const char* attack;
+    const char* then;
+};
+const std::map<std::string, std::vector<Attack>> kStandardAttacks = {
+    {"Knife_Idle", {{"Knife_Attack", "Knife_Idle"}}},
+    {"Bat_Idle", {{"Bat_Attack", "Bat_Idle"}}},
+    {"Throw_Idle", {{"Throw", "Throw_Idle"}}},
+    {"Idle3_Parts Off", {{"Punch_Right", "Idle3_Parts Off"}, {"Punch_Left", "Idle3_Parts Off"}}},
+    {"Handgun_Idle", {{"Handgun_Shoot", "Handgun_Idle"}}},
+    {"Uzi_Idle", {{"Uzi_Shoot", "Uzi_Idle"}}},
+    {"Rifle_Idle", {{"Rifle_Shoot", "Rifle_Idle"}}},
+    {"Shotgun_Idle", {{"Shotgun_Shoot", "Shotgun_Idle"}}},
+};
+const std::map<std::string, std::vector<Attack>> kHeavyAttacks = {
+    {"Melee_Idle", {{"Melee_Attack", "Melee_Idle"}}},
+    {"Idle1_Parts Off", {{"Punch_Right", "Idle1_Parts Off"}}},
+    {"BigMelee1_Idle", {{"BigMelee1_Attack", "BigMelee1_Idle"}}},
+    {"Handgun_Idle", {{"Handgun_Shoot", "Handgun_Idle"}}},
+    {"Biggun1_Idle", {{"Biggun1_Shoot", "Biggun1_Idle"}}},
+    {"Biggun2_Idle", {{"Biggun2_Shoot", "Biggun2_Idle"}}},
+};
+
+// The lines of that level, for a failure to show.
+std::string LinesOf(const engine::LogCapture& log, engine::LogLevel level) {
+    std::string text;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == level) text += line.text + "\n";
+    return text;
+}
+
+std::shared_ptr<const engine::RigData> LoadRig(const std::string& name) {
+    engine::Engine e;
+    return e.GetSystem<engine::AnimationSystem>().LoadRig(name, "the content check");
+}
+
+}  // namespace
+
+// Every card of the card table, played on perps (or on the hero) in a fight the shipped scenes present:
+// its ready stance is taken and ends the wait, its presentation ends and the move lands, and nothing
+// falls back or complains on the way.
+TEST(PacingContent, EveryCardsTurnEndsThroughTheShippedPresentation) {
+    const auto& cards = ShippedTables::Get().cards;
+    ASSERT_GT(cards.size(), 50u);
+    int played = 0;
+    for (const auto& card : cards) {
+        if (card->cardType != CardType::Action && card->cardType != CardType::SpecialAction &&
+            card->cardType != CardType::Interrogation)
+            continue;
+        SCOPED_TRACE(std::to_string(card->id) + " " + card->cardName);
+        ShippedFight f;
+        DebugManager::Instance()->debug = true;
+        engine::LogCapture log;
+        const bool selection = card->areaOfEffect == AreaOfEffect::Drag;
+        f.CopyCameraWaits(*card, selection);
+        if (OnTheHero(*card))
+            f.w.PlayHeroCard(card);
+        else if (selection)
+            f.w.PlayHeroCard(card, nullptr, {f.perps[1], f.perps[0]});
+        else
+            f.w.PlayHeroCard(card, f.perps[1]);
+        ASSERT_TRUE(f.w.RunUntilIdle(15)) << "the turn never ended";
+        EXPECT_GE(f.w.FindLog("--- Players move ended ---"), 0);
+        EXPECT_EQ(LinesOf(log, engine::LogLevel::Warning), "");
+        EXPECT_EQ(LinesOf(log, engine::LogLevel::Error), "");
+        ++played;
+    }
+    EXPECT_GT(played, 50);
+}
+
+// An interrogation card's intimidation, once its ready stance is taken, lets the perp answer.
+TEST(PacingContent, EveryInterrogationCardsIntimidationLetsThePerpAnswer) {
+    int checked = 0;
+    for (const auto& card : ShippedTables::Get().cards) {
+        if (card->cardType != CardType::Interrogation) continue;
+        SCOPED_TRACE(card->cardName);
+        ShippedFight f;
+        ModelAnimationController& model = *f.w.hero->fpsKorvanAnimController;
+        f.w.manager->waitingOnKorvanToBeReady = true;
+        model.SetReadyStance(card->korvanReadyStance, card->effectType, card->areaOfEffect,
+                             card->weaponSelectionState, std::make_shared<Move>());
+        ASSERT_TRUE(f.w.engine->RunUntil([&] { return !f.w.manager->waitingOnKorvanToBeReady; }, 3));
+        model.SetAnimationState(card->modelAnimState);
+        EXPECT_TRUE(f.w.engine->RunUntil([&] { return f.w.manager->readyForPerpAnswer; }, 5));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// Every weapon perps carry has an idle on its rig, and the attack from that idle lands its damage at its
+// one damage event and ends with its animation; the rig recoils from the idle and comes back to it.
+TEST(PacingContent, EveryPerpWeaponsAttackLandsThroughItsRig) {
+    const auto& weapons = ShippedTables::Get().weapons;
+    ASSERT_GT(weapons.size(), 10u);
+    for (WeaponName weapon : weapons) {
+        SCOPED_TRACE(engine::EnumName(weapon));
+        const bool heavy = !PerpCreator::IdleAnimation(weapon, true).empty();
+        const std::string idle = PerpCreator::IdleAnimation(weapon, heavy);
+        ASSERT_FALSE(idle.empty()) << "no idle on either rig";
+        const auto& table = heavy ? kHeavyAttacks : kStandardAttacks;
+        ASSERT_TRUE(table.count(idle)) << idle << " has no attack";
+        for (const Attack& attack : table.at(idle)) {
+            SCOPED_TRACE(attack.attack);
+            FightWorld w;
+            engine::LogCapture log;
+            auto* perp = w.AddPerp<testsupport::RigAttackPerp>(50, 0, {PerpAttackCard(1, 5)});
+            perp->attack = attack.attack;
+            perp->then = attack.then;
+            PerpCreator* rig = w.AddRig(perp, heavy, idle);
+            w.engine->RunFrame();
+            const MovePtr move = w.QueuePerpMove(perp, 1);
+            move->weaponName = weapon;
+            w.PlayHeroCard(testsupport::HeroCard(1, 5, CardEffect::EffectType::Damage, 1), perp);
+            ASSERT_TRUE(w.engine->RunUntil([&] { return perp->attacksStarted > 0; }, 5));
+            const double started = engine::Time::timeAsDouble();
+            const engine::RigAnimation* animation = rig->perpSkeleAnim->FindAnimation(attack.attack);
+            ASSERT_NE(animation, nullptr);
+            int damageEvents = 0;
+            float hitTime = 0;
+            for (const engine::RigEvent& e : animation->events)
+                if (PerpCreator::IsDamageEvent(e.name)) ++damageEvents, hitTime = e.time;
+            EXPECT_EQ(damageEvents, 1);
+            ASSERT_TRUE(w.engine->RunUntil([&] { return w.heroPlate->healthCount < 100; }, 3));
+            EXPECT_NEAR(engine::Time::timeAsDouble() - started, hitTime, 1.0 / 30 + 1e-6);
+            ASSERT_TRUE(w.engine->RunUntil([&] { return perp->selectedMove != move; }, 3));
+            EXPECT_NEAR(engine::Time::timeAsDouble() - started, animation->duration, 2.0 / 30 + 1e-6);
+            EXPECT_EQ(LinesOf(log, engine::LogLevel::Warning), "");
+
+            rig->ChangePerpAnimation(idle, true);
+            perp->selectedMove = move;
+            rig->TriggerPerpRecoil(*perp);
+            const std::string recoil = rig->perpSkeleAnim->state().GetCurrent(0)->animationName();
+            EXPECT_NE(recoil, idle) << "no recoil from the idle";
+            w.engine->RunFor(1);
+            EXPECT_EQ(rig->perpSkeleAnim->state().GetCurrent(0)->animationName(), idle);
+        }
+    }
+}
+
+// Both rigs carry what the perp Parts play besides attacks: downed, arrested and dead, the poses of
+// cutscenes; only attacks carry damage events, one each.
+TEST(PacingContent, RigsHoldEveryAnimationThePerpsPlay) {
+    for (bool heavy : {false, true}) {
+        SCOPED_TRACE(heavy ? "heavy" : "standard");
+        auto rig = LoadRig(heavy ? "HeavyPerp" : "StandardPerp");
+        ASSERT_NE(rig, nullptr);
+        std::set<std::string> expected = {"Death",  "Arrest_Idle", "Arrest_Wriggle",          "Arrest_Recoil",
+                                          "Recoil", "Dazed2",      heavy ? "Dazed1" : "Dazed"};
+        std::set<std::string> attacks;
+        for (const auto& [idle, list] : heavy ? kHeavyAttacks : kStandardAttacks) {
+            expected.insert(idle);
+            for (const Attack& a : list) {
+                attacks.insert(a.attack);
+                expected.insert(a.then);
+            }
+        }
+        for (int pose = 0; pose <= static_cast<int>(PerpPose::HeavyPunchRightActionPose); ++pose) {
+            const std::string name = PerpCreator::PoseAnimation(static_cast<PerpPose>(pose), heavy);
+            if (!name.empty()) expected.insert(name);
+        }
+        for (const std::string& name : expected) EXPECT_NE(rig->FindAnimation(name), nullptr) << name;
+        for (const std::string& name : attacks) EXPECT_NE(rig->FindAnimation(name), nullptr) << name;
+        for (const engine::RigAnimation& a : rig->animations) {
+            int damage = 0;
+            for (const engine::RigEvent& e : a.events) damage += PerpCreator::IsDamageEvent(e.name);
+            EXPECT_EQ(damage, attacks.count(a.name) ? 1 : 0) << a.name;
+        }
+    }
+}
