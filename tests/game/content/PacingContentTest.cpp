@@ -23,10 +23,12 @@
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "tests/support/FightWorld.h"
 #include "tests/support/RigAttackPerp.h"
+#include "tests/support/ShippedFight.h"
 
 using namespace game;
 using testsupport::FightWorld;
 using testsupport::PerpAttackCard;
+using testsupport::ShippedFight;
 
 namespace {
 
@@ -49,44 +51,6 @@ struct ShippedTables {
     static const ShippedTables& Get() {
         static const ShippedTables tables;
         return tables;
-    }
-};
-
-// A fight presented by the shipped scenes: the encounter's camera and hit feedback, the hero models,
-// three perps on the standard rig.
-struct ShippedFight {
-    FightWorld w;
-    std::vector<PerpManager*> perps;
-
-    ShippedFight() {
-        engine::RegisterEngineTypes();
-        RegisterGameTypes();
-        engine::Destroy(w.camera->gameObject());
-        w.AddHeroModels();
-        w.engine->Scenes().LoadScene("Encounter", engine::LoadSceneMode::Additive);
-        w.camera = PerspectiveCameraHandler::Instance();
-        for (int i = 0; i < 3; ++i) {
-            auto* perp = w.AddPerp(100000, 0, {PerpAttackCard(50, 1)});
-            perp->transform()->SetPosition({-6.0f + 6.0f * static_cast<float>(i), 0, 40});
-            w.AddRig(perp, false, "Idle3_Parts Off");
-            perp->PickCard(true);  // a move that stays queued long after the hero's
-            perps.push_back(perp);
-        }
-        w.engine->RunFrame();
-    }
-
-    // The card's waits as the card play copies them into the camera.
-    void CopyCameraWaits(const BaseCard& card, bool withSelection) const {
-        PerspectiveCameraHandler& camera = *w.camera;
-        if (!card.isProjectile) {
-            camera.firstWait = card.meleeWaits.at(0);
-            camera.secondWait = card.meleeWaits.at(1);
-            camera.thirdWait = card.meleeWaits.at(2);
-        } else if (withSelection) {
-            camera.multiShotWaits = card.multiShotWait;
-        } else {
-            camera.projectileWait = card.projectileWait;
-        }
     }
 };
 
