@@ -63,16 +63,16 @@ TEST(ThrownWeapons, GrenadeCardLandsAfterItsThrowStateAndFlight) {
     EXPECT_TRUE(w.RunUntilIdle());
 }
 
-// The knife lands above the perp's head, a grenade on the perp; without a perp a grenade goes to the
-// backup target, shows no hit and still ends the presentation. The flight takes its half second of game
-// time at any frame rate.
+// The knife lands above the perp's head, a grenade on the perp; without a perp either goes to the backup
+// target and still ends the presentation. The flight takes its half second of game time at any frame
+// rate.
 TEST(ThrownWeapons, FlightsEndOnTheirTargetsOnGameTime) {
     struct Case {
         bool knife;
         bool withTarget;
         int frameRate;
-    } cases[] = {
-        {true, true, 30}, {false, true, 30}, {false, false, 30}, {false, true, 60}, {true, true, 20}};
+    } cases[] = {{true, true, 30},  {false, true, 30}, {false, false, 30},
+                 {true, false, 30}, {false, true, 60}, {true, true, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.knife ? "knife" : "grenade") + (c.withTarget ? "" : " without a perp") +
                      " at " + std::to_string(c.frameRate));
