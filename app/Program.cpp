@@ -103,8 +103,14 @@ int RunProgram(const std::vector<std::string>& args) {
     }
     ScreenCollector screen;
     CommandRunner runner(screen);
-    if (script) return ScriptRunner(runner, std::cout, std::cerr).Run(*script, *o.script);
-    return RunInteractive(screen, runner);
+    // A scene or table that fails to load later halts the engine: the run ends non-zero with its reason.
+    auto exitStatus = [&e](int status) {
+        if (e.HaltReason().empty()) return status;
+        std::cerr << "korvan: " << e.HaltReason() << "\n";
+        return 1;
+    };
+    if (script) return exitStatus(ScriptRunner(runner, std::cout, std::cerr).Run(*script, *o.script));
+    return exitStatus(RunInteractive(screen, runner));
 }
 
 }  // namespace app

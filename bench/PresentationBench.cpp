@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/core/BaseCard.h"
-#include "tests/support/RigAttackPerp.h"
 #include "tests/support/ShippedFight.h"
 
 namespace {
@@ -61,7 +60,7 @@ BENCHMARK(BM_HeroTurnPresentation)->Arg(0)->Arg(1)->Arg(2);
 // the perp picks again and the turn pauses after the move.
 void BM_PerpTurnPresentation(benchmark::State& state) {
     ShippedFight f;
-    auto* perp = f.w.AddPerp<testsupport::RigAttackPerp>(100000, 0, {testsupport::PerpAttackCard(50, 1)});
+    auto* perp = f.w.AddPerp(100000, 0, {testsupport::PerpAttackCard(50, 1)});
     f.w.AddRig(perp, false, "Knife_Idle");
     f.w.engine->RunFrame();
     int64_t frames = 0;

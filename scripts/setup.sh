@@ -6,18 +6,7 @@ cd "$(dirname "$0")/.."
 preset="${1:-default}"
 shift || true
 
-packages=(g++ cmake ninja-build ccache nlohmann-json3-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+scripts/install-packages.sh g++ cmake ninja-build ccache nlohmann-json3-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
 
 cmake --preset "$preset" >/dev/null
 if [ $# -gt 0 ]; then

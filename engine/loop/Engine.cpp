@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <typeinfo>
 
 #include "engine/object/GameObject.h"
@@ -72,8 +73,14 @@ void Engine::RunFrame() {
     Engine* outer = g_current;
     g_current = this;
     AdvanceClock();
-    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) {
-        time_.fixedTime += time_.fixedDeltaTime;
+    const double step = time_.fixedDeltaTime;
+    const int maxSteps = std::max(1, static_cast<int>(kMaxFixedTimePerFrame / step + kTimeEpsilon));
+    for (int steps = 0; time_.fixedTime + step <= time_.time + kTimeEpsilon; ++steps) {
+        if (steps == maxSteps) {
+            time_.fixedTime += std::floor((time_.time + kTimeEpsilon - time_.fixedTime) / step) * step;
+            break;
+        }
+        time_.fixedTime += step;
         time_.inFixedStep = true;
         ForEachUpdatable(&Component::FixedUpdate);
         scheduler_.ResumeFixedStep();
@@ -97,7 +104,12 @@ void Engine::RunFrame() {
 }
 
 void Engine::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) RunFrame();
+    for (int i = 0; i < count && !quitRequested_; ++i) RunFrame();
+}
+
+void Engine::Halt(const std::string& reason) {
+    if (haltReason_.empty()) haltReason_ = reason;
+    quitRequested_ = true;
 }
 
 void Engine::RunFor(double seconds) {

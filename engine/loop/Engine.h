@@ -57,7 +57,16 @@ public:
     static Engine& Current();
     static Engine* TryCurrent();
 
+    // Fixed steps in one frame cover at most this much game time (5 steps of 0.02 s). After a stall
+    // the fixed clock drops what it could not cover instead of catching up over the next frames.
+    static constexpr double kMaxFixedTimePerFrame = 0.1;
+
+    // One frame: the clock; fixed steps (FixedUpdate, their routines, the fixed-step hooks), capped as
+    // above; input; Start of new components; Update; routines after Update; animation and the other
+    // after-update hooks; delayed invokes; LateUpdate; drawing; end-of-frame routines; destroys;
+    // scene loads and unloads; work posted for the main thread.
     void RunFrame();
+    // These stop early once quit is requested.
     void RunFrames(int count);
     // Runs frames until at least `seconds` of game time have passed.
     void RunFor(double seconds);
@@ -94,6 +103,11 @@ public:
     void SendApplicationQuit();
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // Ends the run on content the game cannot go on without (a scene or table that does not load):
+    // quit is requested without the quit handlers, so nothing is saved. The first reason is kept for
+    // the program to report.
+    void Halt(const std::string& reason);
+    const std::string& HaltReason() const { return haltReason_; }
 
     // Lifecycle bookkeeping, used by objects and scenes.
     void RegisterComponent(Component* c);
@@ -145,6 +159,7 @@ private:
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     bool quitRequested_ = false;
+    std::string haltReason_;
     Engine* previous_ = nullptr;
 };
 

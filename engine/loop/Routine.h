@@ -2,12 +2,33 @@
 // Routines: C++20 coroutines owned by a behaviour and resumed by the frame loop.
 //   engine::Routine Blink() { while (true) { Toggle(); co_await engine::WaitForSeconds{0.5f}; } }
 //   StartCoroutine(Blink());
-// The first step runs inside StartCoroutine. Take parameters by value: a routine outlives the call.
+// Take parameters by value: a routine outlives the call.
+//
+// The rules the game's turn routines stand on:
+// - The first step runs inside StartCoroutine, before it returns. A behaviour runs routines only while
+//   it is enabled and its object is active in a loaded scene and not being destroyed; StartCoroutine
+//   anywhere else (on an inactive object, on a disabled behaviour, from OnDisable or OnDestroy) is
+//   refused with a warning and an empty handle, and the routine never runs.
+// - co_await Routine starts a child: it runs at once, belongs to the waiting routine and ends with it;
+//   the parent resumes inside the child's last step, when the child ends.
+// - co_await Coroutine joins a routine started elsewhere: the joined routine is not the waiter's and
+//   runs on when the waiter ends. Every joiner resumes right after the joined routine's last step, in
+//   the order they joined; when the joined routine is stopped instead, they resume at the next frame.
+// - Routines that resume at one point of a frame (the fixed step, after Update, the end of the frame)
+//   resume in the order they were started, whatever they waited for before; a child counts as
+//   started when its parent awaits it.
+// - A routine ends when its owner is disabled or deactivated, when the owner's Destroy takes effect at
+//   the end of the frame, or when it is stopped. A stop that comes while the routine runs its step (its
+//   owner switched off, or StopCoroutine from inside) takes effect at the routine's next co_await,
+//   whatever it awaits: the rest of that step up to there runs, and then it never resumes, even past a
+//   WaitUntil that already holds or a join on a routine that has ended.
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/object/Ref.h"
 
@@ -30,7 +51,7 @@ struct WaitUntil {
     std::function<bool()> predicate;  // checked at once, then once per frame after Update
 };
 
-enum class WaitKind { None, NextFrame, EndOfFrame, FixedStep, Seconds, RealSeconds, Until, Child };
+enum class WaitKind { None, NextFrame, EndOfFrame, FixedStep, Seconds, RealSeconds, Until, Child, Join };
 
 class Routine;
 
@@ -56,11 +77,14 @@ struct RoutineState {
     Status status = Status::Created;
     bool stopRequested = false;
     WaitKind wait = WaitKind::None;
+    uint64_t order = 0;  // start order, kept by every list of waiting routines
     double wakeTime = 0;
     std::function<bool()> predicate;
     int parkedFrame = 0;
-    std::shared_ptr<RoutineState> child;
-    std::weak_ptr<RoutineState> parent;
+    std::shared_ptr<RoutineState> child;   // started by this routine's co_await: it ends with this one
+    std::weak_ptr<RoutineState> parent;    // the routine this one is a child of
+    std::shared_ptr<RoutineState> joined;  // awaited by handle: another owner's, it runs on
+    std::vector<std::weak_ptr<RoutineState>> joiners;  // routines waiting for this one's end by handle
 
     bool OwnerAlive() const { return ownerHandle && ownerHandle->object; }
     bool Finished() const { return status == Status::Done || stopRequested; }
@@ -88,6 +112,8 @@ public:
         double seconds = 0;
         std::function<bool()> predicate;
         bool await_ready() {
+            // A routine stopped during this step goes no further, even past a wait that is already over.
+            if (state->stopRequested) return false;
             if (kind == WaitKind::Until) return predicate && predicate();
             return false;
         }
@@ -104,12 +130,13 @@ public:
             state->status = RoutineState::Status::Running;
             state->wait = WaitKind::None;
             state->child.reset();
+            state->joined.reset();
         }
     };
 
     struct ChildAwaiter : AfterOtherRoutine {
         std::shared_ptr<RoutineState> child;
-        bool await_ready() { return !child || child->Finished(); }
+        bool await_ready() { return !state->stopRequested && !child; }
         std::coroutine_handle<> await_suspend(std::coroutine_handle<>) {
             return detail::StartChildRoutine(state, child);
         }
@@ -117,7 +144,7 @@ public:
 
     struct JoinAwaiter : AfterOtherRoutine {
         std::shared_ptr<RoutineState> target;
-        bool await_ready() { return !target || target->Finished(); }
+        bool await_ready() { return !state->stopRequested && (!target || target->Finished()); }
         bool await_suspend(std::coroutine_handle<>) { return detail::JoinRoutine(state, target); }
     };
 

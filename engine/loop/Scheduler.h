@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,16 +9,20 @@ namespace engine {
 
 class Behaviour;
 
-// Keeps the suspended routines by what they wait for and resumes them at their point of the frame.
+// Keeps the suspended routines by what they wait for and resumes them at their point of the frame,
+// as Routine.h lays down: each list in start order, nothing resumed for an owner that cannot run
+// routines, a stop honoured at the routine's next wait.
 class Scheduler {
 public:
+    // Refused (empty handle, logged) when the owner cannot run routines.
     Coroutine Start(Behaviour& owner, Routine routine);
+    // Ends the routine and the child it awaits; routines joined on it resume at the next frame.
+    // Harmless on an ended routine.
     void Stop(const std::shared_ptr<RoutineState>& s);
 
     void ResumeFixedStep();
     void ResumeAfterUpdate();
     void ResumeEndOfFrame();
-    size_t SuspendedCount() const { return frameWaiters_.size() + endOfFrame_.size() + fixed_.size(); }
 
     // Used by the awaiters.
     void Park(const std::shared_ptr<RoutineState>& s, WaitKind kind, double seconds,
@@ -25,6 +30,7 @@ public:
     std::coroutine_handle<> Finish(const std::shared_ptr<RoutineState>& s);
     std::coroutine_handle<> StartChild(const std::shared_ptr<RoutineState>& parent,
                                        const std::shared_ptr<RoutineState>& child);
+    // False when the waiter need not wait (the target has ended).
     bool Join(const std::shared_ptr<RoutineState>& waiter, const std::shared_ptr<RoutineState>& target);
     // Destroys the frames of routines that ended or were stopped and are not running.
     void Reap();
@@ -32,14 +38,27 @@ public:
     void Clear();
 
 private:
+    using List = std::vector<std::shared_ptr<RoutineState>>;
+    // The routines waiting for one point of the frame, in start order; `spare` keeps the storage of the
+    // last pass, so that a busy frame allocates nothing.
+    struct WaitList {
+        List waiting;
+        List spare;
+    };
+    static bool OwnerCanRun(const RoutineState& s);
+    // Runs one step of a suspended routine, then the joiners its end released.
     void Resume(const std::shared_ptr<RoutineState>& s);
-    void ResumeList(std::vector<std::shared_ptr<RoutineState>>& list,
-                    const std::function<bool(const RoutineState&)>& ready);
-    std::vector<std::shared_ptr<RoutineState>> frameWaiters_;
-    std::vector<std::shared_ptr<RoutineState>> endOfFrame_;
-    std::vector<std::shared_ptr<RoutineState>> fixed_;
-    std::vector<std::shared_ptr<RoutineState>> reap_;
+    void ResumeJoiners();
+    void ResumeList(WaitList& list, const std::function<bool(const RoutineState&)>& ready);
+    void Discard(const std::shared_ptr<RoutineState>& s);
+    WaitList frameWaiters_;
+    WaitList endOfFrame_;
+    WaitList fixed_;
+    List reap_;
+    List releasedJoiners_;
+    uint64_t nextOrder_ = 0;
     int depth_ = 0;
+    bool resumingJoiners_ = false;
 };
 
 }  // namespace engine

@@ -18,15 +18,17 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject()->activeInHierarchy();
 }
 
+bool Behaviour::CanRunRoutines() const {
+    const GameObject* go = gameObject();
+    return enabled_ && !IsRetiring() && go->IsLive() && !go->IsRetiring() && go->activeInHierarchy();
+}
+
 Coroutine Behaviour::StartCoroutine(Routine routine) {
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->Finished(); });
-    auto& scheduler = Engine::Current().Routines();
-    Coroutine c = scheduler.Start(*this, std::move(routine));
-    if (c) routines_.push_back(c.State());
-    return c;
+    return Engine::Current().Routines().Start(*this, std::move(routine));
 }
 
 void Behaviour::TrackRoutine(const std::shared_ptr<RoutineState>& s) {
+    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& r) { return r->Finished(); });
     routines_.push_back(s);
 }
 

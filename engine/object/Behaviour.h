@@ -19,8 +19,11 @@ public:
     bool IsEnabled() const override { return enabled_; }
     bool isActiveAndEnabled() const;
 
-    // Runs the routine's first step before returning. Fails (empty handle, logged) on an inactive object.
+    // Runs the routine's first step before returning. Refused (empty handle, logged) unless the
+    // behaviour can run routines (see Routine.h).
     Coroutine StartCoroutine(Routine routine);
+    // Enabled and not being destroyed, on an object active in a loaded scene and not being destroyed.
+    bool CanRunRoutines() const;
     // Harmless on an ended or empty handle.
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
@@ -46,7 +49,7 @@ public:
     virtual void OnOverlapStay2D(Collider2D& /*other*/) {}
     virtual void OnOverlapEnd2D(Collider2D& /*other*/) {}
 
-    // Registers a routine that this behaviour's end must stop (child routines started by the scheduler).
+    // Registers a routine that this behaviour's end must stop (the scheduler does, for each it starts).
     void TrackRoutine(const std::shared_ptr<RoutineState>& s);
 
 private:

@@ -34,6 +34,8 @@ public:
     const ComponentType& Type() const { return *type_; }
     // A behaviour may be switched off; other components always count as enabled.
     virtual bool IsEnabled() const { return true; }
+    // Destroy took effect: its OnDisable and OnDestroy are running or done.
+    bool IsRetiring() const { return retiring_; }
 
     template <class V>
     void Reflect(V&) {}
@@ -66,6 +68,7 @@ private:
     bool started_ = false;
     bool enabledInEngine_ = false;  // OnEnable delivered and not yet undone
     bool startQueued_ = false;
+    bool retiring_ = false;
 };
 
 }  // namespace engine

@@ -70,6 +70,7 @@ void Lifecycle::Refresh(Component& c) {
 }
 
 void Lifecycle::Retire(Component& c) {
+    c.retiring_ = true;
     if (c.enabledInEngine_) {
         c.enabledInEngine_ = false;
         if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllCoroutines();

@@ -12,6 +12,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Notices.h"
+#include "engine/reflect/JsonParse.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ std::optional<int> AsInt(const nlohmann::json& item) {
 
 // The values of a well-formed file, or the reason it is not one. Odd entries are skipped, not fatal.
 std::optional<Values> Parse(const std::string& text, const std::string& path, std::string& reason) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = ParseJson(text);
     if (root.is_discarded()) {
         reason = "not valid JSON";
         return std::nullopt;

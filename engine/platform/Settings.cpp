@@ -14,6 +14,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Notices.h"
+#include "engine/reflect/JsonParse.h"
 
 namespace engine {
 
@@ -183,7 +184,7 @@ bool Settings::Open(const std::string& filePath) {
         Log::Error("Settings: could not read " + filePath + "; using the defaults");
         return false;
     }
-    Json root = Json::parse(*text, nullptr, false);
+    Json root = ParseJson(*text);
     if (root.is_discarded() || !root.is_object()) {
         const char* reason = root.is_discarded() ? "not valid JSON" : "not a JSON object";
         Log::Error("Settings: " + filePath + " is damaged (" + reason + "); using the defaults");

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/reflect/JsonParse.h"
 
 namespace engine {
 
@@ -203,19 +203,10 @@ void ReadRefRequest(const Json& v, JsonReadContext& ctx, const JsonPath& path, R
 bool ParseAndRead(std::string_view text, JsonReadContext& ctx, void* record,
                   void (*read)(const Json&, void*, JsonReadContext&)) {
     const size_t errorsBefore = ctx.errors.size();
-    Json parsed;
-    try {
-        parsed = Json::parse(text.data(), text.data() + text.size());
-    } catch (const Json::exception& e) {
-        // what() is "[json.exception.parse_error.101] parse error at line 1, column 9: ..."; keep the part
-        // after the tag, which carries the position.
-        std::string_view what = e.what();
-        if (auto tagEnd = what.find("] "); what.starts_with('[') && tagEnd != std::string_view::npos)
-            what.remove_prefix(tagEnd + 2);
-        ctx.errors.emplace_back(what);
-        return false;
-    } catch (const std::exception& e) {
-        ctx.errors.push_back(std::string("parse error: ") + e.what());
+    std::string error;
+    const Json parsed = ParseJson(text, &error);
+    if (parsed.is_discarded()) {
+        ctx.errors.push_back(std::move(error));
         return false;
     }
     read(parsed, record, ctx);

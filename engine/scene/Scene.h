@@ -27,8 +27,13 @@ enum class LoadSceneMode { Single, Additive };
 // Progress of a load or unload, advanced by the frame loop.
 struct AsyncOperation {
     float progress = 0;
+    // A load: its objects exist and have run Awake and OnEnable. An unload: the scene is gone.
     bool isDone = false;
-    std::string error;  // set when the operation failed
+    // A load that could not be done (its file is missing or broken): isDone stays false and progress
+    // where it was; the engine halts (see Engine::Halt).
+    bool failed = false;
+    // Why it failed; also set when an unload found no such scene (it is done all the same).
+    std::string error;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/File.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/JsonParse.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -13,11 +14,37 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
+std::optional<std::string> ReadFromDisk(const std::string& path) {
+    // A missing table is the loader's one message; File reports any other failure itself.
+    if (!File::Exists(path)) return std::nullopt;
+    return File::ReadAllText(path);
+}
+
+std::string ComponentName(const GameObject& o, const Component& c) {
+    if (&c == o.transform()) return "Transform";
+    return c.Type().name.empty() ? "an unregistered component" : c.Type().name;
+}
+
+// Why a reference found its object but nothing there it can point at.
+std::string NoMatchingComponent(const GameObject& target, const RefRequest& request) {
+    const std::string who = "'" + request.path + "'";
+    if (request.component.empty()) {
+        std::string found;
+        for (auto& comp : target.components())
+            found += (found.empty() ? "" : ", ") + ComponentName(target, *comp);
+        return who + " has no component of this field's type (it has " + found + ")";
+    }
+    for (auto& comp : target.components())
+        if (ComponentName(target, *comp) == request.component)
+            return who + " has a " + request.component + ", which this field cannot hold";
+    return who + " has no " + request.component;
+}
+
 // Builds detached objects; the first error stops the build with one message.
 class SceneBuilder {
 public:
-    SceneBuilder(std::string fileLabel, std::string baseDir)
-        : file_(std::move(fileLabel)), baseDir_(std::move(baseDir)) {}
+    SceneBuilder(std::string fileLabel, std::string baseDir, const IncludeReader& readInclude)
+        : file_(std::move(fileLabel)), baseDir_(std::move(baseDir)), readInclude_(readInclude) {}
 
     LoadedScene Build(const json& doc) {
         LoadedScene out;
@@ -27,7 +54,7 @@ public:
         }
         for (auto& [key, value] : doc.items())
             if (key != "objects") {
-                out.error = Message("(scene)", key, "unknown member");
+                out.error = Message(file_, "(scene)", key, "unknown member");
                 return out;
             }
         for (const json& o : doc["objects"]) {
@@ -46,14 +73,21 @@ public:
 private:
     struct PendingRef {
         RefRequest request;
+        std::string file;  // the scene or the table that gave the reference
         std::string objectPath;
+        std::string typeName;
     };
 
-    std::string Message(const std::string& path, const std::string& field, const std::string& why) const {
-        return file_ + ": object '" + path + "': " + field + ": " + why;
+    static std::string Message(const std::string& file, const std::string& path, const std::string& field,
+                               const std::string& why) {
+        return file + ": object '" + path + "': " + field + ": " + why;
     }
     void SetError(const std::string& path, const std::string& field, const std::string& why) {
-        if (error_.empty()) error_ = Message(path, field, why);
+        SetErrorIn(file_, path, field, why);
+    }
+    void SetErrorIn(const std::string& file, const std::string& path, const std::string& field,
+                    const std::string& why) {
+        if (error_.empty()) error_ = Message(file, path, field, why);
     }
 
     std::unique_ptr<GameObject> BuildObject(const json& o, const std::string& parentPath) {
@@ -61,9 +95,12 @@ private:
             SetError(parentPath + "?", "(object)", "expected an object");
             return nullptr;
         }
-        std::string name = o.value("name", std::string("GameObject"));
-        if (o.contains("name") && !o["name"].is_string())
-            SetError(parentPath + "?", "name", "expected a string");
+        std::string name = "GameObject";
+        if (auto it = o.find("name"); it != o.end()) {
+            if (!it->is_string())
+                return SetError(parentPath + "?", "name", detail::MismatchText("a string", *it)), nullptr;
+            name = it->get<std::string>();
+        }
         auto go = std::make_unique<GameObject>(name);
         std::string path = parentPath + name;
         for (auto& [key, value] : o.items()) {
@@ -122,66 +159,75 @@ private:
             return false;
         }
         json fields = json::object();
+        std::string table;  // the included file, which gives every member the scene does not
         if (c.contains("$include")) {
             if (!c["$include"].is_string()) {
                 SetError(path, typeName + ".$include", "expected a file name");
                 return false;
             }
-            std::string includePath = baseDir_ + "/" + c["$include"].get<std::string>();
-            auto text = File::ReadAllText(includePath);
+            table = baseDir_ + "/" + c["$include"].get<std::string>();
+            std::optional<std::string> text = readInclude_ ? readInclude_(table) : ReadFromDisk(table);
             if (!text) {
-                SetError(path, typeName + ".$include", "cannot read " + includePath);
+                SetError(path, typeName + ".$include", "cannot read " + table);
                 return false;
             }
-            json included = json::parse(*text, nullptr, false);
-            if (included.is_discarded() || !included.is_object()) {
-                SetError(path, typeName + ".$include", includePath + " is not a JSON object");
+            std::string parseError;
+            json included = ParseJson(*text, &parseError);
+            if (included.is_discarded()) {
+                SetErrorIn(table, path, typeName, "not valid JSON (" + parseError + ")");
+                return false;
+            }
+            if (!included.is_object()) {
+                SetErrorIn(table, path, typeName, detail::MismatchText("a JSON object", included));
                 return false;
             }
             fields = std::move(included);
         }
         for (auto& [key, value] : c.items())
             if (key != "type" && key != "$include") fields[key] = value;
+        // A field path "levels[2].value" comes from the scene when the scene gives "levels" itself.
+        auto fileOf = [&](const std::string& fieldPath) -> const std::string& {
+            const std::string member = fieldPath.substr(0, fieldPath.find_first_of(".["));
+            const bool inScene = member != "type" && member != "$include" && c.contains(member);
+            return table.empty() || inScene ? file_ : table;
+        };
         Component* made = go.AddComponent(*type);
         JsonReadContext ctx;
         ctx.strict = true;
         type->readFields(*made, &fields, &ctx, "");
         if (!ctx.errors.empty()) {
-            std::string e = ctx.errors.front();
-            size_t colon = e.find(": ");
-            SetError(path, typeName + "." + e.substr(0, colon),
-                     colon == std::string::npos ? "invalid" : e.substr(colon + 2));
+            const std::string& e = ctx.errors.front();
+            const size_t colon = e.find(": ");
+            const std::string field = e.substr(0, colon);
+            SetErrorIn(fileOf(field), path, typeName + "." + field,
+                       colon == std::string::npos ? "invalid" : e.substr(colon + 2));
             return false;
         }
-        for (auto& r : ctx.refs) pending_.push_back({r, path + "|" + typeName});
+        for (auto& r : ctx.refs) pending_.push_back({r, fileOf(r.field), path, typeName});
         return true;
     }
 
     void ResolveRefs(std::vector<std::unique_ptr<GameObject>>& roots) {
         for (auto& p : pending_) {
-            std::string objectPath = p.objectPath.substr(0, p.objectPath.find('|'));
-            std::string typeName = p.objectPath.substr(p.objectPath.find('|') + 1);
-            std::string field = typeName + "." + p.request.field;
+            const std::string field = p.typeName + "." + p.request.field;
             GameObject* target = FindByPath(roots, p.request.path);
-            if (!target) return SetError(objectPath, field, "no object at '" + p.request.path + "'");
+            if (!target)
+                return SetErrorIn(p.file, p.objectPath, field, "no object at '" + p.request.path + "'");
             Object* chosen = nullptr;
             if (p.request.component.empty() && p.request.accepts(target)) {
                 chosen = target;
             } else {
                 for (auto& comp : target->components()) {
                     bool nameMatches =
-                        p.request.component.empty() || comp->Type().name == p.request.component ||
-                        (p.request.component == "Transform" && comp.get() == target->transform());
+                        p.request.component.empty() || ComponentName(*target, *comp) == p.request.component;
                     if (nameMatches && p.request.accepts(comp.get())) {
                         chosen = comp.get();
                         break;
                     }
                 }
             }
-            if (!chosen) {
-                std::string what = p.request.component.empty() ? "matching component" : p.request.component;
-                return SetError(objectPath, field, "'" + p.request.path + "' has no " + what);
-            }
+            if (!chosen)
+                return SetErrorIn(p.file, p.objectPath, field, NoMatchingComponent(*target, p.request));
             RefAccess::Rebind(*p.request.ref, chosen->Handle());
         }
     }
@@ -199,28 +245,32 @@ private:
 
     std::string file_;
     std::string baseDir_;
+    const IncludeReader& readInclude_;
     std::string error_;
     std::vector<PendingRef> pending_;
 };
 }  // namespace
 
-LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel,
-                           const std::string& baseDir) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel, const std::string& baseDir,
+                           const IncludeReader& readInclude) {
+    std::string error;
+    const json doc = ParseJson(text, &error);
+    if (doc.is_discarded()) {
         LoadedScene out;
-        out.error = fileLabel + ": not valid JSON (" + e.what() + ")";
+        out.error = fileLabel + ": not valid JSON (" + error + ")";
         return out;
     }
-    return SceneBuilder(fileLabel, baseDir).Build(doc);
+    return SceneBuilder(fileLabel, baseDir, readInclude).Build(doc);
 }
 
 LoadedScene LoadSceneFile(const std::string& path) {
+    LoadedScene out;
+    if (!File::Exists(path)) {
+        out.error = path + ": no such scene file";
+        return out;
+    }
     auto text = File::ReadAllText(path);
     if (!text) {
-        LoadedScene out;
         out.error = path + ": cannot read the scene file";
         return out;
     }

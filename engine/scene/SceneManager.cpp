@@ -38,10 +38,15 @@ LoadedScene SceneManager::Read(const std::string& name) {
     return LoadSceneFile(ScenePath(name));
 }
 
+void SceneManager::Fail(const std::string& error) {
+    Log::Error(error);
+    engine_.Halt(error);
+}
+
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     LoadedScene data = Read(name);
     if (!data.error.empty()) {
-        Log::Error(data.error);
+        Fail(data.error);
         return false;
     }
     Activate(name, mode, std::move(data.roots));
@@ -88,9 +93,9 @@ bool SceneManager::Step(Pending& p) {
     if (p.stage == 0) {
         p.data = Read(p.name);
         if (!p.data.error.empty()) {
-            Log::Error(p.data.error);
+            p.op->failed = true;
             p.op->error = p.data.error;
-            p.op->isDone = true;
+            Fail(p.data.error);
             return true;
         }
     }
@@ -117,10 +122,23 @@ void SceneManager::Activate(const std::string& name, LoadSceneMode mode,
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
     if (mode == LoadSceneMode::Single || !active_) active_ = raw;
-    for (auto& r : roots) AddRoot(std::move(r), raw);
+    // The whole file first, then the Awakes; one of them may destroy or move a later root.
+    std::vector<std::shared_ptr<ObjectHandle>> placed;
+    for (auto& r : roots) {
+        placed.push_back(r->Handle());
+        Place(std::move(r), raw);
+    }
+    for (auto& h : placed)
+        if (h->object) Lifecycle::Attach(*static_cast<GameObject*>(h->object));
 }
 
 void SceneManager::AddRoot(std::unique_ptr<GameObject> root, Scene* scene) {
+    GameObject* raw = root.get();
+    Place(std::move(root), scene);
+    Lifecycle::Attach(*raw);
+}
+
+void SceneManager::Place(std::unique_ptr<GameObject> root, Scene* scene) {
     if (!scene) {
         if (!active_) {
             scenes_.push_back(std::make_unique<Scene>("Untitled"));
@@ -137,7 +155,6 @@ void SceneManager::AddRoot(std::unique_ptr<GameObject> root, Scene* scene) {
     raw->parent_ = nullptr;
     raw->RefreshActiveInHierarchy();
     scene->roots_.push_back(std::move(root));
-    Lifecycle::Attach(*raw);
 }
 
 void SceneManager::Unload(Scene* scene) {

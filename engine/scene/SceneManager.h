@@ -14,7 +14,10 @@ class Engine;
 class GameObject;
 
 // The loaded scenes in load order, and their loads and unloads. Loads and unloads requested
-// asynchronously complete over the following frames, one at a time, in request order.
+// asynchronously complete over the following frames, one at a time, in request order. Every object
+// of a loaded file is in its scene before the first Awake of that load runs, so a search in Awake
+// finds the whole scene. A scene that cannot be loaded is logged once and halts the engine: the game
+// does not run on missing content.
 class SceneManager {
 public:
     static constexpr const char* kKeepAliveSceneName = "DontDestroyOnLoad";
@@ -29,7 +32,7 @@ public:
     Scene* GetSceneByName(std::string_view name) const;
     const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes_; }
 
-    // Loads at once; false (and logged) on error. Used at start and by tests.
+    // Loads at once; false (logged, and the engine halted) on error. Used at start and by tests.
     bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
@@ -62,6 +65,9 @@ private:
     };
     std::shared_ptr<AsyncOperation> Enqueue(bool unload, const std::string& name, LoadSceneMode mode);
     LoadedScene Read(const std::string& name);
+    void Fail(const std::string& error);
+    // Puts a root in the scene without waking it.
+    void Place(std::unique_ptr<GameObject> root, Scene* scene);
     void Activate(const std::string& name, LoadSceneMode mode,
                   std::vector<std::unique_ptr<GameObject>> roots);
     void Unload(Scene* scene);

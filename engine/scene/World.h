@@ -40,7 +40,10 @@ inline void DontDestroyOnLoad(GameObject* object) {
 }
 
 // A deep copy of the tree under `parent` (a root of the active scene when null). References inside the
-// copied tree point at the copies; those outside keep their targets.
+// copied tree point at the copies; those outside keep their targets. The copy is live at once: every
+// component of it runs Awake before this returns, also under an inactive parent or when the copy is
+// inactive itself (an engine that creates objects on their first activation would wake them later);
+// OnEnable, Start and routines wait until it is active.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);

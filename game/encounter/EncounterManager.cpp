@@ -11,6 +11,7 @@
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/presentation/AudioManager.h"
 
 namespace game {
 
@@ -128,6 +129,17 @@ int EncounterManager::IndexOfMove(const Move* move) const {
 
 void EncounterManager::RemoveMove(const Move* move) {
     if (const int i = IndexOfMove(move); i >= 0) moves.erase(moves.begin() + i);
+}
+
+void EncounterManager::ArrestPerp(PerpManager* perp, bool wasKnockedOut) {
+    BattleLog("Perp " + to_string(perp->id) + " has been arrested");
+    if (wasKnockedOut)
+        RemovePerp(knockedOutPerps, perp);
+    else if (Counts(*perp))
+        --perpCount;
+    if (perp->isBossPerp) bossPerpArrested = true;
+    arrestedPerps.emplace_back(perp);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayKorvanArrestSuccessVO();
 }
 
 void EncounterManager::KillPerp(PerpManager* perp, bool wasKnockedOut) {

@@ -36,6 +36,10 @@ public:
     std::vector<engine::Ref<PerpManager>> killedPerps;
     std::vector<engine::Ref<PerpManager>> knockedOutPerps;
     bool bossPerpArrested = false;
+    // The cutscenes' figures.
+    std::vector<engine::Ref<PerpManager>> generatedCharacters;
+    // The last interrogation card broke the perp.
+    bool didInterrogationSucceed = false;
 
     template <class V>
     void Reflect(V& v) {
@@ -59,6 +63,7 @@ public:
     void RemoveMove(const Move* move);
 
     // The perps' outcomes, each with its battle-log line.
+    void ArrestPerp(PerpManager* perp, bool wasKnockedOut);
     void KillPerp(PerpManager* perp, bool wasKnockedOut);
     void KnockoutPerp(PerpManager* perp);
     void PerpRecovered(PerpManager* perp);

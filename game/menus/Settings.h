@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/MonoSingleton.h"
@@ -34,6 +35,9 @@ public:
         v("sfxSlider", sfxSlider);
         v("sfxPercentage", sfxPercentage);
     }
+
+    // Whether the pointer is over a user-interface element; card and perp input ignore such presses.
+    static bool IsPointerOverUIObject() { return engine::EventSystem::Current().IsPointerOverUIObject(); }
 };
 
 }  // namespace game

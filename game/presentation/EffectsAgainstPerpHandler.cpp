@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "game/combat/PerpManager.h"
 #include "game/presentation/AudioManager.h"
 
 namespace game {
@@ -31,12 +32,14 @@ void SwitchOn(const EffectsAgainstPerpHandler::Slots& slots, int index, const ch
 void EffectsAgainstPerpHandler::TriggerDamageOverlay(int index, EffectType type,
                                                      KorvanReadyStance readyStance,
                                                      engine::Transform* position, bool isLethal,
-                                                     std::shared_ptr<Move> /*move*/, PerpManager* /*perp*/) {
+                                                     std::shared_ptr<Move> move, PerpManager* perp) {
     GameObject* effect = GetEffectType(index, type, readyStance, isLethal);
     const engine::Vector3 at = position ? position->position() : engine::Vector3{};
-    // The hit perp's voice set (the move's target perp, else `perp`) is not carried by the perp yet, so
-    // the hit is shown without its cry.
-    StartCoroutine(DisplayRoutine(Ref<GameObject>(effect), at, -1, false));
+    // The cry is the move's target perp's; a multi-target shot names the perp it hit instead.
+    PerpManager* hit = move ? move->targetPerp.TryGet() : nullptr;
+    if (!hit) hit = perp;
+    const int painVoice = move && hit ? hit->voiceOverVoice : -1;
+    StartCoroutine(DisplayRoutine(Ref<GameObject>(effect), at, painVoice, false));
 }
 
 GameObject* EffectsAgainstPerpHandler::GetEffectType(int index, EffectType type,

@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "engine/object/Component.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/combat/NameplateManager.h"
+#include "game/combat/PerpManager.h"
+#include "game/encounter/EncounterManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EnvironmentDatabase.h"
 
@@ -29,11 +31,6 @@ const std::vector<PerpLayoutPosition>& FamilyFor(const BaseEnvironment& environm
         default:
             return environment.fourPerpPositions;
     }
-}
-
-engine::Transform* TransformOf(const engine::RefBase& figure) {
-    auto* component = dynamic_cast<engine::Component*>(figure.GetObject());
-    return component ? component->transform() : nullptr;
 }
 
 }  // namespace
@@ -95,12 +92,15 @@ const PerpLayoutPosition* EnvironmentManager::PickLayout(const BaseEnvironment& 
 void EnvironmentManager::PlaceFigures(const std::vector<engine::Ref<PerpManager>>& perps,
                                       const PerpLayoutPosition* layout) {
     for (size_t i = 0; i < perps.size(); ++i) {
-        engine::Transform* figure = TransformOf(perps[i]);
+        PerpManager* figure = perps[i].TryGet();
         if (!figure) continue;
-        figure->SetParent(transform(), true);
-        figure->localPosition = layout && i < layout->perpPositions.size()
-                                    ? layout->perpPositions[i].perpPosition
-                                    : FallbackPosition(i);
+        figure->transform()->SetParent(transform(), true);
+        figure->transform()->localPosition = layout && i < layout->perpPositions.size()
+                                                 ? layout->perpPositions[i].perpPosition
+                                                 : FallbackPosition(i);
+        // The plates stay hidden until the encounter shows them all.
+        figure->SetUpStatusBar();
+        if (figure->nameplate) figure->nameplate->gameObject()->SetActive(false);
     }
 }
 
@@ -144,8 +144,12 @@ void EnvironmentManager::CleanUpEnvironment() {
         if (backdrop.rootObject) backdrop.rootObject->SetActive(false);
 }
 
-void EnvironmentManager::ToggleNameplate(bool /*active*/) {
-    // The generated perps and their plates belong to the encounter, which is not in the scenes yet.
+void EnvironmentManager::ToggleNameplate(bool active) {
+    EncounterManager* manager = EncounterManager::Instance();
+    if (!manager) return;
+    for (const auto& ref : manager->generatedPerps)
+        if (PerpManager* perp = ref.TryGet(); perp && perp->nameplate)
+            perp->nameplate->gameObject()->SetActive(active);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/combat/PerpAnimationTables.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/DebugManager.h"
 #include "game/core/PerpDatabase.h"
@@ -218,121 +219,6 @@ const EventRow kEvents[] = {
 };
 
 }  // namespace
-
-std::string PerpCreator::IdleAnimation(WeaponName w, bool heavyRig) {
-    if (heavyRig) {
-        switch (w) {
-            case W::HeavyHammer:
-            case W::HeavyVorrickHammer:
-                return "BigMelee1_Idle";
-            case W::HeavyHandgun:
-            case W::HeavyMechHandgun:
-            case W::HeavyMech8Handgun:
-                return "Handgun_Idle";
-            case W::Minigun:
-            case W::Heavy3ShotBiggun:
-            case W::HeavyPlasmaCannon:
-                return "Biggun1_Idle";
-            case W::WAS_HEAVYGRENADELAUNCHER_DONT_USE:
-            case W::HeavyFlamethrower:
-            case W::Heavy2ShotBiggun:
-                return "Biggun2_Idle";
-            case W::HeavyKnife:
-            case W::HeavyMechNightstick:
-                return "Melee_Idle";
-            case W::HeavyUnarmed:
-                return "Idle1_Parts Off";
-            default:
-                return "";
-        }
-    }
-    switch (w) {
-        case W::NotSet:
-        case W::Fist:
-        case W::WAS_KICK_DONT_USE:
-            return "Idle3_Parts Off";
-        case W::Knife:
-        case W::Cosh:
-        case W::Bottle:
-        case W::HiTechKnife:
-        case W::Scalpel:
-        case W::LaserKnife:
-        case W::MetalBar:
-        case W::ElectroCosh:
-        case W::ArcadeClub:
-        case W::Crowbar:
-            return "Knife_Idle";
-        case W::Handgun:
-        case W::LaserPistol:
-        case W::PlasmaPistol:
-        case W::FreezePistol:
-        case W::VintagePistol:
-        case W::HiTechPistol:
-        case W::SmallPistol:
-        case W::FlamePistol:
-        case W::SyringePistol:
-            return "Handgun_Idle";
-        case W::Bat:
-        case W::SpikedBat:
-        case W::HiTechBat:
-        case W::Sword:
-        case W::LaserSword:
-        case W::LaserSaw:
-        case W::Axe:
-        case W::SpikedAxe:
-        case W::WalkingStick:
-        case W::BoneSaw:
-        case W::DNABlade:
-        case W::DNAClub:
-            return "Bat_Idle";
-        case W::WAS_PETROLBOMB_DONT_USE:
-        case W::FragGrenade:
-        case W::KorvanSmokeGrenade:
-        case W::ConcussionGrenade:
-        case W::KorvanFlashBangGrenade:
-        case W::PlasmaGrenade:
-        case W::WAS_LASERGRENADE_DONT_USE:
-        case W::KorvanEMPGrenade:
-        case W::KorvanChokeGrenade:
-        case W::Molotov:
-        case W::GasGrenade:
-        case W::FireGrenade:
-        case W::ElectroGrenade:
-        case W::FlashGrenade:
-        case W::BrickGrenade:
-        case W::BigBrickGrenade:
-        case W::DNADebris:
-            return "Throw_Idle";
-        case W::Shotgun:
-        case W::WAS_LASERCANNON_DONT_USE:
-        case W::VintageShotgun:
-        case W::BigShotgun:
-        case W::PlasmaShotgun:
-        case W::BigPlasmaShotgun:
-        case W::SonicShotgun:
-        case W::GrenadeLauncher:
-            return "Shotgun_Idle";
-        case W::Rifle:
-        case W::LaserRifle:
-        case W::FlameThrower:
-        case W::BigRifle:
-        case W::HugeRifle:
-        case W::BigLaserRifle:
-        case W::PlasmaRifle:
-        case W::FlameRifle:
-            return "Rifle_Idle";
-        case W::WAS_UZI_DONT_USE:
-        case W::VintageUzi:
-        case W::BigBlaster:
-        case W::SmallBlaster:
-        case W::LaserBlaster:
-        case W::PellatorMk2:
-        case W::DNABlaster:
-            return "Uzi_Idle";
-        default:
-            return "";
-    }
-}
 
 std::string PerpCreator::PoseAnimation(PerpPose pose, bool heavyRig) {
     using P = PerpPose;
@@ -616,7 +502,7 @@ void PerpCreator::TriggerPerpRecoil(PerpManager& perp) {
         back = current;  // the perp stays dazed
     } else {
         const WeaponName weapon = perp.selectedMove ? perp.selectedMove->weaponName : WeaponName::NotSet;
-        back = IdleAnimation(weapon, isHeavyRig);
+        back = PerpAnimationTables::IdleFor(weapon, isHeavyRig);
         if (back.empty()) back = current;
     }
     ChangePerpAnimation(recoil, false);

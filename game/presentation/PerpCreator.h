@@ -81,8 +81,6 @@ public:
     // An animation event of the rig: an attack's damage moment and its hit effect on the hero.
     void HandleEvent(engine::TrackEntry& entry, const engine::RigEvent& event);
 
-    // The idle animation of a weapon on the rig; "" for a weapon with none.
-    static std::string IdleAnimation(WeaponName weapon, bool heavyRig);
     // Whether the event of an attack animation lands its damage.
     static bool IsDamageEvent(const std::string& eventName);
     // The looping animation of a pose on the rig; "" for a pose of the other rig and for None.

@@ -104,6 +104,37 @@ TEST_F(ProgramTest, BadFirstSceneExitsWithItsMessage) {
         << r.out;
 }
 
+TEST_F(ProgramTest, BrokenContentTableStopsTheStartAndSavesNothing) {
+    const std::string shipped = "--content " KORVAN_CONTENT_DIR;
+    ASSERT_EQ(Run("seconds 4\nquit\n", shipped).exitCode, 0);
+    auto saved = [&] {
+        return std::make_pair(engine::File::ReadAllText((dir / "data" / "savedData.qvd").string()),
+                              engine::File::ReadAllText((dir / "data" / "savedData.bak").string()));
+    };
+    const auto before = saved();
+    ASSERT_TRUE(before.first);
+
+    struct Case {
+        const char* table;
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c : {Case{"cards.json", R"({"cards": [)",
+                               "content/tables/cards.json: object 'CardData': CardDatabase: not valid JSON (parse "
+                               "error at line 1, column 12"},
+                          Case{"levels.json", R"({"korvanLevel": 3})",
+                               "content/tables/levels.json: object 'PlayerData': Player.korvanLevel: expected an "
+                               "array, got number"}}) {
+        fs::remove_all(dir / "content");
+        fs::copy(KORVAN_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
+        std::ofstream(dir / "content" / "tables" / c.table, std::ios::trunc) << c.text;
+        RunResult r = Run("seconds 4\nquit\n", "--content " + (dir / "content").string());
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(c.error), std::string::npos) << r.out;
+        EXPECT_EQ(saved(), before) << c.table;
+    }
+}
+
 TEST_F(ProgramTest, ProgressIsKeptFromOneStartToTheNext) {
     RunResult first = Run("seconds 4\nscreen\n", shipped);
     ASSERT_EQ(first.exitCode, 0) << first.out;

@@ -152,7 +152,7 @@ public:
     // A shipped rig on the perp, standard or heavy, playing `animation` looping.
     game::PerpCreator* AddRig(game::PerpManager* perp, bool heavy, const std::string& animation) {
         auto* rig = perp->gameObject()->AddComponent<engine::SkeletonAnimation>();
-        rig->rig = heavy ? "HeavyPerp" : "StandardPerp";
+        rig->rig = heavy ? "PerpHeavy" : "PerpStandard";
         auto* creator = perp->gameObject()->AddComponent<game::PerpCreator>();
         creator->perpSkeleAnim = engine::Ref<engine::SkeletonAnimation>(rig);
         creator->isHeavyRig = heavy;
@@ -174,7 +174,7 @@ public:
     }
 
     // A perp (or a test presenter standing in for one) with a plate, spawned as the fight's set-up
-    // does: values and courage set up, able to act, counted when it has a deck.
+    // does: values and courage set up, hand dealt, able to act, counted when it has a deck.
     template <class P = game::PerpManager>
     P* AddPerp(int health, int armour, std::vector<std::shared_ptr<game::BasePerpCard>> deck = {},
                int courage = 100) {
@@ -183,6 +183,7 @@ public:
         perp->id = static_cast<int>(manager->generatedPerps.size());
         perp->perp = std::make_shared<game::BasePerp>();
         perp->perpDeck = std::move(deck);
+        perp->ShuffleDeck();
         game::NameplateManager* plate = MakePlate(object->transform(), false);
         perp->nameplate = engine::Ref<game::NameplateManager>(plate);
         perp->SetUpPerpConfig(health, armour, courage, false);

@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Behaviour.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 
 using namespace engine;
@@ -220,6 +221,192 @@ TEST_F(RoutineTest, FixedStepWaitsResumeAfterFixedUpdate) {
     runner->StartCoroutine(Steps(runner, WaitKind::FixedStep));
     engine.RunFrame();  // 1/30 s covers one 0.02 s step
     EXPECT_EQ(log, (std::vector<std::string>{"a@0", "b@1"}));
+}
+
+TEST_F(RoutineTest, AJoinedRoutineRunsOnWhenItsWaiterEnds) {
+    // Only a child started by co_await Routine belongs to its waiter; a routine awaited by handle is
+    // another behaviour's and must not end with the routine that waits for it.
+    struct Case {
+        const char* name;
+        void (*end)(Runner* waiter, const Coroutine& waiting);
+    };
+    for (const Case& c :
+         {Case{"stopped by handle", [](Runner*w, const Coroutine&co) { w->StopCoroutine(co); }},
+          Case{"owner destroyed", [](Runner*w, const Coroutine&) { Destroy(w->gameObject()); }},
+          Case{"owner deactivated", [](Runner*w, const Coroutine&) { w->gameObject()->SetActive(false); }},
+          Case{"owner disabled", [](Runner*w, const Coroutine&) { w->SetEnabled(false); }}}) {
+        Engine e;
+        std::vector<std::string> lines;
+        auto* owner = GameObject::Create("owner")->AddComponent<Runner>();
+        auto* waiter = GameObject::Create("waiter")->AddComponent<Runner>();
+        owner->log = waiter->log = &lines;
+        Coroutine target = owner->StartCoroutine(Child(owner, 3));
+        auto join = [](Runner* r, Coroutine t) -> Routine {
+            co_await t;
+            r->Note("joined");
+        };
+        Coroutine waiting = waiter->StartCoroutine(join(waiter, target));
+        e.RunFrame();
+        c.end(waiter, waiting);
+        e.RunFrames(5);
+        EXPECT_EQ(lines, (std::vector<std::string>{"child-start@0", "child-end@3"})) << c.name;
+        EXPECT_FALSE(waiting.IsRunning()) << c.name;
+    }
+}
+
+TEST_F(RoutineTest, JoinersResumeWhenTheJoinedRoutineEnds) {
+    auto join = [](Runner* r, Coroutine t, std::string tag) -> Routine {
+        co_await t;
+        r->Note(tag);
+    };
+    // Ended: every joiner at once, in the order they joined.
+    Coroutine target = runner->StartCoroutine(Child(runner, 2));
+    runner->StartCoroutine(join(runner, target, "first"));
+    runner->StartCoroutine(join(runner, target, "second"));
+    engine.RunFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"child-start@0", "child-end@2", "first@2", "second@2"}));
+    // Stopped: the joiners go on at the next frame.
+    log.clear();
+    Coroutine stopped = runner->StartCoroutine(Child(runner, 5));
+    runner->StartCoroutine(join(runner, stopped, "after-stop"));
+    engine.RunFrame();
+    runner->StopCoroutine(stopped);
+    engine.RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"child-start@3", "after-stop@5"}));
+}
+
+Routine WaitThenNote(Runner* r, int how, std::string tag) {
+    switch (how) {
+        case 0:
+            for (int i = 0; i < 3; ++i) co_await NextFrame{};
+            break;
+        case 1:
+            co_await WaitForSeconds{0.1f};
+            break;
+        case 2:
+            co_await WaitUntil{[] { return Time::frameCount() >= 3; }};
+            break;
+        case 3:
+            co_await NextFrame{};
+            co_await EndOfFrame{};
+            co_await NextFrame{};
+            break;
+        default:
+            co_await NextFrame{};
+            co_await NextFrame{};
+            break;
+    }
+    r->Note(tag);
+}
+
+TEST_F(RoutineTest, RoutinesWakingAtOnePointOfAFrameGoInStartOrder) {
+    // The first routine parks again on the way (every frame, or at the end of a frame), the second
+    // waits once; both wake after the same Update.
+    struct Case {
+        const char* name;
+        int first, second, frame;
+    };
+    for (const Case& c : {Case{"frames against seconds", 0, 1, 3}, Case{"frames against until", 0, 2, 3},
+                          Case{"end of frame against next frame", 3, 4, 2}}) {
+        Engine e;
+        std::vector<std::string> lines;
+        auto* r = GameObject::Create("r")->AddComponent<Runner>();
+        r->log = &lines;
+        r->StartCoroutine(WaitThenNote(r, c.first, "first"));
+        r->StartCoroutine(WaitThenNote(r, c.second, "second"));
+        e.RunFrames(4);
+        const std::string at = "@" + std::to_string(c.frame);
+        EXPECT_EQ(lines, (std::vector<std::string>{"first" + at, "second" + at})) << c.name;
+    }
+}
+
+TEST_F(RoutineTest, ADisabledBehaviourRunsNoRoutine) {
+    // Refused like on an inactive object: started while disabled, or from OnDisable.
+    struct StartsOnDisable : Runner {
+        Coroutine* started = nullptr;
+        void OnDisable() override { *started = StartCoroutine(Child(this, 3)); }
+    };
+    struct Case {
+        const char* name;
+        void (*act)(StartsOnDisable*, Coroutine*);
+    };
+    for (const Case& c :
+         {Case{"started while disabled",
+               [](StartsOnDisable*r, Coroutine*out) {
+                   r->SetEnabled(false);
+                   *out = r->StartCoroutine(Child(r, 3));
+               }},
+          Case{"from OnDisable", [](StartsOnDisable*r, Coroutine*) { r->SetEnabled(false); }},
+          Case{"from OnDisable of a deactivation",
+               [](StartsOnDisable*r, Coroutine*) { r->gameObject()->SetActive(false); }},
+          Case{"from OnDisable of its own destruction", [](StartsOnDisable*r, Coroutine*) { Destroy(r); }}}) {
+        Engine e;
+        std::vector<std::string> lines;
+        Coroutine co;
+        auto* r = GameObject::Create("r")->AddComponent<StartsOnDisable>();
+        r->log = &lines;
+        r->started = &co;
+        LogCapture capture;
+        c.act(r, &co);
+        e.RunFrames(5);
+        EXPECT_FALSE(co) << c.name;
+        EXPECT_TRUE(lines.empty()) << c.name;
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "couldn't be started")) << c.name;
+    }
+}
+
+Routine Ended() {
+    co_return;
+}
+
+// Ends its own owner (or stops itself) in the first or a later step, then waits as `wait` says.
+Routine EndsItselfThenWaits(Runner* r, bool firstStep, int how, int wait, Coroutine* self, Coroutine ended) {
+    if (!firstStep) co_await NextFrame{};
+    r->Note("step");
+    if (how == 0) r->gameObject()->SetActive(false);
+    if (how == 1) r->SetEnabled(false);
+    if (how == 2) r->StopCoroutine(*self);
+    switch (wait) {
+        case 0:
+            co_await WaitUntil{[] { return true; }};
+            break;
+        case 1:
+            co_await ended;
+            break;
+        case 2:
+            co_await Child(r, 0);
+            break;
+        case 3:
+            co_await NextFrame{};
+            break;
+        default:
+            co_await EndOfFrame{};
+            break;
+    }
+    r->Note("after");
+}
+
+TEST_F(RoutineTest, AStopDuringAStepTakesEffectAtTheNextWaitWhateverTheWait) {
+    const char* hows[] = {"owner deactivated", "owner disabled", "stopped by handle"};
+    const char* waits[] = {"a true WaitUntil", "a join on an ended routine", "a child", "the next frame",
+                           "the end of the frame"};
+    for (bool firstStep : {true, false})
+        for (int how = 0; how < 3; ++how)
+            for (int wait = 0; wait < 5; ++wait) {
+                if (firstStep && how == 2) continue;  // no handle yet inside StartCoroutine
+                Engine e;
+                std::vector<std::string> lines;
+                auto* r = GameObject::Create("r")->AddComponent<Runner>();
+                r->log = &lines;
+                Coroutine ended = r->StartCoroutine(Ended());
+                Coroutine self;
+                self = r->StartCoroutine(EndsItselfThenWaits(r, firstStep, how, wait, &self, ended));
+                e.RunFrames(3);
+                const std::string step = firstStep ? "step@0" : "step@1";
+                EXPECT_EQ(lines, (std::vector<std::string>{step}))
+                    << hows[how] << ", then " << waits[wait] << (firstStep ? ", in the first step" : "");
+                EXPECT_FALSE(self.IsRunning());
+            }
 }
 
 }  // namespace

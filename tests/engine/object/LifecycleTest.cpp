@@ -53,6 +53,22 @@ TEST_F(LifecycleTest, InactiveObjectWakesButIsNotEnabledUntilActivated) {
               (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.OnDisable"}));
 }
 
+TEST_F(LifecycleTest, ACopyUnderAnInactiveParentWakesAtOnceAndIsEnabledOnActivation) {
+    auto* original = GameObject::Create("t");
+    original->AddComponent<Probe>();
+    auto* holder = GameObject::Create("holder");
+    holder->SetActive(false);
+    g_calls.clear();
+    GameObject* copy = Instantiate(original, holder->transform());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"t.Awake"}));
+    original->SetActive(false);  // from here on only the copy speaks
+    g_calls.clear();
+    holder->SetActive(true);
+    engine.RunFrame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"t.OnEnable", "t.Start", "t.Update"}));
+    EXPECT_EQ(copy->transform()->parent(), holder->transform());
+}
+
 TEST_F(LifecycleTest, ParentActivityReachesChildren) {
     auto* parent = GameObject::Create("parent");
     auto* child = GameObject::Create("child", parent->transform());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,17 +30,36 @@ struct Counter : Behaviour {
     void Start() override { ++g_starts; }
 };
 
+// What a search in Awake finds during a scene load.
+std::vector<std::string> g_seen;
+struct Seeker : Behaviour {
+    void Awake() override {
+        g_seen.push_back(FindObjectOfType<Counter>() ? "counter" : "no counter");
+        g_seen.push_back(GameObject::Find("Later") ? "later" : "no later");
+    }
+};
+
 Engine::Options FixtureOptions() {
     Engine::Options o;
     o.contentDir = KORVAN_TEST_FIXTURES;
     return o;
 }
 
+// Objects nested `depth` deep through their children.
+std::string DeepChildren(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
 struct SceneTest : ::testing::Test {
     void SetUp() override {
         RegisterEngineTypes();
         TypeRegistry::Instance().Register<Counter>("Counter");
+        TypeRegistry::Instance().Register<Seeker>("Seeker");
         g_awakes = g_starts = 0;
+        g_seen.clear();
     }
 };
 
@@ -71,7 +92,7 @@ TEST_F(SceneTest, ButtonBoundInTheSceneRunsItsHandler) {
 
 TEST_F(SceneTest, BadSceneFailsWithOneMessageAndLoadsNothing) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* expected;
     };
     const Case cases[] = {
@@ -84,16 +105,25 @@ TEST_F(SceneTest, BadSceneFailsWithOneMessageAndLoadsNothing) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Counter", "label": {"ref": "A/Missing"}}]}]})",
          "object 'A': Counter.label: no object at 'A/Missing'"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Counter", "label": {"ref": "A"}}]}]})",
-         "object 'A': Counter.label: 'A' has no matching component"},
+         "object 'A': Counter.label: 'A' has no component of this field's type (it has Transform, Counter)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Button"},
+            {"type": "Counter", "label": {"ref": "A", "component": "Button"}}]}]})",
+         "object 'A': Counter.label: 'A' has a Button, which this field cannot hold"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Counter", "label": {"ref": "A", "component": "Text"}}]}]})",
+         "object 'A': Counter.label: 'A' has no Text"},
         {R"({"objects": [{"name": "A", "colour": 3}]})", "object 'A': colour: unknown member"},
         {R"({"objects": [)", "not valid JSON"},
+        // Malformed text ends in one message, never an exception or a stack overflow.
+        {R"({"objects": [{"name": 7}]})", "object '?': name: expected a string, got number"},
+        {R"({"objects": [{"name": "A", "position": {"x": 1e400}}]})", "not valid JSON (number overflow"},
+        {DeepChildren(5000), "not valid JSON (nested deeper than 100 levels"},
     };
     for (const Case& c : cases) {
         Engine e;
         e.Scenes().RegisterSceneSource("Bad", [&c] { return ParseSceneText(c.text, "Bad.json", "."); });
         LogCapture log;
-        EXPECT_FALSE(e.Scenes().LoadScene("Bad", LoadSceneMode::Additive)) << c.text;
-        ASSERT_EQ(log.Lines().size(), 1u) << c.text;
+        EXPECT_FALSE(e.Scenes().LoadScene("Bad", LoadSceneMode::Additive)) << c.expected;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.expected;
         EXPECT_NE(log.Lines()[0].text.find("Bad.json"), std::string::npos) << log.Lines()[0].text;
         EXPECT_NE(log.Lines()[0].text.find(c.expected), std::string::npos) << log.Lines()[0].text;
         EXPECT_EQ(e.Scenes().GetSceneByName("Bad"), nullptr);
@@ -169,6 +199,87 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsKeptObjects) {
     e.RunFrame();
     EXPECT_TRUE(unload->isDone);
     ASSERT_NE(GameObject::Find("Keeper"), nullptr);
+}
+
+TEST_F(SceneTest, AwakeDuringALoadFindsObjectsLaterInTheFile) {
+    const char* text = R"({"objects": [{"name": "First", "components": [{"type": "Seeker"}]},
+        {"name": "Later", "children": [{"name": "Deep", "components": [{"type": "Counter"}]}]}]})";
+    for (bool async : {false, true}) {
+        Engine e;
+        g_seen.clear();
+        e.Scenes().RegisterSceneSource("S", [text] { return ParseSceneText(text, "S.json", "."); });
+        if (async) {
+            auto op = e.Scenes().LoadSceneAsync("S", LoadSceneMode::Additive);
+            e.RunUntil([&] { return op->isDone; }, 1);
+        } else {
+            ASSERT_TRUE(e.Scenes().LoadScene("S", LoadSceneMode::Additive));
+        }
+        EXPECT_EQ(g_seen, (std::vector<std::string>{"counter", "later"})) << (async ? "async" : "at once");
+    }
+}
+
+TEST_F(SceneTest, AFailedLoadIsReportedOnceAndHaltsTheEngine) {
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"Nowhere", "Nowhere.json: no such scene file"},
+                          Case{"Bad", "Bad.json: object 'A': Nope: unknown component type"}}) {
+        for (bool async : {false, true}) {
+            Engine e(FixtureOptions());
+            e.Scenes().RegisterSceneSource("Bad", [] {
+                return ParseSceneText(R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                                      "Bad.json", ".");
+            });
+            LogCapture log;
+            if (async) {
+                auto op = e.Scenes().LoadSceneAsync(c.name, LoadSceneMode::Additive);
+                e.RunFrames(5);
+                EXPECT_TRUE(op->failed) << c.name;
+                EXPECT_FALSE(op->isDone) << c.name;
+                EXPECT_EQ(op->progress, 0.0f) << c.name;
+                EXPECT_NE(op->error.find(c.reason), std::string::npos) << op->error;
+            } else {
+                EXPECT_FALSE(e.Scenes().LoadScene(c.name, LoadSceneMode::Additive));
+            }
+            ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+            EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text;
+            EXPECT_TRUE(e.QuitRequested()) << c.name;
+            EXPECT_EQ(e.HaltReason(), log.Lines()[0].text);
+        }
+    }
+}
+
+TEST_F(SceneTest, AnErrorFromAnIncludedTableNamesTheTable) {
+    struct Case {
+        const char* table;      // tables/t.json; absent when null
+        const char* overrides;  // the scene's own members beside the include
+        const char* expected;   // the whole message
+    };
+    const Case cases[] = {
+        {R"({"fontSize": "big"})", "",
+         "./tables/t.json: object 'A/B': Text.fontSize: expected an integer, got string"},
+        {R"({"txet": "x"})", "", "./tables/t.json: object 'A/B': Text.txet: unknown member"},
+        {R"({"text": "fine"})", R"(, "fontSize": "big")",
+         "S.json: object 'A/B': Text.fontSize: expected an integer, got string"},
+        {R"({"text": )", "",
+         "./tables/t.json: object 'A/B': Text: not valid JSON (parse error at line 1, column 10"},
+        {"[1]", "", "./tables/t.json: object 'A/B': Text: expected a JSON object, got array"},
+        {nullptr, "", "S.json: object 'A/B': Text.$include: cannot read ./tables/t.json"},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> files;
+        if (c.table) files["./tables/t.json"] = c.table;
+        const std::string text = std::string(R"({"objects": [{"name": "A", "children": [{"name": "B",
+            "components": [{"type": "Text", "$include": "tables/t.json")") +
+                                 c.overrides + "}]}]}]}";
+        LoadedScene loaded = ParseSceneText(text, "S.json", ".", [&files](const std::string& path) {
+            auto it = files.find(path);
+            return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+        });
+        EXPECT_TRUE(loaded.roots.empty());
+        EXPECT_EQ(loaded.error.substr(0, std::string(c.expected).size()), c.expected) << loaded.error;
+    }
 }
 
 }  // namespace

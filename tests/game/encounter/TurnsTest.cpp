@@ -155,15 +155,16 @@ TEST(Turns, PerpMoveOnAPerpLandsAtOnce) {
 
 // The presentation paces the hero's move: the effect lands when the presenter signals, after the card's
 // waits; a card without a presentation lands in the frame its turn starts; a missing presenter makes the
-// move land at once, with one log line.
+// move land at once, with one log line. The turn routine, started before the presentation's, looks for
+// the signal first in each frame, so it sees it one frame after the presenter's waits end.
 TEST(Turns, HeroMoveLandsWhenItsPresentationEnds) {
     struct Case {
         EffectType delivery;
         bool withPresenters;
         int frames;
     } cases[] = {
-        {EffectType::NotSet, true, 0},   {EffectType::Bullet, true, 15},  // projectileWait 0.5
-        {EffectType::Melee, true, 30},                                    // 0.2 + 0.4 + 0.4
+        {EffectType::NotSet, true, 0},   {EffectType::Bullet, true, 16},  // projectileWait 0.5
+        {EffectType::Melee, true, 31},                                    // 0.2 + 0.4 + 0.4
         {EffectType::Grenade, true, 34},  // into the throw state, its 0.6 s, the 0.5 s flight
         {EffectType::Bullet, false, 0},  {EffectType::Melee, false, 0},  {EffectType::Daze, false, 0},
     };

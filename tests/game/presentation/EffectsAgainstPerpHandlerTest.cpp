@@ -8,6 +8,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/combat/PerpManager.h"
+#include "game/encounter/Move.h"
 #include "game/presentation/EffectsAgainstPerpHandler.h"
 #include "tests/game/presentation/AudioTestRig.h"
 
@@ -157,6 +159,31 @@ TEST_F(PerpEffects, APerpSlotBeyondTheSceneArraysShowsNothingAndSaysSo) {
     fx->TriggerKnockedOutOverlay(-1, nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "no punch effect for perp 3"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, "no knockedOut effect for perp -1"), 1);
+    e.RunFor(1.1);
+}
+
+TEST_F(PerpEffects, AHitCriesWithTheVoiceOfTheMovesTargetElseOfThePerpAShotHit) {
+    audio_test::AudioRig rig = audio_test::MakeAudio([](AudioManager& a) {
+        a.male2PainVO = {"Take1"};
+        a.male4PainVO = {"LineA"};
+    });
+    auto perp = [](int voice) {
+        auto* p = GameObject::Create("Perp")->AddComponent<PerpManager>();
+        p->voiceOverVoice = voice;
+        return p;
+    };
+    PerpManager* target = perp(3);
+    PerpManager* shot = perp(1);
+    auto aimed = std::make_shared<Move>();
+    aimed->targetPerp = Ref<PerpManager>(target);
+    rig.Recorder().Clear();
+    fx->TriggerDamageOverlay(0, EffectType::Bullet, KorvanReadyStance::HandGun, nullptr, false, aimed, shot);
+    fx->TriggerDamageOverlay(1, EffectType::Bullet, KorvanReadyStance::HandGun, nullptr, false,
+                             std::make_shared<Move>(), shot);
+    fx->TriggerDamageOverlay(2, EffectType::Bullet, KorvanReadyStance::HandGun, nullptr, false, nullptr,
+                             shot);
+    EXPECT_EQ(rig.Recorder().ClipNames(), (std::vector<std::string>{"LineA", "Take1"}))
+        << "a move's target cries, else the perp the shot hit; without a move nobody does";
     e.RunFor(1.1);
 }
 

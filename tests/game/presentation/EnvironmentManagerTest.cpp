@@ -12,6 +12,9 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Assets.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/NameplateManager.h"
+#include "game/combat/PerpManager.h"
+#include "game/encounter/EncounterManager.h"
 #include "game/presentation/EnvironmentDatabase.h"
 #include "game/presentation/EnvironmentManager.h"
 #include "tests/game/presentation/AudioTestRig.h"
@@ -86,16 +89,18 @@ struct Environments : ::testing::Test {
         return root;
     }
 
-    // Spawned figures, far from the fight as spawning leaves them. The manager only needs their objects.
+    // Spawned figures with their plates, far from the fight as spawning leaves them.
     std::vector<Ref<PerpManager>> Figures(int count) {
         std::vector<Ref<PerpManager>> out;
         for (int i = 0; i < count; ++i) {
             GameObject* o = GameObject::Create("Perp" + std::to_string(i));
             o->transform()->localPosition = {1000, 1000, 1000};
-            Ref<PerpManager> ref;
-            RefAccess::Rebind(ref, o->transform()->Handle());
+            auto* perp = o->AddComponent<PerpManager>();
+            perp->nameplate = GameObject::Create("Plate", o->transform())->AddComponent<NameplateManager>();
+            perp->maxHealth = 30 + i;
+            perp->maxArmour = 5;
             figures.push_back(o);
-            out.push_back(ref);
+            out.emplace_back(perp);
         }
         return out;
     }
@@ -136,6 +141,31 @@ TEST_F(Environments, EachFigureStandsAtItsPlaceOfALayoutForTheirNumber) {
     EXPECT_TRUE(fightRoot->activeSelf());
     EXPECT_EQ(fightMaterial->mainTexture(), "Backdrop1");
     EXPECT_FALSE(cutsceneRoot->activeSelf());
+}
+
+TEST_F(Environments, EachPlacedFigureGetsItsPlateHiddenUntilTheEncounterShowsThemAll) {
+    auto* encounter = GameObject::Create("EncounterManager")->AddComponent<EncounterManager>();
+    encounter->generatedPerps = Figures(2);
+    auto queued = std::make_shared<Move>();
+    queued->moveCount = 6;
+    encounter->generatedPerps[1]->selectedMove = queued;
+    encounter->generatedPerps[1]->nameplate->moveCountText =
+        GameObject::Create("Count", figures[1]->transform())->AddComponent<TextMesh>();
+    manager->SetUpEnvironment(encounter->generatedPerps, 1);
+    for (int i = 0; i < 2; ++i) {
+        const NameplateManager& plate = *encounter->generatedPerps[i]->nameplate;
+        EXPECT_EQ(plate.maxHealth, 30 + i);
+        EXPECT_EQ(plate.healthCount, 30 + i);
+        EXPECT_EQ(plate.armourCount, 5);
+        EXPECT_FALSE(plate.gameObject()->activeSelf());
+    }
+    EXPECT_EQ(encounter->generatedPerps[1]->nameplate->moveCountText->text, "6") << "the first move's count";
+    manager->ToggleNameplate(true);
+    for (const auto& perp : encounter->generatedPerps)
+        EXPECT_TRUE(perp->nameplate->gameObject()->activeSelf());
+    manager->ToggleNameplate(false);
+    for (const auto& perp : encounter->generatedPerps)
+        EXPECT_FALSE(perp->nameplate->gameObject()->activeSelf());
 }
 
 TEST_F(Environments, FiguresBeyondTheirLayoutOrWithoutOneStandInARowAndItIsLoggedOnce) {

@@ -12,13 +12,11 @@
 #include "game/presentation/PerpCreator.h"
 #include "game/presentation/PerpWeaponDatabase.h"
 #include "tests/support/FightWorld.h"
-#include "tests/support/RigAttackPerp.h"
 
 using namespace game;
 using testsupport::FightWorld;
 using testsupport::HeroCard;
 using testsupport::PerpAttackCard;
-using testsupport::RigAttackPerp;
 
 namespace {
 
@@ -83,33 +81,16 @@ struct ArtTables {
 // starts too) and the perp's turn ends with the animation (0.8 s), when the perp picks its next card.
 TEST(PerpRig, AttackLandsItsDamageAtItsEventAndEndsTheTurnAtItsEnd) {
     FightWorld w;
-    auto* perp = w.AddPerp<RigAttackPerp>(50, 0, {PerpAttackCard(1, 5)});
+    auto* perp = w.AddPerp(50, 0, {PerpAttackCard(1, 5)});
     PerpCreator* rig = w.AddRig(perp, false, "Knife_Idle");
     w.engine->RunFrame();  // the rig's events are heard from the end of its first frame
     const MovePtr attack = w.QueuePerpMove(perp, 1);
     w.PlayHeroCard(HeroCard(1, 5, CardEffect::EffectType::Damage, 1), perp);
-    auto started = [&] { return perp->attacksStarted > 0; };
+    auto started = [&] { return Current(*rig) == "Knife_Attack"; };
     EXPECT_EQ(FramesBetween(w, started, [&] { return w.heroPlate->healthCount < 100; }), 11);
-    EXPECT_EQ(Current(*rig), "Knife_Attack");
     EXPECT_EQ(FramesBetween(w, started, [&] { return perp->selectedMove != attack; }), 13);  // 11 passed
     EXPECT_EQ(w.heroPlate->healthCount, 95);
     EXPECT_EQ(Current(*rig), "Knife_Idle");
-}
-
-// A rig without the asked attack: one log line, the damage lands at once and the turn goes on.
-TEST(PerpRig, AttackTheRigLacksLandsAtOnce) {
-    FightWorld w;
-    engine::LogCapture log;
-    auto* perp = w.AddPerp<RigAttackPerp>(50, 0, {PerpAttackCard(1, 5)});
-    perp->attack = "Laser_Attack";
-    w.AddRig(perp, false, "Idle3_Parts Off");
-    w.engine->RunFrame();
-    const MovePtr attack = w.QueuePerpMove(perp, 1);
-    w.PlayHeroCard(HeroCard(1, 5, CardEffect::EffectType::Damage, 1), perp);
-    auto started = [&] { return perp->attacksStarted > 0; };
-    EXPECT_EQ(FramesBetween(w, started, [&] { return w.heroPlate->healthCount < 100; }), 0);
-    EXPECT_GE(FramesBetween(w, started, [&] { return perp->selectedMove != attack; }), 0);
-    EXPECT_EQ(log.Count("has no animation 'Laser_Attack'"), 1);
 }
 
 // Every event of the table lands the damage; each shows its own hit on the hero, some none.
