@@ -222,4 +222,12 @@ void EncounterManager::UserInteracted() {
     if (clueCardAnimator) clueCardAnimator->SetTrigger("UserInteracted");
 }
 
+void EncounterManager::ChangeToInterrogationView() {
+    if (encounterCore) encounterCore->StopCoreRoutine();
+    moves.clear();
+    if (Encounter* current = Encounter::instance.TryGet()) current->inInterrogation = true;
+    isPlaying = true;
+    korvanPlayedCard = false;
+}
+
 }  // namespace game

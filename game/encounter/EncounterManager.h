@@ -29,6 +29,8 @@ public:
     int korvansMoveCount = 0;
     // The hero's model is still moving into the ready stance of the card just played.
     bool waitingOnKorvanToBeReady = false;
+    // The hero's intimidation has played: the interrogated perp may answer.
+    bool readyForPerpAnswer = false;
     engine::Ref<PerpManager> interrogationPerp;
     int playerCardPlays = 0;  // the turn counter; interrogation cards do not count
     std::vector<engine::Ref<PerpManager>> arrestedPerps;
@@ -79,6 +81,8 @@ public:
     void TurnOnInterrogationPerpGlow();
     // A tap on the clue card won in an interrogation.
     void UserInteracted();
+    // The fight stops for an interrogation: the queue is emptied and the core routine stopped.
+    void ChangeToInterrogationView();
 
 private:
     // The three edits share one search: the last-queued move of the same origin.

@@ -355,4 +355,78 @@ engine::Routine PlayerCharacterManager::UseDodgeCardRoutine() {
         hints->useDodgeCardObj->SetActive(true);
 }
 
+void PlayerCharacterManager::OnEveryModel(void (ModelAnimationController::*operation)(),
+                                          bool onlyFirstPerson) {
+    // A copy: a model may go while the list is walked.
+    const auto models = modelAnimationControllers;
+    for (const auto& model : models)
+        if (model && (!onlyFirstPerson || model->isFpsKorvan)) (model.Get()->*operation)();
+}
+
+void PlayerCharacterManager::TurnOffNightstick() {
+    OnEveryModel(&ModelAnimationController::TurnOffNightStick);
+}
+void PlayerCharacterManager::TurnOffBootKnife() {
+    OnEveryModel(&ModelAnimationController::TurnOffBootKnife);
+}
+void PlayerCharacterManager::TurnOffShotgun() {
+    OnEveryModel(&ModelAnimationController::TurnOffShotgun);
+}
+void PlayerCharacterManager::TurnOffMk2Pellator() {
+    OnEveryModel(&ModelAnimationController::TurnOffMk2Pellator);
+}
+void PlayerCharacterManager::TurnOffMk1Pellator() {
+    OnEveryModel(&ModelAnimationController::TurnOffMk1Pellator);
+}
+void PlayerCharacterManager::TurnOffSnubGun() {
+    OnEveryModel(&ModelAnimationController::TurnOffSnubGun);
+}
+void PlayerCharacterManager::TurnOffPikeron() {
+    OnEveryModel(&ModelAnimationController::TurnOffPikeron);
+}
+void PlayerCharacterManager::TurnOffMedPack() {
+    OnEveryModel(&ModelAnimationController::TurnOffMedPack);
+}
+void PlayerCharacterManager::TurnOffArmourPack() {
+    OnEveryModel(&ModelAnimationController::TurnOffArmourPack);
+}
+void PlayerCharacterManager::TurnOffPolygraph() {
+    OnEveryModel(&ModelAnimationController::TurnOffPolygraph);
+}
+void PlayerCharacterManager::TurnOffHandcuffs() {
+    OnEveryModel(&ModelAnimationController::TurnOffHandcuffs);
+}
+void PlayerCharacterManager::TurnOffEMPGrenade() {
+    OnEveryModel(&ModelAnimationController::TurnOffEMPGrenade);
+}
+void PlayerCharacterManager::TurnOffFlashBangGrenade() {
+    OnEveryModel(&ModelAnimationController::TurnOffFlashBangGrenade);
+}
+void PlayerCharacterManager::TurnOffPlasmaGrenade() {
+    OnEveryModel(&ModelAnimationController::TurnOffPlasmaGrenade);
+}
+void PlayerCharacterManager::TurnOffConcussionGrenade() {
+    OnEveryModel(&ModelAnimationController::TurnOffConcussionGrenade);
+}
+void PlayerCharacterManager::TurnOffFragGrenade() {
+    OnEveryModel(&ModelAnimationController::TurnOffFragGrenade);
+}
+void PlayerCharacterManager::TurnOffSmokeGrenade() {
+    OnEveryModel(&ModelAnimationController::TurnOffSmokeGrenade);
+}
+void PlayerCharacterManager::TurnOffChokeGrenade() {
+    OnEveryModel(&ModelAnimationController::TurnOffChokeGrenade);
+}
+void PlayerCharacterManager::TurnOffAllEquipment() {
+    OnEveryModel(&ModelAnimationController::TurnOffAllEquipment);
+}
+void PlayerCharacterManager::TurnOffAllFPSKorvanEquipment() {
+    OnEveryModel(&ModelAnimationController::TurnOffAllEquipment, true);
+}
+
+void PlayerCharacterManager::ResetKorvanPosition() {
+    if (ModelAnimationController* model = fpsKorvanAnimController.TryGet())
+        model->transform()->localEulerAngles = {0, 0, 0};
+}
+
 }  // namespace game

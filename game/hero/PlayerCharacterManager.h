@@ -79,6 +79,30 @@ public:
     // The tutorial's dodge lesson: once the hero's move has resolved, only the dodge card is left.
     engine::Routine UseDodgeCardRoutine();
 
+    // The hero's props on every registered model, hidden when the animation state that used them ends.
+    void TurnOffNightstick();
+    void TurnOffBootKnife();
+    void TurnOffShotgun();
+    void TurnOffMk2Pellator();
+    void TurnOffMk1Pellator();
+    void TurnOffSnubGun();
+    void TurnOffPikeron();
+    void TurnOffMedPack();
+    void TurnOffArmourPack();
+    void TurnOffPolygraph();
+    void TurnOffHandcuffs();
+    void TurnOffEMPGrenade();
+    void TurnOffFlashBangGrenade();
+    void TurnOffPlasmaGrenade();
+    void TurnOffConcussionGrenade();
+    void TurnOffFragGrenade();
+    void TurnOffSmokeGrenade();
+    void TurnOffChokeGrenade();
+    void TurnOffAllEquipment();
+    void TurnOffAllFPSKorvanEquipment();
+    // The first-person model faces ahead again after turning towards a thrown weapon's target.
+    void ResetKorvanPosition();
+
 private:
     void CountDownStatusEffects();
     void TutorialSteps();
@@ -86,6 +110,8 @@ private:
                  const std::optional<std::vector<engine::Ref<PerpManager>>>& selectedPerps) const;
     void TakeReadyStance(const BaseCard& card, const MovePtr& move) const;
     static void SetCameraWaits(const BaseCard& card, bool withSelection);
+    // Calls the same operation on every registered model, in registration order.
+    void OnEveryModel(void (ModelAnimationController::*operation)(), bool onlyFirstPerson = false);
 };
 
 }  // namespace game
