@@ -23,10 +23,6 @@ bool NoPerpRecords() {
     return true;
 }
 
-void DebugError(const std::string& text) {
-    if (DebugManager::GetDebugState()) engine::Log::Error(text);
-}
-
 void Append(std::vector<engine::Ref<PerpManager>> EncounterManager::*list, PerpManager* figure) {
     if (EncounterManager* manager = EncounterManager::Instance()) (manager->*list).emplace_back(figure);
 }

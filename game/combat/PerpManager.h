@@ -18,6 +18,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TextMesh.h"
 #include "game/core/BaseArmoury.h"
 #include "game/core/BasePerp.h"
@@ -72,6 +73,11 @@ public:
     engine::Ref<engine::GameObject> psiDazeEffect;
     engine::Ref<engine::GameObject> blindEffect;
     engine::Ref<engine::TextMesh> scrollingCombatText;  // the floating number over the perp
+    // Who a held card can reach: the normal set, and the tutorial's first lessons' own set.
+    engine::Ref<engine::GameObject> targetingGlow;
+    engine::Ref<engine::SpriteRenderer> targetingGlowSprite;
+    engine::Ref<engine::GameObject> tutorialTargetingGlow;
+    engine::Ref<engine::SpriteRenderer> tutorialTargetingGlowSprite;
 
     // Deck and choice.
     std::vector<CardPtr> perpDeck;               // the source of every reshuffle
@@ -133,6 +139,10 @@ public:
         v("psiDazeEffect", psiDazeEffect);
         v("blindEffect", blindEffect);
         v("scrollingCombatText", scrollingCombatText);
+        v("targetingGlow", targetingGlow);
+        v("targetingGlowSprite", targetingGlowSprite);
+        v("tutorialTargetingGlow", tutorialTargetingGlow);
+        v("tutorialTargetingGlowSprite", tutorialTargetingGlowSprite);
     }
 
     // Spawning. A fighting perp ends its set-up by queueing its first move.

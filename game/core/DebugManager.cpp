@@ -13,4 +13,8 @@ void DebugLog(std::string_view text) {
     if (DebugManager::GetDebugState()) engine::Log::Debug(text);
 }
 
+void DebugError(std::string_view text) {
+    if (DebugManager::GetDebugState()) engine::Log::Error(text);
+}
+
 }  // namespace game

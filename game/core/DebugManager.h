@@ -18,5 +18,7 @@ public:
 
 // Writes a debug line when debug logging is on.
 void DebugLog(std::string_view text);
+// Writes an error line when debug logging is on.
+void DebugError(std::string_view text);
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/TargetGlow.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/MainMenuCanvas.h"
@@ -30,6 +31,10 @@ namespace {
 using std::to_string;
 
 // A civilian has no deck and never counts towards the perps still standing.
+bool InTheFight(const PerpManager& perp) {
+    return !perp.isSubdued && !perp.isDead;
+}
+
 bool Counts(const PerpManager& perp) {
     return !perp.perpDeck.empty();
 }
@@ -352,6 +357,60 @@ void EncounterManager::CleanUpLeftOvers() {
     didDecreaseMoveCost = false;
     if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetMoveCost();
     bossPerpArrested = false;
+}
+
+void EncounterManager::DisplayGlowOnAll() {
+    for (const auto& ref : generatedPerps) {
+        PerpManager* perp = ref.TryGet();
+        if (!perp || !InTheFight(*perp)) continue;
+        const TargetGlow glow = TargetGlow::InUse(*perp);
+        glow.Show(true);
+        glow.SetColour(TargetGlow::kLit);
+    }
+}
+
+void EncounterManager::DimOtherGlows(PerpManager* selectedPerp,
+                                     const std::vector<engine::Ref<PerpManager>>* selectedPerps) {
+    if (!selectedPerp && !selectedPerps) return;
+    for (const auto& ref : generatedPerps) {
+        PerpManager* perp = ref.TryGet();
+        if (!perp) continue;
+        const TargetGlow glow = TargetGlow::InUse(*perp);
+        if (selectedPerp) {
+            // The perp under a single-target card is lit whatever its state.
+            if (perp == selectedPerp)
+                glow.SetColour(TargetGlow::kLit);
+            else if (InTheFight(*perp))
+                glow.SetColour(TargetGlow::kDimmed);
+            continue;
+        }
+        if (!InTheFight(*perp)) continue;
+        const bool chosen =
+            std::any_of(selectedPerps->begin(), selectedPerps->end(),
+                        [perp](const engine::Ref<PerpManager>& p) { return p.TryGet() == perp; });
+        glow.SetColour(chosen ? TargetGlow::kLit : TargetGlow::kDimmed);
+    }
+}
+
+void EncounterManager::TurnOffGlowOnAll() {
+    for (const auto& ref : generatedPerps)
+        if (PerpManager* perp = ref.TryGet()) TargetGlow::InUse(*perp).Show(false);
+}
+
+void EncounterManager::TurnOnInterrogationPerpGlow() {
+    if (PerpManager* perp = interrogationPerp.TryGet()) TargetGlow::InUse(*perp).Show(true);
+}
+
+void EncounterManager::UserInteracted() {
+    if (clueCardAnimator) clueCardAnimator->SetTrigger("UserInteracted");
+}
+
+void EncounterManager::ChangeToInterrogationView() {
+    if (encounterCore) encounterCore->StopCoreRoutine();
+    moves.clear();
+    if (Encounter* current = Encounter::instance.TryGet()) current->inInterrogation = true;
+    isPlaying = true;
+    korvanPlayedCard = false;
 }
 
 }  // namespace game

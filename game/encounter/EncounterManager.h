@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/loop/Routine.h"
+#include "engine/anim/Animator.h"
 #include "engine/object/Ref.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
@@ -35,6 +35,8 @@ public:
     int korvansMoveCount = 0;
     // The hero's model is still moving into the ready stance of the card just played.
     bool waitingOnKorvanToBeReady = false;
+    // The hero's intimidation has played: the interrogated perp may answer.
+    bool readyForPerpAnswer = false;
     engine::Ref<PerpManager> interrogationPerp;
     int playerCardPlays = 0;  // the turn counter; interrogation cards do not count
     std::vector<engine::Ref<PerpManager>> arrestedPerps;
@@ -47,12 +49,14 @@ public:
     int cluesEarned = 0;                     // clue cards won in this encounter's interrogations
     int eaglesEarned = 0;                    // Eagles of this encounter's star goals
     std::shared_ptr<BaseCard> cardToUnlock;  // the chapter's reward card
+    engine::Ref<engine::Animator> clueCardAnimator;  // the clue card won in an interrogation
 
     template <class V>
     void Reflect(V& v) {
         Behaviour::Reflect(v);
         v("encounterCore", encounterCore);
         v("encounter", encounter);
+        v("clueCardAnimator", clueCardAnimator);
     }
 
     // Appends without sorting. A move picked by the player also starts the core routine.
@@ -92,6 +96,18 @@ public:
     void DisplayCodeAlertResults();
     // The fight's counters and flags back to their starting values.
     void CleanUpLeftOvers();
+
+    // The target glows while a card aimed at perps is held: every perp still in the fight lit; the perp
+    // or selection under the card lit and the others dimmed; all off at the release.
+    void DisplayGlowOnAll();
+    void DimOtherGlows(PerpManager* selectedPerp, const std::vector<engine::Ref<PerpManager>>* selectedPerps);
+    void TurnOffGlowOnAll();
+    // The interrogated perp's glow while an interrogation card is held.
+    void TurnOnInterrogationPerpGlow();
+    // A tap on the clue card won in an interrogation.
+    void UserInteracted();
+    // The fight stops for an interrogation: the queue is emptied and the core routine stopped.
+    void ChangeToInterrogationView();
 
 private:
     // Whether a star goal not met before is met now.

@@ -1,14 +1,40 @@
+// The hero's cards, in four sections:
+//   loadouts       - building, changing and restoring the four loadouts (Load, the Add and Update family)
+//   hand and pile  - the deal, the draw, the support hand, the swap and the card set's show and hide
+//   card use       - OnCardUse: a released card played on its target or put back
+//   card info tab  - the tab a tap opens, with its texts and bars
 #include "game/hero/KorvanDeckManager.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/anim/Mathf.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/reflect/EnumNames.h"
+#include "game/combat/PerpManager.h"
 #include "game/core/CardDatabase.h"
+#include "game/core/DebugManager.h"
 #include "game/core/ListExtensions.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoadManager.h"
+#include "game/encounter/EncounterManager.h"
+#include "game/hero/CardTargeting.h"
+#include "game/hero/KorvanTrait.h"
+#include "game/hero/PlayerCharacterManager.h"
+#include "game/menus/FirstTimeSupportDeck.h"
+#include "game/menus/NewTutorialManager.h"
+#include "game/menus/Settings.h"
+#include "game/menus/TutorialDataSceneManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/PerpTargetingHandler.h"
 
 namespace game {
+
+// ---- Loadouts ------------------------------------------------------------------------------------
 
 namespace {
 
@@ -308,33 +334,59 @@ void KorvanDeckManager::Load(bool displayHand, bool isNewEncounter) {
                 cardsOnDisplay[i] = std::move(card);
             }
         }
+        ApplyTutorialHand();
         return;
     }
 
-    // Only a new encounter rebuilds the loadout in use; showing the hand (DisplayStarterHand) and the
-    // tutorial's fixed hands belong to the hand cycle and the tutorial, which call for them.
-    if (!isNewEncounter) return;
-    Player* player = Player::Instance();
-    const int current = player ? player->currentDeck : -1;
-    CardList* deck = MainDeck(current);
-    if (!deck) {
-        engine::Log::Error("KorvanDeckManager.Load: loadout " + std::to_string(current) +
-                           " does not exist; no hand is dealt");
-        return;
+    // Only a new encounter rebuilds the loadout in use and deals from it; otherwise the hand on show
+    // stays, or, with the pile emptied above, a fresh one is dealt from the live deck.
+    if (isNewEncounter) {
+        Player* player = Player::Instance();
+        const int current = player ? player->currentDeck : -1;
+        if (CardList* deck = MainDeck(current)) {
+            if (*mains[current])
+                *deck = CardsFromIds(*table, **mains[current], LoadoutName("deck", current) + "CardID");
+            else
+                engine::Log::Warning("KorvanDeckManager.Load: " + LoadoutName("deck", current) +
+                                     "CardID is not in the save; the deck in hand is dealt");
+            shuffledDeck = *deck;
+            ListExtensions::Shuffle(shuffledDeck);
+            Deal(false);
+            restoreOthers(current);
+            if (nextCard) nextCard->StyleCard(shuffledDeck.empty() ? nullptr : shuffledDeck.front());
+        } else {
+            engine::Log::Error("KorvanDeckManager.Load: loadout " + std::to_string(current) +
+                               " does not exist; the hand is dealt from what there is");
+        }
     }
-    if (*mains[current])
-        *deck = CardsFromIds(*table, **mains[current], LoadoutName("deck", current) + "CardID");
-    else
-        engine::Log::Warning("KorvanDeckManager.Load: " + LoadoutName("deck", current) +
-                             "CardID is not in the save; the deck in hand is dealt");
-    shuffledDeck = *deck;
-    ListExtensions::Shuffle(shuffledDeck);
-    Deal();
-    if (nextCard) nextCard->StyleCard(shuffledDeck.empty() ? nullptr : shuffledDeck.front());
-    restoreOthers(current);
+    DisplayStarterHand();
+    ApplyTutorialHand();
 }
 
-void KorvanDeckManager::Deal() {
+void KorvanDeckManager::ApplyTutorialHand() {
+    if (!isTutorial) return;
+    NewTutorialManager* tutorial = NewTutorialManager::Instance();
+    if (!tutorial) {
+        engine::Log::Error("KorvanDeckManager: the tutorial runs without its manager; the hand is not fixed");
+        return;
+    }
+    // The lesson's card by tutorial part; the dodge lesson has a hand of its own.
+    constexpr int kLessonCards[] = {0, 86, 3, 6};
+    const int part = static_cast<int>(tutorial->progress);
+    if (part >= 0 && part < 4) {
+        const CardDatabase* table = CardDatabase::Instance();
+        if (CardPtr card = table ? table->FindByID(kLessonCards[part]) : nullptr)
+            tutorial->LockAndSetCard(card);
+        else
+            engine::Log::Error("KorvanDeckManager: the tutorial's card " +
+                               std::to_string(kLessonCards[part]) +
+                               " is not in the card table; the hand is not fixed");
+    } else if (tutorial->progress == TutorialProgress::Part5) {
+        tutorial->GetDodgeEncounterCards();
+    }
+}
+
+void KorvanDeckManager::Deal(bool placeOnScreen) {
     // Slot i takes the i-th card of the shuffled pile; the pile keeps the rest in order.
     const size_t slots = cardsOnDisplay.size();
     if (shuffledDeck.size() < slots)
@@ -348,7 +400,10 @@ void KorvanDeckManager::Deal() {
             shuffledDeck.erase(shuffledDeck.begin() + static_cast<std::ptrdiff_t>(i));
         }
         cardsOnDisplay[i] = card;
-        if (i < cardPool.size() && cardPool[i]) cardPool[i]->StyleCard(card);
+        CardManager* slot = i < cardPool.size() ? cardPool[i].TryGet() : nullptr;
+        if (!slot) continue;
+        slot->StyleCard(card);
+        if (placeOnScreen) PlaceSlot(*slot, onScreenCardTransforms);
     }
 }
 
@@ -364,8 +419,536 @@ void KorvanDeckManager::ResetMoveCost() {
             if (card) card->hasReducedMoveCost = false;
 }
 
+// ---- The fight's hand and pile -------------------------------------------------------------------
+
+namespace {
+
+bool IsSpent(const BaseCard& card) {
+    return (card.specialCardType == SpecialCardType::Quantity && card.quantityInInventory == 0) ||
+           (card.specialCardType == SpecialCardType::Use && card.numberOfUses == 0);
+}
+
+void EnableCollider(CardManager& slot, bool enable) {
+    if (slot.cardCollider) slot.cardCollider->SetEnabled(enable);
+}
+
+void ResetTargetIcons() {
+    if (PerpTargetingHandler* targeting = PerpTargetingHandler::Instance()) targeting->ResetTargets();
+}
+
+void PlaySound(void (AudioManager::*play)()) {
+    if (AudioManager* audio = AudioManager::Instance()) (audio->*play)();
+}
+
+}  // namespace
+
+KorvanDeckManager::CardList* KorvanDeckManager::CurrentMainDeck() {
+    const Player* player = Player::Instance();
+    return MainDeck(player ? player->currentDeck : -1);
+}
+
+KorvanDeckManager::CardList* KorvanDeckManager::CurrentSupportList() {
+    const Player* player = Player::Instance();
+    return SupportList(player ? player->currentDeck : -1);
+}
+
+void KorvanDeckManager::PlaceSlot(CardManager& slot,
+                                  const std::vector<engine::Ref<engine::Transform>>& places) const {
+    const size_t p = static_cast<size_t>(slot.cardPosInHand);
+    if (slot.cardPosInHand >= 0 && p < places.size() && places[p])
+        slot.transform()->SetPosition(places[p]->position());
+}
+
+void KorvanDeckManager::DisplayStarterHand() {
+    if (interrogationCards) interrogationCards->SetActive(false);
+    const bool fresh = shuffledDeck.empty() || isTutorial;
+    const CardList* deck = fresh ? CurrentMainDeck() : nullptr;
+    if (fresh && !deck)
+        engine::Log::Error("KorvanDeckManager.DisplayStarterHand: no loadout is in use; the hand is kept");
+    if (deck) {
+        shuffledDeck = *deck;
+        ListExtensions::Shuffle(shuffledDeck);
+        Deal(true);
+    } else {
+        for (size_t i = 0; i < cardPool.size(); ++i) {
+            CardManager* slot = cardPool[i].TryGet();
+            if (!slot) continue;
+            slot->StyleCard(i < cardsOnDisplay.size() ? cardsOnDisplay[i] : nullptr);
+            PlaceSlot(*slot, onScreenCardTransforms);
+            EnableCollider(*slot, true);
+        }
+    }
+    const CardList* support = CurrentSupportList();
+    for (size_t i = 0; i < altCardPool.size(); ++i)
+        if (CardManager* slot = altCardPool[i].TryGet())
+            slot->StyleCard(support && i < support->size() ? (*support)[i] : nullptr);
+    if (nextCard) nextCard->StyleCard(shuffledDeck.empty() ? nullptr : shuffledDeck.front());
+    // A slot the deck had no card for stays out of play.
+    for (const auto& slot : cardPool)
+        if (slot) slot->isDisabled = !slot->cardInstance;
+    ManageAltHand(false);
+}
+
+KorvanDeckManager::CardPtr KorvanDeckManager::GetNewCard() {
+    if (shuffledDeck.empty()) {
+        engine::Log::Error("KorvanDeckManager: the draw pile is empty; no card is drawn");
+        return nullptr;
+    }
+    CardPtr card = shuffledDeck.front();
+    shuffledDeck.erase(shuffledDeck.begin());
+    ListExtensions::Shuffle(shuffledDeck);
+    if (nextCard) nextCard->StyleCard(shuffledDeck.empty() ? nullptr : shuffledDeck.front());
+    return card;
+}
+
+void KorvanDeckManager::DrawNewCard(CardManager* slot) {
+    if (!slot) return;
+    const int p = slot->cardPosInHand;
+    if (p < 0 || p >= static_cast<int>(cardsOnDisplay.size())) {
+        engine::Log::Error("KorvanDeckManager.DrawNewCard: slot " + std::to_string(p) +
+                           " is not in the hand");
+        return;
+    }
+    PlaceSlot(*slot, offScreenCardTransforms);
+    CardPtr newCard = GetNewCard();
+    if (nextCard) nextCard->StyleCard(shuffledDeck.empty() ? nullptr : shuffledDeck.front());
+    CardPtr& inHand = cardsOnDisplay[static_cast<size_t>(p)];
+    if (inHand && inHand->hasAttackUpFromSecondary) RemoveAttackUp(slot, *inHand);
+    if (newCard) {
+        // After the draw's shuffle, so the played card is never the next one drawn.
+        shuffledDeck.push_back(inHand);
+        inHand = std::move(newCard);
+    } else {
+        engine::Log::Error("KorvanDeckManager.DrawNewCard: the played card stays in slot " +
+                           std::to_string(p));
+    }
+    slot->StyleCard(inHand);
+    PlaceSlot(*slot, onScreenCardTransforms);
+}
+
+void KorvanDeckManager::ReDrawKorvansHand() {
+    for (const auto& slot : cardPool) DrawNewCard(slot.TryGet());
+}
+
+void KorvanDeckManager::UseSecondaryCard(CardManager* slot) {
+    if (!slot) return;
+    PlaceSlot(*slot, onScreenCardTransforms);
+    const CardPtr card = slot->cardInstance;
+    if (!card) return;
+    if (card->numberOfUses > 0 && card->specialCardType == SpecialCardType::Use) {
+        --card->numberOfUses;
+        slot->StyleCard(card);
+        if (card->numberOfUses == 0) slot->isDisabled = true;
+    }
+    if (card->quantityInInventory > 0 && card->specialCardType == SpecialCardType::Quantity) {
+        --card->quantityInInventory;
+        slot->StyleCard(card);
+        if (card->quantityInInventory == 0) slot->isDisabled = true;
+    }
+}
+
+void KorvanDeckManager::UseInterrogationCard(CardManager* slot) {
+    if (!slot) return;
+    if (engine::Preferences::GetInt("Tutorial") == 0)
+        if (TutorialDataSceneManager* hints = TutorialDataSceneManager::Instance();
+            hints && hints->interrogationP2Obj)
+            hints->interrogationP2Obj->SetActive(false);
+    PlaceSlot(*slot, onScreenInterrogationTransforms);
+    const CardPtr card = slot->cardInstance;
+    // Interrogation cards always count copies.
+    if (!card || card->quantityInInventory <= 0) return;
+    --card->quantityInInventory;
+    slot->StyleCard(card);
+    if (card->quantityInInventory == 0) {
+        slot->isDisabled = true;
+        EnableCollider(*slot, false);
+    }
+}
+
+void KorvanDeckManager::ResetCardPos(CardManager* slot) {
+    if (!slot || slot->isTraitCard) return;
+    const bool interrogation = slot->cardInstance && slot->cardInstance->cardType == CardType::Interrogation;
+    PlaceSlot(*slot, interrogation ? onScreenInterrogationTransforms : onScreenCardTransforms);
+}
+
+void KorvanDeckManager::ManageAltHand(bool toEnable) {
+    for (const auto& ref : altCardPool) {
+        CardManager* slot = ref.TryGet();
+        if (!slot) continue;
+        if (!slot->cardInstance || IsSpent(*slot->cardInstance)) {
+            slot->isDisabled = true;
+            EnableCollider(*slot, false);
+        } else {
+            slot->isDisabled = !toEnable;
+            EnableCollider(*slot, toEnable);
+        }
+    }
+    if (swapHandsCollider) swapHandsCollider->SetEnabled(true);
+}
+
+void KorvanDeckManager::ManageMainHand(bool toEnable) {
+    for (const auto& ref : cardPool) {
+        CardManager* slot = ref.TryGet();
+        if (!slot) continue;
+        const bool playable = toEnable && slot->cardInstance;
+        slot->isDisabled = !playable;
+        // A frozen card keeps its collider off until the freeze ends.
+        EnableCollider(*slot, playable && !slot->isFrozen);
+    }
+}
+
+void KorvanDeckManager::Update() {
+    if (!engine::Input::GetPointerDown() || !cardCam || !swapHandsObject) return;
+    const EncounterManager* manager = EncounterManager::Instance();
+    if (!manager || !manager->isPlaying || Settings::IsPointerOverUIObject()) return;
+    const auto hit = RayFromPointer(cardCam.TryGet());
+    if (hit && hit->gameObject.TryGet() == swapHandsObject.TryGet()) StartCoroutine(SwapHand());
+}
+
+engine::Routine KorvanDeckManager::SwapHand() {
+    PlaySound(&AudioManager::PlayCycleCard);
+    toggleSwap = !toggleSwap;
+    // When the support hand was in front, the main hand comes back.
+    engine::Transform* incoming = toggleSwap ? altHandTransform.TryGet() : mainHand.TryGet();
+    engine::Transform* outgoing = toggleSwap ? mainHand.TryGet() : altHandTransform.TryGet();
+    if (toggleSwap)
+        ManageMainHand(false);
+    else
+        ManageAltHand(false);
+    constexpr float kSwapSeconds = 0.5f;
+    const float start = engine::Time::time();
+    for (float elapsed = 0; elapsed < kSwapSeconds; elapsed = engine::Time::time() - start) {
+        const float t = 2 * elapsed;
+        if (incoming) {
+            incoming->localPosition = {0, 0, 0};
+            incoming->localScale = engine::Mathf::Lerp(incoming->localScale, engine::Vector3::One(), t);
+        }
+        if (outgoing) {
+            outgoing->localPosition = {altHandOriginPos.x, 11 * yAnimCurve.Evaluate(t), altHandOriginPos.z};
+            outgoing->localScale = engine::Mathf::Lerp(outgoing->localScale, altHandOriginScale, t);
+        }
+        co_await engine::NextFrame{};
+    }
+    if (toggleSwap)
+        ManageAltHand(true);
+    else
+        ManageMainHand(true);
+    if (engine::Preferences::GetInt("IsFromNewTutorial") == 1)
+        if (FirstTimeSupportDeck* hints = FirstTimeSupportDeck::Instance()) {
+            hints->DisableSwapToSupportMessageOne();
+            hints->ActivateSwapToSupportMessageTwo();
+        }
+}
+
 void KorvanDeckManager::SetActiveCards(bool setActive) {
     if (cards) cards->SetActive(setActive);
+    if (setActive) return;
+    if (altHandTransform) {
+        altHandTransform->localPosition = altHandOriginPos;
+        altHandTransform->localScale = altHandOriginScale;
+    }
+    if (mainHand) {
+        mainHand->localPosition = {0, 0, 0};
+        mainHand->localScale = engine::Vector3::One();
+    }
+    if (engine::Preferences::GetInt("Tutorial") != 0) {
+        toggleSwap = false;
+        ManageAltHand(false);
+        ManageMainHand(true);
+    }
+}
+
+void KorvanDeckManager::AttackUpFromSecondary(float fraction) {
+    for (size_t i = 0; i < cardsOnDisplay.size(); ++i) {
+        BaseCard* card = cardsOnDisplay[i].get();
+        const auto level = card ? card->CurrentLevelRow() : nullptr;
+        if (!level || level->mainEffect->effectType != CardEffect::EffectType::Damage ||
+            card->hasAttackUpFromSecondary)
+            continue;
+        CardEffect& effect = *level->mainEffect;
+        if (card->originalDamage == 0) card->originalDamage = effect.effectValue;
+        auto bonus = [fraction](int value) {
+            return static_cast<int>(engine::RoundHalfEven(static_cast<float>(value) * fraction));
+        };
+        card->attackUpFromSecondaryAmount = bonus(effect.effectValue);
+        effect.effectValue += card->attackUpFromSecondaryAmount;
+        if (effect.draggingDamage && !effect.draggingDamage->empty()) {
+            card->draggingDamageAttackUpFromSecondary = std::vector<int32_t>(effect.draggingDamage->size());
+            for (size_t j = 0; j < effect.draggingDamage->size(); ++j) {
+                (*card->draggingDamageAttackUpFromSecondary)[j] = bonus((*effect.draggingDamage)[j]);
+                (*effect.draggingDamage)[j] += (*card->draggingDamageAttackUpFromSecondary)[j];
+            }
+        }
+        card->hasAttackUpFromSecondary = true;
+        if (CardManager* slot = i < cardPool.size() ? cardPool[i].TryGet() : nullptr) {
+            if (slot->attackUpEffect) slot->attackUpEffect->SetActive(true);
+            slot->StyleCard(cardsOnDisplay[i]);
+        }
+    }
+}
+
+void KorvanDeckManager::RemoveAttackUp(CardManager* slot, BaseCard& played) {
+    if (const auto level = played.CurrentLevelRow()) {
+        CardEffect& effect = *level->mainEffect;
+        effect.effectValue -= played.attackUpFromSecondaryAmount;
+        const auto& bonus = played.draggingDamageAttackUpFromSecondary;
+        if (effect.draggingDamage && bonus)
+            for (size_t j = 0; j < effect.draggingDamage->size() && j < bonus->size(); ++j)
+                (*effect.draggingDamage)[j] -= (*bonus)[j];
+    }
+    played.hasAttackUpFromSecondary = false;
+    if (slot && slot->attackUpEffect) slot->attackUpEffect->SetActive(false);
+}
+
+// ---- Card use ------------------------------------------------------------------------------------
+
+void KorvanDeckManager::PutBack(CardManager* card, bool resetTargets) {
+    ResetCardPos(card);
+    if (resetTargets) ResetTargetIcons();
+}
+
+void KorvanDeckManager::AfterPlay(CardManager* card, bool interrogationSpends) {
+    const EncounterManager* manager = EncounterManager::Instance();
+    if (!(manager && manager->isInterrogating))
+        if (KorvanTrait* trait = KorvanTrait::Instance()) trait->UpdateTraitBar(card->cardInstance);
+    switch (card->cardInstance->cardType) {
+        case CardType::Action: {
+            const PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
+            if (hero && hero->isConfused)
+                ReDrawKorvansHand();
+            else
+                DrawNewCard(card);
+            break;
+        }
+        case CardType::Interrogation:
+            if (interrogationSpends) {
+                UseInterrogationCard(card);
+                break;
+            }
+            [[fallthrough]];
+        default:
+            UseSecondaryCard(card);
+            break;
+    }
+}
+
+void KorvanDeckManager::OnCardUse(CardManager* card,
+                                  std::optional<std::vector<engine::Ref<PerpManager>>> selectedPerps,
+                                  bool aboveThreshold) {
+    cardHeld = false;
+    PlaySound(&AudioManager::PlayUseCard);
+    if (!card || !card->cardInstance) {
+        engine::Log::Error("KorvanDeckManager.OnCardUse: the released slot holds no card; nothing is played");
+        return;
+    }
+    const CardPtr record = card->cardInstance;
+    const auto level = record->CurrentLevelRow();
+    const std::optional<CardEffect::EffectType> effect =
+        level ? std::optional(level->mainEffect->effectType) : std::nullopt;
+    auto refuse = [&](const char* reason, bool resetTargets) {
+        DebugLog(reason);
+        PlaySound(&AudioManager::PlayDropCard);
+        PutBack(card, resetTargets);
+    };
+    // The play comes first, so that the move is made from the card before its slot is refilled.
+    auto play = [&](PerpManager* target, std::optional<std::vector<engine::Ref<PerpManager>>> selection,
+                    bool interrogationSpends) {
+        PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
+        if (!hero) {
+            engine::Log::Error("KorvanDeckManager.OnCardUse: no hero to play the card; it goes back");
+            PutBack(card, true);
+            return;
+        }
+        hero->PlayCard(record, target, std::move(selection));
+        AfterPlay(card, interrogationSpends);
+    };
+
+    if (record->areaOfEffect == AreaOfEffect::Drag && effect && PlayedOnTheSelection(*effect)) {
+        if (!selectedPerps) {
+            refuse("No selected perps present, putting back in hand", true);
+            return;
+        }
+        play(nullptr, std::move(selectedPerps), false);
+        return;
+    }
+    if (record->areaOfEffect == AreaOfEffect::Drag) {
+        // A drag card whose effect has no selection to act on plays nothing.
+        refuse("Drag card without an effect on a selection, putting back in hand", true);
+        return;
+    }
+
+    const std::optional<bool> atPerps = effect ? AimedAtPerps(*effect) : std::nullopt;
+    if (!atPerps) {
+        engine::Log::Error("Unrecognised effect type, cannot set up correct ray.");
+        refuse("Released over a non-interactive area, putting back in hand", true);
+        return;
+    }
+    const auto hit = RayFromPointer(*atPerps ? PerpPickCamera() : HeroPickCamera());
+    engine::GameObject* over = hit ? hit->gameObject.TryGet() : nullptr;
+    if (!over) {
+        refuse("Released over a non-interactive area, putting back in hand", true);
+    } else if (over->CompareTag("Perp")) {
+        PerpManager* target = over->GetComponentInParent<PerpManager>();
+        if (!*atPerps) {
+            refuse("Card type not for perps, putting back in hand", true);
+        } else if (!aboveThreshold) {
+            refuse("Released below threshold, putting back in hand", true);
+        } else if (!target) {
+            engine::Log::Error("KorvanDeckManager.OnCardUse: a collider tagged Perp has no perp");
+            refuse("Released over a non-intended interactive area, putting back in hand", true);
+        } else {
+            play(target, std::move(selectedPerps), true);
+        }
+    } else if (over->CompareTag("Player")) {
+        if (*atPerps) {
+            refuse("Card type not for Korvan, putting back in hand", false);
+        } else {
+            play(nullptr, std::nullopt, false);
+        }
+    } else {
+        refuse("Released over a non-intended interactive area, putting back in hand", true);
+    }
+}
+
+// ---- The card info tab ---------------------------------------------------------------------------
+
+namespace {
+
+// Which line of the tab shows the effect value; none where the tab keeps its last text.
+const char* EffectValueFormat(CardEffect::EffectType type) {
+    switch (type) {
+        case CardEffect::EffectType::Armour:
+            return "Armour: {0}/{1}";
+        case CardEffect::EffectType::Damage:
+        case CardEffect::EffectType::PsiDamage:
+        case CardEffect::EffectType::ArmourPiercing:
+            return "Damage: {0}/{1}";
+        case CardEffect::EffectType::Dodge:
+            return "Dodge: {0}/{1}";
+        case CardEffect::EffectType::Health:
+            return "Heal: {0}/{1}";
+        case CardEffect::EffectType::Special:
+            return "Arrest: {0}/{1}";
+        case CardEffect::EffectType::Courage:
+            return "Courage: {0}/{1}";
+        default:
+            return nullptr;
+    }
+}
+
+// min(1, part / whole) as a bar's fill; an empty whole fills nothing.
+float Fill(float part, float whole) {
+    if (!(whole > 0)) return 0.0f;
+    return std::clamp(part / whole, 0.0f, 1.0f);
+}
+
+void SetFill(const engine::Ref<engine::GameObject>& bar, float fill) {
+    if (bar) bar->transform()->localScale.x = fill;
+}
+
+void SetText(const engine::Ref<engine::TextMesh>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+std::string KorvanDeckManager::GetSecondaryDescription(const BaseCard& card) {
+    const auto level = card.CurrentLevelRow();
+    if (!level || level->secondaryEffects.empty()) return "No Secondary Effect";
+    const SecondaryEffects& e = level->secondaryEffects.front();
+    const std::string p = std::to_string(e.effectPercentage);
+    const std::string d = std::to_string(e.damageOverTime);
+    const std::string t = std::to_string(e.turnEffectCount);
+    switch (e.secondaryEffectType) {
+        case SecondaryEffectType::MeleeAdvantage:
+            return p + "% chance to gain Advantage on Melee attacks";
+        case SecondaryEffectType::Bleed:
+        case SecondaryEffectType::Burn:
+            return p + "% chance to do " + d + " " + engine::EnumName(e.secondaryEffectType) +
+                   " damage for " + t + " moves";
+        case SecondaryEffectType::Daze:
+            return p + "% chance to Daze the target for " + d + " moves";
+        case SecondaryEffectType::Recover:
+            return p + "% chance to Recover " + d;
+        case SecondaryEffectType::Disarm:
+            return p + "% chance to Disarm the target and remove all cards currently in their hand";
+        case SecondaryEffectType::Interrupt:
+            return p + "% chance to Interrupt target's attack and set it back to its maximum move count";
+        case SecondaryEffectType::CriticalHit:
+            return p + "% chance to gain a Critical Hit and neutralize the target instantly";
+        case SecondaryEffectType::AttackUp:
+            return p + "% chance to get Attack Up on all other cards in hand by " + d + "%";
+        case SecondaryEffectType::CourageDown:
+            return p + "% chance to Dishearten the target and decrease their courage by " + d;
+        case SecondaryEffectType::Weaken:
+            return p + "% chance to Weaken the target and decrease the damage of the their next attack by " +
+                   d + "%";
+        case SecondaryEffectType::Blind:
+            return p + "% chance to Blind the targets, making them miss their next attack";
+        case SecondaryEffectType::Wound:
+            return p + "% chance to Wound the target and increase their move count by " + d + " moves for " +
+                   t + "turns";
+        case SecondaryEffectType::ProjectileAdvantage:
+            return p + "% chance to gain Advantage on Projectile attacks";
+        default:
+            return "Secondary Effect not accounted for, please add new cases to UpgradePanel";
+    }
+}
+
+void KorvanDeckManager::DisplayCardInfoTab(CardManager* card) {
+    const CardPtr record = card ? card->cardInstance : nullptr;
+    if (!record) return;
+    if (cardInfoCard == record) {
+        HideCardInfoTab();
+        return;
+    }
+    const auto current = record->CurrentLevelRow();
+    if (!current || !record->cardLevel) {
+        engine::Log::Error("KorvanDeckManager: card " + std::to_string(record->id) +
+                           " has no level row to show; the info tab stays closed");
+        return;
+    }
+    const auto& last = record->cardLevel->back();
+    cardInfoCard = record;
+    if (cardTabCard) cardTabCard->StyleTheCard(record);
+    SetText(cardNameText, record->cardName);
+    SetText(cardDescriptionText, record->cardDescription);
+    std::string secondary = GetSecondaryDescription(*record);
+    if (engine::Preferences::GetInt("Tutorial") == 0) {
+        // The tutorial's first cards tell of the effect their lesson shows.
+        if (record->cardName == "STUN") secondary = "20% chance to Daze the target for 4 moves";
+        if (record->cardName == "JAB") secondary = "20% chance to gain Advantage on Melee attacks";
+    }
+    SetText(secondaryDescriptionText, secondary);
+    const int value = current->mainEffect->effectValue;
+    const int topValue = last->mainEffect->effectValue;
+    if (const char* format = EffectValueFormat(current->mainEffect->effectType))
+        SetText(damageText, engine::Format(format, value, topValue));
+    SetFill(damageBarObj, Fill(static_cast<float>(value), static_cast<float>(topValue)));
+    const int rows = record->LevelCount();
+    SetText(levelText, engine::Format("Level: {0}/{1}", record->currentLevel, rows));
+    SetFill(levelBarObj, Fill(static_cast<float>(record->currentLevel), static_cast<float>(rows)));
+    if (cardInfoAnim) {
+        cardInfoAnim->ResetTrigger("UserInteracted");
+        cardInfoAnim->SetTrigger("Spawn");
+    }
+    cardInfoVisible = true;
+    for (const auto& slot : cardPool)
+        if (slot && (!slot->cardInstance || slot->cardInstance->id != record->id)) slot->ResetCardInfoScale();
+    if (traitCard && (!traitCard->cardInstance || traitCard->cardInstance->id != record->id))
+        traitCard->ResetCardInfoScale();
+}
+
+void KorvanDeckManager::HideCardInfoTab() {
+    if (cardInfoAnim) {
+        cardInfoAnim->ResetTrigger("Spawn");
+        cardInfoAnim->SetTrigger("UserInteracted");
+    }
+    cardInfoCard.reset();
+    cardInfoVisible = false;
+    for (const auto& slot : cardPool)
+        if (slot) slot->ResetCardInfoScale();
+    if (traitCard) traitCard->ResetCardInfoScale();
 }
 
 void KorvanDeckManager::HideInterrogationCards(bool showMainCards) {

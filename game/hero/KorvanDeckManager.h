@@ -1,22 +1,28 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/BoxCollider.h"
+#include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TextMesh.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
+#include "game/core/StyleCard.h"
 #include "game/hero/CardManager.h"
 
 namespace game {
+
+class PerpManager;
 
 // The hero's cards: four loadouts (main deck, support hand, interrogation cards, trait), the one in
 // use being Player.currentDeck, and during a fight the hand, the draw pile and the other hands.
@@ -75,6 +81,16 @@ public:
     engine::Ref<engine::Animator> interrogationChancesAnim;
     bool cardHeld = false;
     int interrogationChanceIndex = 0;
+    // The card info tab.
+    engine::Ref<engine::Animator> cardInfoAnim;  // triggers "Spawn" (show) and "UserInteracted" (hide)
+    engine::Ref<game::StyleCard> cardTabCard;    // the large face inside the tab
+    engine::Ref<engine::TextMesh> cardNameText;
+    engine::Ref<engine::TextMesh> cardDescriptionText;
+    engine::Ref<engine::TextMesh> secondaryDescriptionText;
+    engine::Ref<engine::TextMesh> damageText;
+    engine::Ref<engine::GameObject> damageBarObj;  // its x scale is the fill
+    engine::Ref<engine::TextMesh> levelText;
+    engine::Ref<engine::GameObject> levelBarObj;
     bool cardInfoVisible = false;
     float mouseDownTime = 0;
     CardPtr cardInfoCard;
@@ -136,6 +152,15 @@ public:
         v("interrogationChancesAnim", interrogationChancesAnim);
         v("cardHeld", cardHeld);
         v("interrogationChanceIndex", interrogationChanceIndex);
+        v("cardInfoAnim", cardInfoAnim);
+        v("cardTabCard", cardTabCard);
+        v("cardNameText", cardNameText);
+        v("cardDescriptionText", cardDescriptionText);
+        v("secondaryDescriptionText", secondaryDescriptionText);
+        v("damageText", damageText);
+        v("damageBarObj", damageBarObj);
+        v("levelText", levelText);
+        v("levelBarObj", levelBarObj);
         v("cardInfoVisible", cardInfoVisible);
         v("mouseDownTime", mouseDownTime);
         v("cardInfoCard", cardInfoCard);
@@ -151,6 +176,8 @@ public:
     }
 
     void Awake() override;
+    // The swap button: a press on it through the card camera swaps the hands.
+    void Update() override;
 
     // Lists of loadout `deck` (0 to 3); null for any other index.
     CardList* MainDeck(int deck);
@@ -174,15 +201,55 @@ public:
     void Load(bool displayHand, bool isNewEncounter);
     // Ends a move-cost discount: the hand and the current loadout's main deck play at full cost again.
     void ResetMoveCost();
-    // Shows or hides the whole fight card set.
-    void SetActiveCards(bool setActive);
     // Only while the interrogation hand is shown: hides it and shows or hides the main cards.
     void HideInterrogationCards(bool showMainCards);
+
+    // The fight's hand and pile. The pile's first card is always the one previewed and drawn next.
+    // Deals afresh when the pile is empty (or in the tutorial), else shows the hand already dealt.
+    void DisplayStarterHand();
+    // Takes the top card off the pile and reshuffles the rest; none when the pile is empty.
+    CardPtr GetNewCard();
+    // The slot's played card goes to the end of the pile and the top card takes its place.
+    void DrawNewCard(CardManager* slot);
+    void ReDrawKorvansHand();
+    // A played support card spends a use or a copy.
+    void UseSecondaryCard(CardManager* slot);
+    // A played interrogation card spends a copy.
+    void UseInterrogationCard(CardManager* slot);
+    // A slot dragged and not played goes back to its place.
+    void ResetCardPos(CardManager* slot);
+    void ManageAltHand(bool toEnable);
+    void ManageMainHand(bool toEnable);
+    // Half a second of the main and the support hand changing places.
+    engine::Routine SwapHand();
+    void SetActiveCards(bool setActive);
+    // Damage cards in hand hit harder by the fraction until each is played.
+    void AttackUpFromSecondary(float fraction);
+
+    // A released card: played on the perp, the selection or the hero the pointer is over, or put back.
+    // selectedPerps is absent when the drag picked nobody.
+    void OnCardUse(CardManager* card, std::optional<std::vector<engine::Ref<PerpManager>>> selectedPerps,
+                   bool aboveThreshold);
+
+    // The card info tab: opens for the slot's card, or closes when it already shows that very record.
+    void DisplayCardInfoTab(CardManager* card);
+    // The player's text for the first secondary effect of the card's current level.
+    static std::string GetSecondaryDescription(const BaseCard& card);
+    void HideCardInfoTab();
 
 private:
     // A scene names its cards by id; the lists are pointed at the table's own records.
     void UseTableRecords();
-    void Deal();
+    // Slots from the last down to 0 take the pile's cards at their position, which leave the pile.
+    void Deal(bool placeOnScreen);
+    void ApplyTutorialHand();
+    void PutBack(CardManager* card, bool resetTargets);
+    void AfterPlay(CardManager* card, bool interrogationSpends);
+    void RemoveAttackUp(CardManager* slot, BaseCard& played);
+    engine::Transform* OnScreenPlace(const CardManager& slot) const;
+    void PlaceSlot(CardManager& slot, const std::vector<engine::Ref<engine::Transform>>& places) const;
+    CardList* CurrentMainDeck();
+    CardList* CurrentSupportList();
 };
 
 }  // namespace game

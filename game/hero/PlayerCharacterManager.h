@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "game/core/BaseCard.h"
@@ -11,11 +13,13 @@
 
 namespace game {
 
+class CardManager;
 class ModelAnimationController;
 class NameplateManager;
+class PerpManager;
 
-// The hero in a fight: the hero's plate, the latest card and move, the first-person model and the
-// status effects perps put on the hero. Stays loaded across encounters.
+// The hero in a fight: the hero's plate, the latest card and move, the hero's models and the status
+// effects perps put on the hero. Stays loaded across encounters.
 class PlayerCharacterManager : public MonoSingleton<PlayerCharacterManager> {
 public:
     engine::Ref<NameplateManager> nameplate;
@@ -38,6 +42,8 @@ public:
     int confusionTurnCounter = 0;
     bool startThiefCounting = false;
     int thiefTurnCounter = 0;
+    engine::Ref<CardManager> stolenCardSlot;
+    bool readyToDodge = false;  // the tutorial's dodge step has been reached
 
     template <class V>
     void Reflect(V& v) {
@@ -47,9 +53,15 @@ public:
         v("korvanBike", korvanBike);
     }
 
+    // The card released on a target becomes the hero's move and joins the queue. With neither a perp nor
+    // a selection the card acts on the hero; a selection wins over a perp.
+    void PlayCard(std::shared_ptr<BaseCard> cardDetails, PerpManager* targetPerp,
+                  std::optional<std::vector<engine::Ref<PerpManager>>> selectedPerps);
     // A resolved move aimed at the hero.
     void TriggerCardEffect(const MovePtr& move);
     void TakeDamage(int damage, const MovePtr& move);
+    // An attack-up effect on a hero's move: the damage cards in hand hit harder until played.
+    void AttackUpFromSecondaryEffect(int percentageIncrease);
     void InterruptPlayerMove();
     void WeakenPlayerMove(int weakenPercentage);
 
@@ -69,6 +81,43 @@ public:
     void ToggleNameplate(bool toggle);
     // The plate at the start of a fight: the player's present health and armour.
     void EnableCharacter();
+
+    // The tutorial's dodge lesson: once the hero's move has resolved, only the dodge card is left.
+    engine::Routine UseDodgeCardRoutine();
+
+    // The hero's props on every registered model, hidden when the animation state that used them ends.
+    void TurnOffNightstick();
+    void TurnOffBootKnife();
+    void TurnOffShotgun();
+    void TurnOffMk2Pellator();
+    void TurnOffMk1Pellator();
+    void TurnOffSnubGun();
+    void TurnOffPikeron();
+    void TurnOffMedPack();
+    void TurnOffArmourPack();
+    void TurnOffPolygraph();
+    void TurnOffHandcuffs();
+    void TurnOffEMPGrenade();
+    void TurnOffFlashBangGrenade();
+    void TurnOffPlasmaGrenade();
+    void TurnOffConcussionGrenade();
+    void TurnOffFragGrenade();
+    void TurnOffSmokeGrenade();
+    void TurnOffChokeGrenade();
+    void TurnOffAllEquipment();
+    void TurnOffAllFPSKorvanEquipment();
+    // The first-person model faces ahead again after turning towards a thrown weapon's target.
+    void ResetKorvanPosition();
+
+private:
+    void CountDownStatusEffects();
+    void TutorialSteps();
+    void LogPlay(const BaseCard& card, const CardLevel& level, const PerpManager* targetPerp,
+                 const std::optional<std::vector<engine::Ref<PerpManager>>>& selectedPerps) const;
+    void TakeReadyStance(const BaseCard& card, const MovePtr& move) const;
+    static void SetCameraWaits(const BaseCard& card, bool withSelection);
+    // Calls the same operation on every registered model, in registration order.
+    void OnEveryModel(void (ModelAnimationController::*operation)(), bool onlyFirstPerson = false);
 };
 
 }  // namespace game

@@ -3,12 +3,16 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterStarInfo.h"
+#include "game/menus/FirstTimePatrol.h"
+#include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/NewTutorialManager.h"
 #include "game/menus/PurchaseScenario.h"
 #include "game/menus/ScreenCollider.h"
 #include "game/menus/ScreenSelect.h"
 #include "game/menus/StoryButton.h"
 #include "game/menus/TarvosMap.h"
+#include "game/menus/TutorialDataSceneManager.h"
 
 namespace game {
 
@@ -38,6 +42,10 @@ void RegisterMenuTypes() {
         .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
     // The catcher's button taps it.
     r.Register<ScreenCollider>("ScreenCollider").Method("OnPointerTapped", &ScreenCollider::OnPointerTapped);
+    r.Register<NewTutorialManager>("NewTutorialManager");
+    r.Register<TutorialDataSceneManager>("TutorialDataSceneManager");
+    r.Register<FirstTimePatrol>("FirstTimePatrol");
+    r.Register<FirstTimeSupportDeck>("FirstTimeSupportDeck");
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
     r.Register<TarvosMap>("TarvosMap")
         .Method("ChangeDifficulty", &TarvosMap::ChangeDifficulty)

@@ -1,6 +1,8 @@
 #include "game/menus/ScreenCollider.h"
 
 #include "engine/object/GameObject.h"
+#include "game/encounter/EncounterManager.h"
+#include "game/hero/KorvanDeckManager.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
 namespace game {
@@ -17,12 +19,20 @@ void ScreenCollider::OnPointerTapped() {
         case ScreenColliderState::NotSet:
             gameObject()->SetActive(false);
             break;
+        case ScreenColliderState::CardInfo:
+            gameObject()->SetActive(false);
+            if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->HideCardInfoTab();
+            break;
         case ScreenColliderState::VarnelsRewards:
             if (VarnelsRewardsHandler* screen = VarnelsRewardsHandler::Instance()) screen->UserInteracted();
             gameObject()->SetActive(false);
             break;
+        case ScreenColliderState::ClueCardReward:
+            if (EncounterManager* manager = EncounterManager::Instance()) manager->UserInteracted();
+            gameObject()->SetActive(false);
+            break;
         default:
-            // The menu's and the results' overlays continue through their own screens.
+            // The menu's and the code alert's overlays continue through their own screens.
             break;
     }
 }

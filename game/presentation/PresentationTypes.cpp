@@ -1,10 +1,15 @@
 #include "game/presentation/PresentationTypes.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/ScreenCollider.h"
 #include "game/menus/Settings.h"
 #include "game/presentation/AudioCaptions.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/CardCam.h"
+#include "game/presentation/ChargedEffectsManager.h"
+#include "game/presentation/DestroySpeechBubble.h"
+#include "game/presentation/DisableChargedEffectOnExit.h"
 #include "game/presentation/EffectsAgainstKorvanHandler.h"
 #include "game/presentation/EffectsAgainstPerpHandler.h"
 #include "game/presentation/EnvironmentCameraHandler.h"
@@ -12,6 +17,13 @@
 #include "game/presentation/EnvironmentGrenadeController.h"
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/EnvironmentSmokeController.h"
+#include "game/presentation/KorvanFpsInReadyStance.h"
+#include "game/presentation/KorvanIntimidationReadyForPerpResponse.h"
+#include "game/presentation/KorvanPlaySFX.h"
+#include "game/presentation/KorvanThrowWeaponOnExit.h"
+#include "game/presentation/KorvanTurnOffWeaponOnExit.h"
+#include "game/presentation/KorvanWeaponReadyForLightChanges.h"
+#include "game/presentation/KorvanWeaponReadyForNeedleChanges.h"
 #include "game/presentation/LightControl.h"
 #include "game/presentation/MainLightHandler.h"
 #include "game/presentation/ModelAnimationController.h"
@@ -46,6 +58,8 @@ void RegisterPresentationTypes() {
         .Method("PlayMainMenuCycleCards", &AudioManager::PlayMainMenuCycleCards)
         .Method("PlayStartGame", &AudioManager::PlayStartGame);
     registry.Register<AudioCaptions>("AudioCaptions");
+    registry.Register<CardCam>("CardCam");
+    registry.Register<DestroySpeechBubble>("DestroySpeechBubble");
     registry.Register<Settings>("Settings");
     registry.Register<EnvironmentDatabase>("EnvironmentDatabase");
     registry.Register<EnvironmentManager>("EnvironmentManager")
@@ -64,12 +78,28 @@ void RegisterPresentationTypes() {
     registry.Register<EffectsAgainstKorvanHandler>("EffectsAgainstKorvanHandler");
     registry.Register<EffectsAgainstPerpHandler>("EffectsAgainstPerpHandler");
     registry.Register<MuzzleFlashManager>("MuzzleFlashManager");
-    registry.Register<ModelAnimationController>("ModelAnimationController");
+    registry.Register<ModelAnimationController>("ModelAnimationController")
+        .Method("ResetKorvanPose", &ModelAnimationController::ResetKorvanPose)
+        .Method("PlaySideKick", &ModelAnimationController::PlaySideKick)
+        .Method("PlayFrontKick", &ModelAnimationController::PlayFrontKick);
+    registry.Register<ChargedEffectsManager>("ChargedEffectsManager");
     registry.Register<PerspectiveCameraHandler>("PerspectiveCameraHandler");
     registry.Register<ThrownWeaponManager>("ThrownWeaponManager");
     registry.Register<PerpCreator>("PerpCreator");
     registry.Register<PerpTargetingHandler>("PerpTargetingHandler");
     registry.Register<EnvironmentCameraHandler>("EnvironmentCameraHandler");
+
+    // The hooks on the hero's animator states.
+    using engine::AnimationSystem;
+    AnimationSystem::RegisterHook<KorvanFpsInReadyStance>("KorvanFpsInReadyStance");
+    AnimationSystem::RegisterHook<KorvanIntimidationReadyForPerpResponse>(
+        "KorvanIntimidationReadyForPerpResponse");
+    AnimationSystem::RegisterHook<KorvanPlaySFX>("KorvanPlaySFX");
+    AnimationSystem::RegisterHook<KorvanThrowWeaponOnExit>("KorvanThrowWeaponOnExit");
+    AnimationSystem::RegisterHook<KorvanTurnOffWeaponOnExit>("KorvanTurnOffWeaponOnExit");
+    AnimationSystem::RegisterHook<KorvanWeaponReadyForLightChanges>("KorvanWeaponReadyForLightChanges");
+    AnimationSystem::RegisterHook<KorvanWeaponReadyForNeedleChanges>("KorvanWeaponReadyForNeedleChanges");
+    AnimationSystem::RegisterHook<DisableChargedEffectOnExit>("DisableChargedEffectOnExit");
 }
 
 }  // namespace game

@@ -8,11 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/TextMesh.h"
+#include "game/GameTypes.h"
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/BaseCard.h"
@@ -31,6 +35,7 @@
 #include "game/presentation/EnvironmentGrenadeController.h"
 #include "game/presentation/EnvironmentSmokeController.h"
 #include "game/presentation/ModelAnimationController.h"
+#include "game/presentation/PerpCreator.h"
 #include "game/presentation/PerpTargetingHandler.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/presentation/ThrownWeaponManager.h"
@@ -87,12 +92,13 @@ public:
     game::PerspectiveCameraHandler* camera = nullptr;
     game::ThrownWeaponManager* thrown = nullptr;
 
-    explicit FightWorld(uint64_t seed = 7, int heroHealth = 100, int heroArmour = 0) {
+    explicit FightWorld(uint64_t seed = 7, int heroHealth = 100, int heroArmour = 0,
+                        engine::Engine::Options options = {}) {
         engine::Preferences::OpenInMemory();
         engine::Preferences::SetInt("Tutorial", 1);
         engine::Random::ClearScript();
         engine::Random::Seed(seed);
-        engine = std::make_unique<engine::Engine>();
+        engine = std::make_unique<engine::Engine>(std::move(options));
         engine::GameObject::Create("DebugManager")->AddComponent<game::DebugManager>();
         player = engine::GameObject::Create("PlayerData")->AddComponent<game::Player>();
         player->korvanLevel = {{1, heroHealth, heroArmour, 100, 0}};
@@ -132,6 +138,30 @@ public:
         return controller;
     }
 
+    // The shipped hero models in place of the code-built thrown-weapon presenter: the first-person model
+    // with its animator, props and glows, the thrown weapons and the muzzle flashes.
+    game::ModelAnimationController* AddHeroModels() {
+        engine::RegisterEngineTypes();
+        game::RegisterGameTypes();
+        engine::Destroy(thrown->gameObject());
+        engine->RunFrame();
+        engine->Scenes().LoadScene("Models", engine::LoadSceneMode::Additive);
+        thrown = game::ThrownWeaponManager::Instance();
+        return hero->fpsKorvanAnimController.TryGet();
+    }
+
+    // A shipped rig on the perp, standard or heavy, playing `animation` looping.
+    game::PerpCreator* AddRig(game::PerpManager* perp, bool heavy, const std::string& animation) {
+        auto* rig = perp->gameObject()->AddComponent<engine::SkeletonAnimation>();
+        rig->rig = heavy ? "PerpHeavy" : "PerpStandard";
+        auto* creator = perp->gameObject()->AddComponent<game::PerpCreator>();
+        creator->perpSkeleAnim = engine::Ref<engine::SkeletonAnimation>(rig);
+        creator->isHeavyRig = heavy;
+        perp->perpCreator = engine::Ref<game::PerpCreator>(creator);
+        creator->ChangePerpAnimation(animation, true);
+        return creator;
+    }
+
     // The encounter's sound and hit feedback, as the encounter scene holds them.
     void AddFeedback() {
         auto* feedback = engine::GameObject::Create("Feedback");
@@ -151,11 +181,18 @@ public:
                int courage = 100) {
         auto* object = engine::GameObject::Create("Perp" + std::to_string(manager->generatedPerps.size()));
         P* perp = object->AddComponent<P>();
+        Enlist(perp, health, armour, std::move(deck), courage);
+        return perp;
+    }
+
+    // A perp already in the scene, spawned into the fight as AddPerp spawns one.
+    void Enlist(game::PerpManager* perp, int health, int armour,
+                std::vector<std::shared_ptr<game::BasePerpCard>> deck = {}, int courage = 100) {
         perp->id = static_cast<int>(manager->generatedPerps.size());
         perp->perp = std::make_shared<game::BasePerp>();
         perp->perpDeck = std::move(deck);
         perp->ShuffleDeck();
-        game::NameplateManager* plate = MakePlate(object->transform(), false);
+        game::NameplateManager* plate = MakePlate(perp->transform(), false);
         perp->nameplate = engine::Ref<game::NameplateManager>(plate);
         perp->SetUpPerpConfig(health, armour, courage, false);
         plate->InitialiseNameplate(perp->maxHealth, perp->maxArmour, perp, false,
@@ -163,7 +200,6 @@ public:
         perp->canAct = true;
         manager->generatedPerps.emplace_back(perp);
         if (!perp->perpDeck.empty()) ++manager->perpCount;
-        return perp;
     }
 
     // The hero's card released on a target, as the card play builds and queues its move.
@@ -182,6 +218,7 @@ public:
         move->readyStance = card->korvanReadyStance;
         move->effectType = card->effectType;
         move->modelAnimState = card->modelAnimState;
+        move->korvanVOClip = card->korvanVOClip;
         if (!selection.empty()) {
             move->selectedPerps.emplace();
             for (auto* p : selection) move->selectedPerps->emplace_back(p);
@@ -191,6 +228,13 @@ public:
             move->targetPlayer = engine::Ref<game::PlayerCharacterManager>(hero);
         }
         hero->currentMove = move;
+        // As the card play does: a card with a stance waits for the first-person model to take it.
+        if (card->korvanReadyStance != game::KorvanReadyStance::None && hero->fpsKorvanAnimController) {
+            manager->waitingOnKorvanToBeReady = true;
+            hero->fpsKorvanAnimController->SetReadyStance(card->korvanReadyStance, card->effectType,
+                                                          card->areaOfEffect, card->weaponSelectionState,
+                                                          move);
+        }
         manager->AddMove(move, true);
         heroPlate->ShowMoveCount(std::to_string(move->moveCount));
         return move;

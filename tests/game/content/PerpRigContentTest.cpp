@@ -94,8 +94,7 @@ TEST_F(PerpRigContent, TheShippedRigsSpawnAFirstChapterPerpAndAHeavyReadyToFight
     }
     EXPECT_TRUE(heavy->perpCreator->isHeavyRig);
     EXPECT_EQ(manager->moves.size(), 2u);
-    // The attack plays on the rig and ends the perp's animation wait; the rig raises no hit moment of its
-    // own yet, so the attack's end lands it.
+    // The attack plays on the rig: its event lands the hit and its end ends the perp's animation wait.
     perp->MoveThePerp();
     ASSERT_TRUE(e.RunUntil([&] { return manager->encounterCore->perpAnimationDone; }, 3));
     EXPECT_TRUE(manager->encounterCore->waitBeforePerpDamage);

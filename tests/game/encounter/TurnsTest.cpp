@@ -165,7 +165,7 @@ TEST(Turns, HeroMoveLandsWhenItsPresentationEnds) {
     } cases[] = {
         {EffectType::NotSet, true, 0},   {EffectType::Bullet, true, 16},  // projectileWait 0.5
         {EffectType::Melee, true, 31},                                    // 0.2 + 0.4 + 0.4
-        {EffectType::Grenade, true, 16},                                  // the flight
+        {EffectType::Grenade, true, 34},  // into the throw state, its 0.6 s, the 0.5 s flight
         {EffectType::Bullet, false, 0},  {EffectType::Melee, false, 0},  {EffectType::Daze, false, 0},
     };
     for (const Case& c : cases) {
@@ -177,8 +177,15 @@ TEST(Turns, HeroMoveLandsWhenItsPresentationEnds) {
             engine::Destroy(w.thrown->gameObject());
             w.engine->RunFrame();
         }
+        auto card = HeroCard(1, 1, Damage, 5, c.delivery);
+        if (c.delivery == EffectType::Grenade && c.withPresenters) {
+            // A grenade leaves the hand when the first-person model's throw state ends.
+            w.AddHeroModels();
+            card->korvanReadyStance = KorvanReadyStance::FragGrenade;
+            card->modelAnimState = ModelAnimationState::Anim1;
+        }
         auto* perp = w.AddPerp(50, 0, {PerpAttackCard(9, 1)});
-        w.PlayHeroCard(HeroCard(1, 1, Damage, 5, c.delivery), perp);
+        w.PlayHeroCard(card, perp);
         auto turn = [&] { return w.FindLog("--- Players move triggered ---") >= 0; };
         EXPECT_EQ(FramesBetween(w, turn, [&] { return perp->nameplate->healthCount == 45; }), c.frames)
             << "delivery " << static_cast<int>(c.delivery);

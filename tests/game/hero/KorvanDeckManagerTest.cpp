@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/core/SaveAndLoadManager.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/menus/NewTutorialManager.h"
 #include "game/results/CommendationDatabase.h"
 #include "game/results/DailyRoster.h"
 #include "tests/support/TempFolder.h"
@@ -314,7 +316,9 @@ TEST_F(Loadouts, AFightFromAShortOrBrokenSavedDeckDealsWhatThereIs) {
     SaveData s = SavedLoadouts();
     s.deck1CardID = std::vector<int32_t>{4, 404, 5};
     saver->saveData = s;
-    Random::ScriptInts({1, 1});  // 4 5 -> swap(1, 1), n = 2 -> swap(1, 1): unchanged
+    // 4 5 -> swap(1, 1), n = 2 -> swap(1, 1): unchanged; the pile is then empty, so the hand is dealt
+    // again from the deck, shuffled the same way.
+    Random::ScriptInts({1, 1, 1, 1});
     decks->Load(true, true);
 
     EXPECT_EQ(Ids(decks->deck1), (std::vector<int>{4, 5}));
@@ -340,7 +344,12 @@ TEST_F(Loadouts, TheTutorialsReloadRebuildsNothingFromTheSave) {
         decks->shuffledDeck = Cards({1, 2});
         decks->Load(true, false);
         EXPECT_EQ(Ids(*decks->MainDeck(k)), (std::vector<int>{9, 8, 7, 6, 5, 4})) << k;
-        EXPECT_TRUE(decks->shuffledDeck.empty()) << k;
+        // The old pile is gone: a fresh hand of the live deck, the rest in the pile.
+        std::vector<int> dealt = Ids(decks->cardsOnDisplay);
+        for (int id : Ids(decks->shuffledDeck)) dealt.push_back(id);
+        std::sort(dealt.begin(), dealt.end());
+        EXPECT_EQ(dealt, (std::vector<int>{4, 5, 6, 7, 8, 9})) << k;
+        EXPECT_EQ(decks->shuffledDeck.size(), 2u) << k;
         EXPECT_EQ(decks->trait1, nullptr);
     }
 }
@@ -399,3 +408,29 @@ TEST(KorvanDeckManager, ASceneNamesItsCardsByIdAndGetsTheTablesOwnRecords) {
 }
 
 }  // namespace
+
+TEST_F(Loadouts, TheTutorialFixesTheHandOfEachLesson) {
+    for (int id : {13, 46, 54, 86, 91}) Add(id, CardType::Action);
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<NewTutorialManager>();
+    decks->isTutorial = true;
+    for (int i = 0; i < 4; ++i) decks->cardPool[static_cast<size_t>(i)]->cardPosInHand = i;
+    saver->saveData = SavedLoadouts();
+    player->currentDeck = 0;
+
+    tutorial->progress = TutorialProgress::Part2;
+    decks->Load(true, true);
+    EXPECT_EQ(decks->cardsOnDisplay[0], C(86));
+    EXPECT_EQ(decks->cardPool[0]->cardInstance, C(86));
+    EXPECT_FALSE(decks->cardPool[0]->isDisabled);
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(decks->cardPool[static_cast<size_t>(i)]->isDisabled) << i;
+
+    tutorial->progress = TutorialProgress::Part5;
+    decks->Load(true, false);
+    EXPECT_EQ(Ids(decks->cardsOnDisplay), (std::vector<int>{46, 54, 91, 13}));
+    EXPECT_TRUE(decks->cardPool[0]->isDisabled);
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(decks->cardPool[static_cast<size_t>(i)]->isDisabled) << i;
+
+    tutorial->progress = TutorialProgress::Part6;
+    decks->Load(true, false);
+    for (const auto& card : decks->cardsOnDisplay) EXPECT_LT(card->id, 10) << "dealt from the deck";
+}
