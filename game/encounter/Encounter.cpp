@@ -37,6 +37,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/EnvironmentSmokeController.h"
+#include "game/presentation/ModelAnimationController.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/results/DailyRoster.h"
 #include "game/results/ResultHandler.h"
@@ -263,6 +264,7 @@ void Encounter::OnContinueButtonPressed() {
         waveMode = false;
     }
     if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->HideInterrogationCards(true);
+    ResetFirstPersonPose();
 }
 
 void Encounter::GiveSpeechBubbles(engine::GameObject& owner, const std::vector<Speech>& speech, bool local,
@@ -429,6 +431,7 @@ void Encounter::GenerateCharacters() {
                 hero->korvanModel->transform()->localPosition = focus.korvanPosition;
                 hero->korvanModel->transform()->localEulerAngles = focus.korvanRotation;
             }
+            hero->SetKorvanPose(focus.korvanPose);
             if (hero->korvanBike) {
                 hero->korvanBike->transform()->localPosition = focus.korvanBikePosition;
                 hero->korvanBike->transform()->localEulerAngles = focus.korvanBikeRotation;
@@ -642,6 +645,7 @@ void Encounter::CodeAlertOutro() {
         hero->korvanModel->transform()->localPosition = outroPosition;
         hero->korvanModel->transform()->localEulerAngles = outroRotation;
     }
+    if (hero) hero->SetKorvanPose(outroPose);
     if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) ShowObject(decks->cards, false);
     if (LoadingScreenManager* loading = LoadingScreenManager::Instance()) {
         ShowObject(loading->cutsceneSpeech, true);
@@ -778,6 +782,7 @@ void Encounter::OnBackButtonPressed() {
     if (hero) EndHeroStatusEffects(*hero, true);
     CleanUpEncounter(false);
     if (hero) hero->ToggleNameplate(false);
+    ResetFirstPersonPose();
     ShowObject(endButton, false);
     CardCollidersEnabled(true);
     if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->HideInterrogationCards(false);
@@ -816,6 +821,7 @@ void Encounter::CleanUpEncounter(bool wasContinued) {
     if (EnvironmentSmokeController* smoke = EnvironmentSmokeController::Instance())
         smoke->TurnOffSmokeInstantlyOnCleanUp();
     if (!wasContinued && manager) manager->CleanUpLeftOvers();
+    if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance()) hero->TurnOffAllEquipment();
 }
 
 void Encounter::WinButton() {
@@ -870,6 +876,11 @@ EncounterRewards* Encounter::PlayedRewards() const {
 
 std::string Encounter::DifficultyName() const {
     return playingOnEasy ? "Easy" : playingOnMedium ? "Medium" : playingOnHard ? "Hard" : "NotSet";
+}
+
+void Encounter::ResetFirstPersonPose() {
+    if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance())
+        if (ModelAnimationController* model = hero->fpsKorvanAnimController.TryGet()) model->ResetKorvanPose();
 }
 
 void Encounter::SwapSettingsLayout(bool fight) {

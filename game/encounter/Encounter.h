@@ -192,6 +192,8 @@ private:
     std::string DifficultyName() const;
     void ClearPageObjects();
     void SwapSettingsLayout(bool fight);
+    // The first-person model back to its idle pose with nothing in hand.
+    static void ResetFirstPersonPose();
     void CardCollidersEnabled(bool enabled);
     // Unloads "Encounter" and hands the screen back to the menu's story or patrol screen.
     void ReturnToMenu(bool storyScreen);

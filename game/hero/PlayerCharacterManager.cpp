@@ -440,6 +440,10 @@ void PlayerCharacterManager::ToggleNameplate(bool toggle) {
     if (nameplate) nameplate->gameObject()->SetActive(toggle);
 }
 
+void PlayerCharacterManager::SetKorvanPose(KorvanPoses korvanPose) {
+    if (ModelAnimationController* model = viewedKorvanAnimController.TryGet()) model->SetKorvanPose(korvanPose);
+}
+
 void PlayerCharacterManager::EnableCharacter() {
     const Player* player = Player::Instance();
     if (!nameplate || !player) {

@@ -10,6 +10,7 @@
 #include "game/core/MonoSingleton.h"
 #include "game/core/SecondaryEffects.h"
 #include "game/encounter/Move.h"
+#include "game/presentation/KorvanPoses.h"
 
 namespace game {
 
@@ -81,6 +82,8 @@ public:
     void ToggleNameplate(bool toggle);
     // The plate at the start of a fight: the player's present health and armour.
     void EnableCharacter();
+    // The full-body model of loading screens and cutscenes takes the pose.
+    void SetKorvanPose(KorvanPoses korvanPose);
 
     // The tutorial's dodge lesson: once the hero's move has resolved, only the dodge card is left.
     engine::Routine UseDodgeCardRoutine();
