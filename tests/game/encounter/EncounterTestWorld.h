@@ -1,6 +1,6 @@
 #pragma once
-// The shipped scenes "Data" and "MainMenu" as a later start leaves them, with the hero in the fight
-// (plate and hand manager), on a fake clock, seeded, in a data folder of its own. A story chapter is
+// The shipped scenes "Data" and "MainMenu" as a later start leaves them, on a fake clock, seeded, in a
+// data folder of its own. A story chapter is
 // started as the city map starts one; the chapter records are the shipped ones or a test's own.
 #include <memory>
 #include <string>
@@ -179,16 +179,8 @@ struct EncounterWorld {
         encounter = game::Encounter::instance.TryGet();
         loading = game::LoadingScreenManager::Instance();
         chapters = game::EncounterDatabase::Instance();
-        // The hero in the fight, until a scene carries it: the manager and its plate.
-        auto* heroObject = engine::GameObject::Create("Hero");
-        hero = heroObject->AddComponent<game::PlayerCharacterManager>();
-        auto* plateObject = engine::GameObject::Create("HeroPlate", heroObject->transform());
-        heroPlate = plateObject->AddComponent<game::NameplateManager>();
-        heroPlate->isKorvan = true;
-        heroPlate->moveCountText =
-            engine::Ref<engine::TextMesh>(engine::GameObject::Create("MoveCount", plateObject->transform())
-                                              ->AddComponent<engine::TextMesh>());
-        hero->nameplate = engine::Ref<game::NameplateManager>(heroPlate);
+        hero = game::PlayerCharacterManager::Instance();
+        heroPlate = hero ? hero->nameplate.TryGet() : nullptr;
         engine->RunFrame();
     }
     ~EncounterWorld() {
