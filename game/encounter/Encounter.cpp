@@ -721,6 +721,13 @@ void Encounter::ContinueEncounter() {
 }
 
 void Encounter::Continue() {
+    // An advert that pays after the fight was given up (or won) has nothing left to continue.
+    EncounterManager* manager = EncounterManager::Instance();
+    if (!hasLost || !manager || manager->gameEnded) {
+        engine::Log::Warning(
+            "Encounter: the continue advert ended after the fight was over; nothing continues");
+        return;
+    }
     Player* player = Player::Instance();
     if (player) {
         player->health = player->MaxHealth();
@@ -734,13 +741,12 @@ void Encounter::Continue() {
     }
     ShowObject(loseScreen, false);
     ShowObject(tutorialLoseScreen, false);
-    EncounterManager* manager = EncounterManager::Instance();
-    if (manager) manager->isPlaying = true;
+    manager->isPlaying = true;
     hasLost = false;
-    if (manager && manager->encounterCore && manager->encounterCore->waitingOnKorvansGo) {
+    if (manager->encounterCore && manager->encounterCore->waitingOnKorvansGo) {
         manager->encounterCore->StartCoreRoutine(false);
     } else {
-        if (manager) manager->korvanPlayedCard = false;
+        manager->korvanPlayedCard = false;
         if (hero && hero->nameplate) hero->nameplate->ShowMoveCount("?");
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->ContinueMusic();
@@ -880,7 +886,8 @@ std::string Encounter::DifficultyName() const {
 
 void Encounter::ResetFirstPersonPose() {
     if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance())
-        if (ModelAnimationController* model = hero->fpsKorvanAnimController.TryGet()) model->ResetKorvanPose();
+        if (ModelAnimationController* model = hero->fpsKorvanAnimController.TryGet())
+            model->ResetKorvanPose();
 }
 
 void Encounter::SwapSettingsLayout(bool fight) {

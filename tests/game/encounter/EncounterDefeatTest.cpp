@@ -120,6 +120,19 @@ TEST(EncounterDefeat, AbandonGoesBackToTheMapWithoutResults) {
     }
 }
 
+// Given up while the advert still plays, the fight stays given up when the advert then pays.
+TEST(EncounterDefeat, AnAdvertPayingAfterTheGiveUpContinuesNothing) {
+    Defeat w;
+    w.encounter->ContinueEncounter();
+    w.encounter->OnBackButtonPressed();
+    LogCapture log;
+    w.engine->RunFor(2);
+    EXPECT_TRUE(log.Contains("nothing continues"));
+    EXPECT_FALSE(w.manager->isPlaying);
+    EXPECT_TRUE(w.encounter->hasLost);
+    EXPECT_TRUE(Active(MainMenuCanvas::Instance()->tarvos));
+}
+
 // The debug win button: the next win test ends the fight as won, with the outcome lists as they stand.
 TEST(EncounterDefeat, TheWinButtonWinsAtTheNextTest) {
     EncounterWorld w;
