@@ -60,7 +60,7 @@ public:
     explicit FightPolicy(uint64_t seed) : rng_(seed) {}
 
     // One look at the screen and at most one touch (a tap or a drag, over the frames it takes); false
-    // when there was nothing to touch, and the next look comes a reaction time later.
+    // when there was nothing to touch. While the hero may not play, a look comes every half second.
     bool Step() {
         // An advert being watched covers the screen: nothing is touched until it ends.
         if (engine::Time::timeAsDouble() < advertUntil_) {
@@ -71,6 +71,13 @@ public:
             }
             advertUntil_ = 0;
         }
+        const bool heroMayPlay = playsCards && HeroMayPlay();
+        if (!heroMayPlay && framesSinceLook_ < kFramesBetweenLooks) {
+            engine::Engine::Current().RunFrame();
+            ++framesSinceLook_;
+            return false;
+        }
+        framesSinceLook_ = 0;
         const app::ScreenSnapshot screen = collector_.Collect();
         std::vector<std::string> ways = {"Tap to continue", "Skip", "Continue", "Next"};
         if (continueByAdvert) ways.push_back("Continue: watch an advert");
@@ -84,8 +91,8 @@ public:
                         advertUntil_ = engine::Time::timeAsDouble() + kAdvertSeconds;
                     return true;
                 }
-        if (playsCards && HeroMayPlay() && PlayACard(screen)) return true;
-        engine::Engine::Current().RunFrames(kFramesBetweenLooks);
+        if (heroMayPlay && PlayACard(screen)) return true;
+        engine::Engine::Current().RunFrame();
         return false;
     }
 
@@ -156,11 +163,12 @@ private:
         return false;
     }
 
-    static constexpr double kAdvertSeconds = 30;   // the longest an advert is waited for
-    static constexpr int kFramesBetweenLooks = 6;  // a fifth of a second
+    static constexpr double kAdvertSeconds = 30;    // the longest an advert is waited for
+    static constexpr int kFramesBetweenLooks = 15;  // half a second
     app::ScreenCollector collector_;
     std::mt19937_64 rng_;
     double advertUntil_ = 0;
+    int framesSinceLook_ = 0;
 };
 
 }  // namespace testsupport
