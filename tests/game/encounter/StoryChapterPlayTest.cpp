@@ -20,6 +20,7 @@
 #include "game/core/CardDatabase.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoad.h"
+#include "game/core/SaveAndLoadManager.h"
 #include "game/encounter/ContinueAdAvailability.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/results/VarnelsRewardsHandler.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr double k2026Mar05At1200 = 1772712000;
 constexpr int kFirstChapter = 6;  // ZEPHRIN: Street Sweep, two fights
+// The cards a finished (or skipped) tutorial leaves unlocked.
+constexpr int kTutorialCards[] = {54, 91, 11, 6, 0, 3, 13, 46, 20};
 
 bool Shown(const Ref<GameObject>& object) {
     return object && object->activeInHierarchy();
@@ -44,6 +47,12 @@ struct Start {
     Start() {
         EXPECT_TRUE(engine->Scenes().LoadScene("Init"));
         EXPECT_TRUE(engine->RunUntil([this] { return !engine->Scenes().GetSceneByName("Init"); }, 30));
+    }
+    // The state the first-start tutorial leaves: its cards unlocked, and saved.
+    static void AfterTheTutorial() {
+        for (int id : kTutorialCards)
+            CardDatabase::Instance()->IncrementAndUnlockCard(CardDatabase::Instance()->FindByID(id));
+        SaveAndLoadManager::Instance()->SaveKorvanDeck();
     }
     static std::shared_ptr<BaseEncounter> Chapter(int id) {
         return EncounterDatabase::Instance()->FindByID(id);
@@ -78,6 +87,7 @@ TEST_F(StoryChapterPlay, AWonChapterPaysAndTheNextStartFindsItInTheSave) {
     int rewardCard = -1;
     {
         Start first;
+        Start::AfterTheTutorial();
         const int creditsBefore = Player::Instance()->credits;
         auto chapter = Start::Chapter(kFirstChapter);
         testsupport::StartStoryChapter(chapter, 0);
@@ -94,6 +104,7 @@ TEST_F(StoryChapterPlay, AWonChapterPaysAndTheNextStartFindsItInTheSave) {
         EXPECT_GT(r.creditsEarned, 0);
         EXPECT_EQ(Player::Instance()->credits, creditsBefore + r.creditsEarned);
         EXPECT_GE(r.eaglesEarned, 5);  // completing the chapter is always a new goal on a fresh game
+        EXPECT_FALSE(r.actionCardsEarned.empty());
         EXPECT_TRUE(Shown(MainMenuCanvas::Instance()->tarvos));
         EXPECT_EQ(first.engine->Scenes().GetSceneByName("Encounter"), nullptr);
         credits = Player::Instance()->credits;
@@ -118,6 +129,7 @@ TEST_F(StoryChapterPlay, AWonChapterPaysAndTheNextStartFindsItInTheSave) {
 
 TEST_F(StoryChapterPlay, ALostFightContinuesOnceByAdvertAndIsThenGivenUp) {
     Start game;
+    Start::AfterTheTutorial();
     LogCapture log;
     Player& player = *Player::Instance();
     const int credits = player.credits;
