@@ -254,10 +254,10 @@ void Encounter::OnContinueButtonPressed() {
         }
         StopCoroutine(cutsceneRoutine_);
         cutsceneRoutine_ = StartCoroutine(CutsceneRoutine());
-    } else if (waveMode && waveIndex < numberOfWaves - 1) {
-        engine::Log::Error("Encounter: a code alert in waves has no next wave in this build; it ends here");
-        EndEncounter();
     } else {
+        if (waveMode && waveIndex < numberOfWaves - 1)
+            engine::Log::Error(
+                "Encounter: a code alert's next wave is not in this build; it ends with this one");
         EndEncounter();
         perpsSetForCodeAlert.clear();
         waveIndex = 0;
@@ -346,16 +346,7 @@ engine::Routine Encounter::CutsceneRoutine() {
     ShowObject(scenarioChapterUI, false);
     ShowObject(backButton, true);
     chapterCutsceneIndex = 0;
-    EncounterDatabase* database = EncounterDatabase::Instance();
-    if (std::shared_ptr<BaseEncounter> next =
-            database ? database->FindByID(story.unlockEncounterID) : nullptr) {
-        if (playingOnEasy)
-            next->isStoryUnlockedEasy = true;
-        else if (playingOnMedium)
-            next->isStoryUnlockedMedium = true;
-        else if (playingOnHard)
-            next->isStoryUnlockedHard = true;
-    }
+    OpenOnThePlayedDifficulty(story.unlockEncounterID);
     if (story.isFinalChapter) UnlockNextStory();
     if (Player* player = Player::Instance()) {
         int* counters[3] = {nullptr, nullptr, nullptr};
@@ -623,20 +614,25 @@ void Encounter::UnlockNextStory() {
     EncounterDatabase* database = EncounterDatabase::Instance();
     if (!database || !scenarioSelected) return;
     const Scenario& story = scenarioSelected->scenario;
-    if (std::shared_ptr<BaseEncounter> next = database->FindByID(story.unlockEncounterID)) {
-        if (playingOnEasy)
-            next->isStoryUnlockedEasy = true;
-        else if (playingOnMedium)
-            next->isStoryUnlockedMedium = true;
-        else if (playingOnHard)
-            next->isStoryUnlockedHard = true;
-    }
+    OpenOnThePlayedDifficulty(story.unlockEncounterID);
     if (std::shared_ptr<BaseEncounter> base = database->FindByID(story.baseStoryID)) {
         if (!base->difficulty.medium && playingOnEasy)
             base->difficulty.medium = true;
         else if (!base->difficulty.hard && playingOnMedium)
             base->difficulty.hard = true;
     }
+}
+
+void Encounter::OpenOnThePlayedDifficulty(int chapterId) {
+    EncounterDatabase* database = EncounterDatabase::Instance();
+    const std::shared_ptr<BaseEncounter> chapter = database ? database->FindByID(chapterId) : nullptr;
+    if (!chapter) return;
+    if (playingOnEasy)
+        chapter->isStoryUnlockedEasy = true;
+    else if (playingOnMedium)
+        chapter->isStoryUnlockedMedium = true;
+    else if (playingOnHard)
+        chapter->isStoryUnlockedHard = true;
 }
 
 void Encounter::CodeAlertOutro() {

@@ -190,6 +190,8 @@ private:
     // The rewards record of the played difficulty, Easy first; null without a difficulty.
     EncounterRewards* PlayedRewards() const;
     std::string DifficultyName() const;
+    // The chapter with that id, when there is one, opens on the difficulty being played.
+    void OpenOnThePlayedDifficulty(int chapterId);
     void ClearPageObjects();
     void SwapSettingsLayout(bool fight);
     // The first-person model back to its idle pose with nothing in hand.
