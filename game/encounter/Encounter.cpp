@@ -32,6 +32,7 @@
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/Settings.h"
 #include "game/presentation/AudioManager.h"
@@ -546,6 +547,10 @@ void Encounter::EncounterHasEnded() {
     ShowObject(settingsButton, false);
     SwapSettingsLayout(false);
     ShowObject(endButton, true);
+    if (engine::Preferences::GetInt("Tutorial") != 0 &&
+        engine::Preferences::GetInt("FirstTimeSupportMessage1") == 0)
+        if (FirstTimeSupportDeck* hint = FirstTimeSupportDeck::Instance())
+            ShowObject(hint->swapGlowObj, false);
     CardCollidersEnabled(false);
     ++scenarioStageIndex;
     EncounterManager* manager = EncounterManager::Instance();
