@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/loop/Routine.h"
 #include "engine/object/Ref.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
@@ -93,6 +94,8 @@ public:
     void DisplayResults(bool displayFirstEagle, bool displaySecondEagle, bool displayThirdEagle,
                         int scenarioId, int difficultyRating, bool showFirstEagles, bool showSecondEagles,
                         bool showThirdEagles);
+    // After the tutorial's last fight: ends the tutorial and waits until the main menu has loaded.
+    engine::Routine WaitBeforeContinue();
     void DisplayCodeAlertResults();
     // The fight's counters and flags back to their starting values.
     void CleanUpLeftOvers();

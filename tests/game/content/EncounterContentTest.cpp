@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/loop/Engine.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/World.h"
@@ -37,6 +38,9 @@ struct EncounterContent : ::testing::Test {
     void SetUp() override {
         RegisterEngineTypes();
         RegisterGameTypes();
+        // The main tables, as every start after the tutorial has them.
+        Preferences::OpenInMemory();
+        Preferences::SetInt("Tutorial", 1);
         ASSERT_TRUE(e.Scenes().LoadScene("Data"));
         encounters = EncounterDatabase::Instance();
         codes = CodeDatabase::Instance();
