@@ -58,6 +58,21 @@ struct ProgramPlay {
     bool UntilShown(const std::string& text, int looks = 60) {
         return Until([&](const std::string& s) { return s.find(text) != std::string::npos; }, looks);
     }
+    // On a first start, the way a player skips the tutorial: its first lesson starts by itself, the
+    // fight's back button leaves it for the tutorial's map, and the map's skip button ends it.
+    bool SkipTheTutorial() {
+        if (!UntilShown("Control to Korvan")) return false;
+        Send("press Continue");
+        if (!UntilShown("Skip\n")) return false;  // the lesson's opening cutscene
+        Send("press Skip");
+        if (!UntilShown("[1] Back")) return false;
+        Send("press Back");
+        if (!UntilShown("Skip tutorial")) return false;
+        Send("press Skip tutorial");
+        return Until([](const std::string& s) {
+            return s.find("Tutorial\n") == std::string::npos && s.find("Judge Korvan") != std::string::npos;
+        });
+    }
     std::string Output() const { return game ? game->Output() : ""; }
     // The game's log in the data folder, every start's.
     std::string Log() const {

@@ -1,5 +1,5 @@
-// A story chapter reached from the menu of the built program and played by the program's fight policy;
-// the next start finds it in the save.
+// A story chapter reached from the menu of the built program on a first start, the tutorial skipped,
+// and played by the program's fight policy; the next start finds it in the save.
 #include <gtest/gtest.h>
 
 #include "tests/app/ProgramPlay.h"
@@ -14,8 +14,8 @@ bool OnTheStoryScreen(const std::string& screen) {
 
 TEST(StoryProgram, AChapterStartedFromTheMenuIsPlayedToItsEndAndSaved) {
     testsupport::ProgramPlay play;
-    play.WritePreferences(R"({"int": {"Tutorial": 1}})");
     ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(play.SkipTheTutorial()) << play.Output();
     play.Send("press Story");
     ASSERT_TRUE(play.UntilShown("Street Sweep")) << play.Output();
     play.Send("press Play");

@@ -92,16 +92,8 @@ TEST(TutorialProgram, PlayedToItsEndItHandsOverToTheMenuAndTheNextStartOpensIt) 
 TEST(TutorialProgram, SkippedFromItsMapItOpensTheMenuWithTheTutorialsCards) {
     ProgramPlay play;
     ASSERT_TRUE(play.Start()) << play.Output();
-    // The first lesson starts by itself; the fight's back button leaves it for the tutorial's map.
-    ASSERT_TRUE(play.UntilShown("Control to Korvan")) << play.Output();
-    play.Send("press Continue");
-    ASSERT_TRUE(play.UntilShown("Skip\n")) << play.Output();  // the chapter's opening cutscene
-    play.Send("press Skip");
-    ASSERT_TRUE(play.UntilShown("[1] Back")) << play.Output();
-    play.Send("press Back");
-    ASSERT_TRUE(play.Until(OnTheTutorialMap)) << play.Output();
-    play.Send("press Skip tutorial");
-    ASSERT_TRUE(play.Until(OnTheMenu)) << play.Output();
+    ASSERT_TRUE(play.SkipTheTutorial()) << play.Output();
+    EXPECT_TRUE(play.Until(OnTheMenu, 1));
     ASSERT_TRUE(play.Quit());
     auto save = play.Save();
     ASSERT_TRUE(save);

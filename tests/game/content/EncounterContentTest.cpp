@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/loop/Engine.h"
-#include "engine/platform/Preferences.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/World.h"
 #include "game/GameTypes.h"
