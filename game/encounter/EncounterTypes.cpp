@@ -1,11 +1,15 @@
+#include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
+#include "game/encounter/AutoTraitHandler.h"
 #include "game/encounter/CodeDatabase.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/Trait.h"
+#include "game/encounter/TraitExitAnimBehaviour.h"
 
 namespace game {
 
@@ -21,6 +25,9 @@ void RegisterEncounterTypes() {
         .Method("WaitBeforePerpDamageOver", &EncounterCore::WaitBeforePerpDamageOver);
     registry.Register<EncounterOutput>("EncounterOutput");
     registry.Register<Encounter>("Encounter");
+    registry.Register<AutoTraitHandler>("AutoTraitHandler");
+    registry.Register<Trait>("Trait");
+    engine::AnimationSystem::RegisterHook<TraitExitAnimBehaviour>("TraitExitAnimBehaviour");
 }
 
 }  // namespace game
