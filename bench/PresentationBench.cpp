@@ -35,7 +35,6 @@ std::shared_ptr<game::BaseCard> Card(int variant) {
 void BM_HeroTurnPresentation(benchmark::State& state) {
     ShippedFight f;
     const auto card = Card(static_cast<int>(state.range(0)));
-    f.CopyCameraWaits(*card, false);
     int64_t frames = 0;
     for (auto _ : state) {
         f.w.PlayHeroCard(card, f.perps[1]);
