@@ -220,6 +220,7 @@ void Engine::ProcessDestroys() {
             auto& owner = go->parent_ ? go->parent_->children_ : SceneManager::RootsOf(*go->scene_);
             auto it = std::find_if(owner.begin(), owner.end(), [go](auto& p) { return p.get() == go; });
             if (it != owner.end()) owner.erase(it);
+            ComponentIndex::Changed();
         } else if (auto* c = dynamic_cast<Component*>(o)) {
             if (typeid(*c) == typeid(Transform)) {
                 Log::Error("Destroying the transform of '" + c->gameObject()->Path() + "' is not allowed");

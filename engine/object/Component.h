@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/ComponentIndex.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/Object.h"
 
@@ -54,14 +55,19 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    ~Component() override;
+
 protected:
     Component() = default;
 
 private:
+    friend class ComponentIndex;
     friend class GameObject;
     friend class Lifecycle;
     friend class Engine;
     size_t updateIndex_ = static_cast<size_t>(-1);
+    ComponentIndex::Bucket* bucket_ = nullptr;
+    size_t bucketIndex_ = 0;
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool awoken_ = false;
