@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -133,9 +134,20 @@ private:
         double due;
         uint64_t order;
     };
+    // The components that get a call, in the order they woke: every live one (the application's
+    // events), and those whose type has its own FixedUpdate, Update or LateUpdate. A component that
+    // goes leaves a hole that the end of the frame closes, so calls may remove components while a
+    // list is walked.
+    enum CallList : size_t { kLiveCalls, kFixedUpdateCalls, kUpdateCalls, kLateUpdateCalls, kCallLists };
+    struct Calls {
+        std::vector<Component*> members;
+        bool holes = false;
+    };
     void AdvanceClock();
     void RunHooks(FramePhase phase);
-    void ForEachUpdatable(void (Component::*call)());
+    void Join(CallList list, Component* c);
+    void CloseHoles();
+    void ForEachUpdatable(CallList list, void (Component::*call)());
     void RunStarts();
     void RunInvokes();
     void RunMainThreadQueue();
@@ -150,8 +162,7 @@ private:
     std::vector<Hook> hooks_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     int nextHookId_ = 1;
-    std::vector<Component*> updatables_;
-    bool updatablesHaveHoles_ = false;
+    std::array<Calls, kCallLists> calls_;
     std::vector<std::shared_ptr<ObjectHandle>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Invocation> invocations_;

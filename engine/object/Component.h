@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,9 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Engine;
-    size_t updateIndex_ = static_cast<size_t>(-1);
+    static constexpr size_t kNoCall = static_cast<size_t>(-1);
+    // Its place in each of the engine's call lists (see Engine::CallList).
+    std::array<size_t, 4> callIndex_{kNoCall, kNoCall, kNoCall, kNoCall};
     ComponentIndex::Bucket* bucket_ = nullptr;
     size_t bucketIndex_ = 0;
     GameObject* gameObject_ = nullptr;
