@@ -38,7 +38,7 @@ Engine::~Engine() {
     scheduler_.Clear();
     scenes_.reset();
     hooks_.clear();
-    systems_.clear();
+    while (!systems_.empty()) systems_.pop_back();
     g_current = previous_;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/ComponentIndex.h"
+#include "engine/object/TypeSlot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
 
@@ -97,27 +98,18 @@ private:
     struct Search : SearchBase {
         std::vector<Found<T>> found;
     };
-    static size_t NextSearchSlot() {
-        static size_t next = 0;
-        return next++;
-    }
-    template <class T>
-    static size_t SearchSlot() {
-        static const size_t slot = NextSearchSlot();
-        return slot;
-    }
 
     Engine& engine_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     std::vector<Pending> pending_;
     std::map<std::string, std::function<LoadedScene()>, std::less<>> sources_;
-    std::vector<std::unique_ptr<SearchBase>> searches_;  // by SearchSlot
+    std::vector<std::unique_ptr<SearchBase>> searches_;  // by TypeSlot<SearchBase>
 };
 
 template <class T>
 const std::vector<SceneManager::Found<T>>& SceneManager::ComponentsOfType() {
-    const size_t slot = SearchSlot<T>();
+    const size_t slot = TypeSlot<SearchBase>::Of<T>();
     if (searches_.size() <= slot) searches_.resize(slot + 1);
     if (!searches_[slot]) searches_[slot] = std::make_unique<Search<T>>();
     auto& search = static_cast<Search<T>&>(*searches_[slot]);
