@@ -14,9 +14,10 @@ struct Registry {
     std::unordered_map<std::type_index, ComponentIndex::Bucket*> byType;
 };
 
+// Never freed: a component freed during the program's exit must still find it.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static auto* registry = new Registry();
+    return *registry;
 }
 }  // namespace
 
