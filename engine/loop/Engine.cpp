@@ -38,6 +38,7 @@ Engine::~Engine() {
     scheduler_.Clear();
     scenes_.reset();
     hooks_.clear();
+    // One at a time: a system's destructor that asks for another finds it or nothing.
     while (!systems_.empty()) systems_.pop_back();
     g_current = previous_;
 }
@@ -158,6 +159,7 @@ void Engine::RunMainThreadQueue() {
 }
 
 void Engine::RegisterComponent(Component* c) {
+    static_assert(std::tuple_size_v<decltype(c->callIndex_)> == kCallLists);
     if (typeid(*c) == typeid(Transform)) return;
     const ComponentType& type = c->Type();
     Join(kLiveCalls, c);
