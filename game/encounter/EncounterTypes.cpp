@@ -1,6 +1,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/encounter/CodeDatabase.h"
+#include "game/encounter/ContinueAdAvailability.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterDatabase.h"
@@ -20,7 +21,16 @@ void RegisterEncounterTypes() {
         .Method("PerpAnimationComplete", &EncounterCore::PerpAnimationComplete)
         .Method("WaitBeforePerpDamageOver", &EncounterCore::WaitBeforePerpDamageOver);
     registry.Register<EncounterOutput>("EncounterOutput");
-    registry.Register<Encounter>("Encounter");
+    // The buttons of the encounter's screens are bound to these.
+    registry.Register<Encounter>("Encounter")
+        .Method("OnContinueButtonPressed", &Encounter::OnContinueButtonPressed)
+        .Method("UpdateCutsceneIndex", &Encounter::UpdateCutsceneIndex)
+        .Method("SkipCutscene", &Encounter::SkipCutscene)
+        .Method("ContinueEncounter", &Encounter::ContinueEncounter)
+        .Method("OnBackButtonPressed", &Encounter::OnBackButtonPressed)
+        .Method("CodeAlertOutroContinue", &Encounter::CodeAlertOutroContinue)
+        .Method("WinButton", &Encounter::WinButton);
+    registry.Register<ContinueAdAvailability>("ContinueAdAvailability");
 }
 
 }  // namespace game

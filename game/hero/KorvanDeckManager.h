@@ -201,6 +201,8 @@ public:
     void Load(bool displayHand, bool isNewEncounter);
     // Ends a move-cost discount: the hand and the current loadout's main deck play at full cost again.
     void ResetMoveCost();
+    // Only while the interrogation hand is shown: hides it and shows or hides the main cards.
+    void HideInterrogationCards(bool showMainCards);
 
     // The fight's hand and pile. The pile's first card is always the one previewed and drawn next.
     // Deals afresh when the pile is empty (or in the tutorial), else shows the hand already dealt.

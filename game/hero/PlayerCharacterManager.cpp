@@ -11,6 +11,7 @@
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/DebugManager.h"
+#include "game/core/Player.h"
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
@@ -427,6 +428,29 @@ void PlayerCharacterManager::TurnOffAllFPSKorvanEquipment() {
 void PlayerCharacterManager::ResetKorvanPosition() {
     if (ModelAnimationController* model = fpsKorvanAnimController.TryGet())
         model->transform()->localEulerAngles = {0, 0, 0};
+}
+
+void PlayerCharacterManager::ResetConfusion() {
+    isConfused = false;
+    startConfusionCounting = false;
+    confusionTurnCounter = 0;
+}
+
+void PlayerCharacterManager::ToggleNameplate(bool toggle) {
+    if (nameplate) nameplate->gameObject()->SetActive(toggle);
+}
+
+void PlayerCharacterManager::SetKorvanPose(KorvanPoses korvanPose) {
+    if (ModelAnimationController* model = viewedKorvanAnimController.TryGet()) model->SetKorvanPose(korvanPose);
+}
+
+void PlayerCharacterManager::EnableCharacter() {
+    const Player* player = Player::Instance();
+    if (!nameplate || !player) {
+        engine::Log::Error("PlayerCharacterManager.EnableCharacter: no hero plate or no Player");
+        return;
+    }
+    nameplate->InitialiseNameplate(player->health, player->armour, nullptr, true, PerpType::NotSet);
 }
 
 }  // namespace game

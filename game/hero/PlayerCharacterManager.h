@@ -10,6 +10,7 @@
 #include "game/core/MonoSingleton.h"
 #include "game/core/SecondaryEffects.h"
 #include "game/encounter/Move.h"
+#include "game/presentation/KorvanPoses.h"
 
 namespace game {
 
@@ -23,9 +24,9 @@ class PerpManager;
 class PlayerCharacterManager : public MonoSingleton<PlayerCharacterManager> {
 public:
     engine::Ref<NameplateManager> nameplate;
-    std::shared_ptr<BaseCard> playedCardDetails;  // the card of the latest play
-    engine::Ref<engine::GameObject> korvanModel;
+    engine::Ref<engine::GameObject> korvanModel;  // the full-body model of loading screens and cutscenes
     engine::Ref<engine::GameObject> korvanBike;
+    std::shared_ptr<BaseCard> playedCardDetails;  // the card of the latest play
     std::vector<engine::Ref<ModelAnimationController>> modelAnimationControllers;
     engine::Ref<ModelAnimationController> fpsKorvanAnimController;
     engine::Ref<ModelAnimationController> viewedKorvanAnimController;
@@ -75,6 +76,14 @@ public:
     void Confusion(int turnEffectCount);
     void Thief(int turnEffectCount);
     void CancelThief();
+    void ResetConfusion();
+
+    // Shows or hides the hero's plate; nothing without one.
+    void ToggleNameplate(bool toggle);
+    // The plate at the start of a fight: the player's present health and armour.
+    void EnableCharacter();
+    // The full-body model of loading screens and cutscenes takes the pose.
+    void SetKorvanPose(KorvanPoses korvanPose);
 
     // The tutorial's dodge lesson: once the hero's move has resolved, only the dodge card is left.
     engine::Routine UseDodgeCardRoutine();
