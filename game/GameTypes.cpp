@@ -5,6 +5,8 @@
 #include "game/core/DebugManager.h"
 #include "game/menus/MenuTypes.h"
 #include "game/presentation/PresentationTypes.h"
+#include "game/results/ResultTypes.h"
+#include "game/services/ServiceTypes.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterPresentationTypes();
     RegisterMenuTypes();
+    RegisterResultTypes();
+    RegisterServiceTypes();
 }
 
 }  // namespace game

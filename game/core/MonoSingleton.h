@@ -12,7 +12,13 @@ class MonoSingleton : public engine::Behaviour {
 public:
     static T* Instance() {
         // A plain reference test: the cache is cleared when the object is destroyed.
-        if (!cache().IsSet()) cache() = engine::Ref<T>(engine::FindObjectOfType<T>());
+        if (!cache().IsSet()) {
+            T* found = engine::FindObjectOfType<T>();
+            // One found while its scene is torn down is handed out but not kept: it has already
+            // cleared the cache, which would otherwise go on naming it once it is gone.
+            if (found && found->gameObject()->IsRetiring()) return found;
+            cache() = engine::Ref<T>(found);
+        }
         return cache().TryGet();
     }
 

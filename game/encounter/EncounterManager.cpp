@@ -4,19 +4,27 @@
 #include <optional>
 #include <string>
 
+#include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/World.h"
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/DebugManager.h"
+#include "game/core/Player.h"
+#include "game/core/SaveAndLoadManager.h"
 #include "game/encounter/CourageChangeEvent.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterCore.h"
+#include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/encounter/TargetGlow.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/menus/MainMenuCanvas.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/PerpCreator.h"
+#include "game/results/ResultHandler.h"
+#include "game/results/VarnelsRewardsHandler.h"
 
 namespace game {
 
@@ -36,6 +44,15 @@ bool Counts(const PerpManager& perp) {
 void RemovePerp(std::vector<engine::Ref<PerpManager>>& list, const PerpManager* perp) {
     std::erase_if(list, [perp](const engine::Ref<PerpManager>& r) { return r.GetObject() == perp; });
 }
+
+// Destroys the object of every entry still there, from the last entry to the first, and empties the list.
+void DestroyPerps(std::vector<engine::Ref<PerpManager>>& list) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (PerpManager* perp = it->TryGet()) engine::Destroy(perp->gameObject());
+    list.clear();
+}
+
+constexpr int kEaglesPerStar = 5;
 
 }  // namespace
 
@@ -178,6 +195,170 @@ void EncounterManager::PerpSurrendered(PerpManager* perp) {
     if (perp->isBossPerp) bossPerpArrested = true;
     arrestedPerps.emplace_back(perp);
     if (Encounter* e = Encounter::instance.TryGet()) e->CheckForEnd();
+}
+
+int EncounterManager::GetArrestedCount() const {
+    return static_cast<int>(arrestedPerps.size() + knockedOutPerps.size());
+}
+
+int EncounterManager::GetKillCount() const {
+    return static_cast<int>(killedPerps.size());
+}
+
+void EncounterManager::ChangeKnockedOutToArrested() {
+    for (const engine::Ref<PerpManager>& ref : knockedOutPerps) {
+        PerpManager* perp = ref.TryGet();
+        if (!perp) continue;
+        if (perp->perpCollider) perp->perpCollider->SetEnabled(false);
+        if (perp->nameplate) perp->nameplate->ShowArrestedIcon();
+        if (perp->perpCreator) perp->perpCreator->ChangePerpAnimation("Arrest_Idle", true);
+        arrestedPerps.push_back(ref);
+        if (perp->isBossPerp) bossPerpArrested = true;
+        if (perp->hasClueCard && perp->nameplate) perp->nameplate->ShowClueIcon();
+    }
+    knockedOutPerps.clear();
+}
+
+// ---- Star goals and the results hand-over ------------------------------------------------------
+
+bool EncounterManager::StarGoalMet(EncounterRewardOption option, int number) {
+    switch (option) {
+        case EncounterRewardOption::CompleteChapter:
+            return true;
+        case EncounterRewardOption::FinishWithMoreThanXHealthAndArmour: {
+            const Player* player = Player::Instance();
+            if (!player) return false;
+            // The unit is the sum of the maxima over 100, in whole numbers, before X multiplies it.
+            const int unit = (player->MaxHealth() + player->MaxArmour()) / 100;
+            return player->health + player->armour >= number * unit;
+        }
+        case EncounterRewardOption::FinishInLessThanXMoves:
+            return playerCardPlays <= number;
+        case EncounterRewardOption::ArrestBoss:
+            if (!bossPerpArrested) return false;
+            bossPerpArrested = false;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void EncounterManager::DisplayResultsWithEagles(int scenarioId, EncounterRewards encounterRewards) {
+    struct Goal {
+        EncounterRewardOption option;
+        int number;
+        bool& achieved;
+    };
+    Goal goals[] = {
+        {encounterRewards.firstRewardOption, encounterRewards.firstRewardNumber,
+         encounterRewards.firstRewardAchieved},
+        {encounterRewards.secondRewardOption, encounterRewards.secondRewardNumber,
+         encounterRewards.secondRewardAchieved},
+        {encounterRewards.thirdRewardOption, encounterRewards.thirdRewardNumber,
+         encounterRewards.thirdRewardAchieved},
+    };
+    bool show[3] = {false, false, false};
+    Player* player = Player::Instance();
+    for (int i = 0; i < 3; ++i) {
+        if (goals[i].achieved) continue;
+        if (!StarGoalMet(goals[i].option, goals[i].number)) continue;
+        show[i] = true;
+        goals[i].achieved = true;
+        eaglesEarned += kEaglesPerStar;
+        if (player) player->judgeJewels += kEaglesPerStar;
+    }
+    EncounterDatabase* database = EncounterDatabase::Instance();
+    std::shared_ptr<BaseEncounter> record = database ? database->FindByID(scenarioId) : nullptr;
+    const Encounter* e = encounter.TryGet();
+    if (record && e) {
+        if (e->playingOnEasy)
+            record->encounterRewards = encounterRewards;
+        else if (e->playingOnMedium)
+            record->mediumEncounterRewards = encounterRewards;
+        else if (e->playingOnHard)
+            record->hardEncounterRewards = encounterRewards;
+    } else if (!record) {
+        engine::Log::Error("EncounterManager: no story chapter " + to_string(scenarioId) +
+                           "; the star goals met are not kept");
+    }
+    DisplayResults(encounterRewards.firstRewardAchieved, encounterRewards.secondRewardAchieved,
+                   encounterRewards.thirdRewardAchieved, scenarioId, encounterRewards.difficultyRating,
+                   show[0], show[1], show[2]);
+}
+
+void EncounterManager::HandOverResults(const std::shared_ptr<BaseCard>& newCard, int difficulty,
+                                       const std::shared_ptr<BonusRewards>& bonus) {
+    arrestedPerps.insert(arrestedPerps.end(), knockedOutPerps.begin(), knockedOutPerps.end());
+    resultData = ResultData{};
+    if (ResultHandler* results = ResultHandler::Instance())
+        resultData = results->CalculateResults(&arrestedPerps, &killedPerps, newCard, cluesEarned,
+                                               eaglesEarned, difficulty, bonus);
+    else
+        engine::Log::Error("EncounterManager: no ResultHandler; the encounter pays nothing");
+    DestroyPerps(arrestedPerps);
+    DestroyPerps(killedPerps);
+    DestroyPerps(knockedOutPerps);
+    isPlaying = false;
+    moves.clear();
+    playerCardPlays = 0;
+    korvanPlayedCard = false;
+}
+
+void EncounterManager::DisplayResults(bool displayFirstEagle, bool displaySecondEagle, bool displayThirdEagle,
+                                      int scenarioId, int difficultyRating, bool showFirstEagles,
+                                      bool showSecondEagles, bool showThirdEagles) {
+    HandOverResults(cardToUnlock, difficultyRating, nullptr);
+    if (VarnelsRewardsHandler* screen = VarnelsRewardsHandler::Instance())
+        screen->StartVarnelResultVisuals(displayFirstEagle, displaySecondEagle, displayThirdEagle, scenarioId,
+                                         showFirstEagles, showSecondEagles, showThirdEagles);
+    else
+        engine::Log::Error("EncounterManager: no VarnelsRewardsHandler; the results are paid but not shown");
+    generatedPerps.clear();
+    cluesEarned = 0;
+    eaglesEarned = 0;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->StopCarPassAmbience();
+        audio->StopShipPassAmbience();
+        audio->PlayMainMenuMusic();
+    }
+    UnloadEncounterScene();
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) {
+        decks->SetActiveCards(false);
+        if (decks->korvanCam) decks->korvanCam->SetActive(false);
+    }
+    const bool tutorial = KorvanDeckManager::Instance() && KorvanDeckManager::Instance()->isTutorial;
+    if (!tutorial) {
+        if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) {
+            menu->ShowTarvos();
+            menu->ShowStory(false, false);
+            menu->ShowMainMenuCanvas();
+        }
+    }
+    if (SaveAndLoadManager* save = SaveAndLoadManager::Instance()) save->SaveKorvanDeck();
+}
+
+void EncounterManager::DisplayCodeAlertResults() {
+    const Encounter* e = encounter.TryGet();
+    HandOverResults(nullptr, e ? e->codeAlertDifficulty : 0, e ? e->currentBonusRewards : nullptr);
+    generatedPerps.clear();
+    cluesEarned = 0;
+    eaglesEarned = 0;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->StopCarPassAmbience();
+        audio->StopShipPassAmbience();
+        audio->PlayMainMenuMusic();
+    }
+}
+
+void EncounterManager::CleanUpLeftOvers() {
+    generatedPerps.clear();
+    moves.clear();
+    perpCount = 0;
+    civCount = 0;
+    korvanPlayedCard = false;
+    didDecreaseMoveCost = false;
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetMoveCost();
+    bossPerpArrested = false;
 }
 
 void EncounterManager::DisplayGlowOnAll() {

@@ -8,7 +8,9 @@
 #include "engine/object/Ref.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
+#include "game/encounter/BaseEncounter.h"
 #include "game/encounter/Move.h"
+#include "game/results/ResultData.h"
 
 namespace game {
 
@@ -22,14 +24,16 @@ class EncounterManager : public MonoSingleton<EncounterManager> {
 public:
     engine::Ref<EncounterCore> encounterCore;
     engine::Ref<Encounter> encounter;
-    std::vector<engine::Ref<PerpManager>> generatedPerps;  // perps and civilians, in spawn order
-    std::vector<MovePtr> moves;                            // the queue; sorted only when the core starts
+    std::vector<engine::Ref<PerpManager>> generatedPerps;       // perps and civilians, in spawn order
+    std::vector<engine::Ref<PerpManager>> generatedCharacters;  // the cutscene page's characters
+    std::vector<MovePtr> moves;                                 // the queue; sorted only when the core starts
     bool isPlaying = false;
     bool gameEnded = false;
     bool korvanPlayedCard = false;  // the hero's move is queued or resolving: cards and trait locked
     bool didDecreaseMoveCost = false;
     bool isInterrogating = false;
     int perpCount = 0;  // hostile perps still standing
+    int civCount = 0;
     int korvansMoveCount = 0;
     // The hero's model is still moving into the ready stance of the card just played.
     bool waitingOnKorvanToBeReady = false;
@@ -41,10 +45,12 @@ public:
     std::vector<engine::Ref<PerpManager>> killedPerps;
     std::vector<engine::Ref<PerpManager>> knockedOutPerps;
     bool bossPerpArrested = false;
-    // The cutscenes' figures.
-    std::vector<engine::Ref<PerpManager>> generatedCharacters;
     // The last interrogation card broke the perp.
     bool didInterrogationSucceed = false;
+    ResultData resultData;                   // the last encounter's results, read by the results screens
+    int cluesEarned = 0;                     // clue cards won in this encounter's interrogations
+    int eaglesEarned = 0;                    // Eagles of this encounter's star goals
+    std::shared_ptr<BaseCard> cardToUnlock;  // the chapter's reward card
     engine::Ref<engine::Animator> clueCardAnimator;  // the clue card won in an interrogation
     // The trait animations, one per character card type of a trait; the exit of each one's animation
     // state hides them all and sets isTraitAnimOver.
@@ -88,12 +94,29 @@ public:
     int IndexOfMove(const Move* move) const;
     void RemoveMove(const Move* move);
 
-    // The perps' outcomes, each with its battle-log line.
+    // The perps' outcomes, each with its battle-log line. Only a perp with a deck counts towards
+    // perpCount; a knocked-out perp was counted down when it went down.
     void ArrestPerp(PerpManager* perp, bool wasKnockedOut);
     void KillPerp(PerpManager* perp, bool wasKnockedOut);
     void KnockoutPerp(PerpManager* perp);
     void PerpRecovered(PerpManager* perp);
     void PerpSurrendered(PerpManager* perp);
+    std::vector<engine::Ref<PerpManager>>& GetKnockedOutPerps() { return knockedOutPerps; }
+    // Knocked-out perps count as arrested.
+    int GetArrestedCount() const;
+    int GetKillCount() const;
+    // At the end of a fight every perp still lying knocked out is taken in.
+    void ChangeKnockedOutToArrested();
+
+    // A story's end: pays 5 Eagles per star goal met for the first time, keeps the goals met in the
+    // chapter's record and hands over to DisplayResults.
+    void DisplayResultsWithEagles(int scenarioId, EncounterRewards encounterRewards);
+    void DisplayResults(bool displayFirstEagle, bool displaySecondEagle, bool displayThirdEagle,
+                        int scenarioId, int difficultyRating, bool showFirstEagles, bool showSecondEagles,
+                        bool showThirdEagles);
+    void DisplayCodeAlertResults();
+    // The fight's counters and flags back to their starting values.
+    void CleanUpLeftOvers();
 
     // The target glows while a card aimed at perps is held: every perp still in the fight lit; the perp
     // or selection under the card lit and the others dimmed; all off at the release.
@@ -119,6 +142,11 @@ private:
     void ApplyTrait(const BaseCard& trait, const CardLevel& level, const MovePtr& move);
     void ApplyTraitSecondaryEffects(const CardLevel& level);
 
+    // Whether a star goal not met before is met now.
+    bool StarGoalMet(EncounterRewardOption option, int number);
+    // The results calculation, then the perps of the outcome lists destroyed and the fight state reset.
+    void HandOverResults(const std::shared_ptr<BaseCard>& newCard, int difficulty,
+                         const std::shared_ptr<BonusRewards>& bonus);
     // The three edits share one search: the last-queued move of the same origin.
     MovePtr FindMoveOfOrigin(const Move& move, bool skipWeakened) const;
 };

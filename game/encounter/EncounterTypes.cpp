@@ -3,6 +3,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/encounter/AutoTraitHandler.h"
 #include "game/encounter/CodeDatabase.h"
+#include "game/encounter/ContinueAdAvailability.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterDatabase.h"
@@ -24,7 +25,16 @@ void RegisterEncounterTypes() {
         .Method("PerpAnimationComplete", &EncounterCore::PerpAnimationComplete)
         .Method("WaitBeforePerpDamageOver", &EncounterCore::WaitBeforePerpDamageOver);
     registry.Register<EncounterOutput>("EncounterOutput");
-    registry.Register<Encounter>("Encounter");
+    // The buttons of the encounter's screens are bound to these.
+    registry.Register<Encounter>("Encounter")
+        .Method("OnContinueButtonPressed", &Encounter::OnContinueButtonPressed)
+        .Method("UpdateCutsceneIndex", &Encounter::UpdateCutsceneIndex)
+        .Method("SkipCutscene", &Encounter::SkipCutscene)
+        .Method("ContinueEncounter", &Encounter::ContinueEncounter)
+        .Method("OnBackButtonPressed", &Encounter::OnBackButtonPressed)
+        .Method("CodeAlertOutroContinue", &Encounter::CodeAlertOutroContinue)
+        .Method("WinButton", &Encounter::WinButton);
+    registry.Register<ContinueAdAvailability>("ContinueAdAvailability");
     registry.Register<AutoTraitHandler>("AutoTraitHandler");
     registry.Register<Trait>("Trait");
     engine::AnimationSystem::RegisterHook<TraitExitAnimBehaviour>("TraitExitAnimBehaviour");

@@ -1064,4 +1064,10 @@ void KorvanDeckManager::HideCardInfoTab() {
     if (traitCard) traitCard->ResetCardInfoScale();
 }
 
+void KorvanDeckManager::HideInterrogationCards(bool showMainCards) {
+    if (!interrogationCards || !interrogationCards->activeSelf()) return;
+    if (cards) cards->SetActive(showMainCards);
+    interrogationCards->SetActive(false);
+}
+
 }  // namespace game

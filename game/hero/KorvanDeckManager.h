@@ -211,6 +211,8 @@ public:
     void IncreaseCardDamage(float fraction);
     // Undoes every increase since the last reset; an attack-up bonus still on a card stays on it.
     void ResetCardDamage();
+    // Only while the interrogation hand is shown: hides it and shows or hides the main cards.
+    void HideInterrogationCards(bool showMainCards);
 
     // The fight's hand and pile. The pile's first card is always the one previewed and drawn next.
     // Deals afresh when the pile is empty (or in the tutorial), else shows the hand already dealt.

@@ -24,9 +24,9 @@ class PerpManager;
 class PlayerCharacterManager : public MonoSingleton<PlayerCharacterManager> {
 public:
     engine::Ref<NameplateManager> nameplate;
-    std::shared_ptr<BaseCard> playedCardDetails;  // the card of the latest play
-    engine::Ref<engine::GameObject> korvanModel;
+    engine::Ref<engine::GameObject> korvanModel;  // the full-body model of loading screens and cutscenes
     engine::Ref<engine::GameObject> korvanBike;
+    std::shared_ptr<BaseCard> playedCardDetails;  // the card of the latest play
     std::vector<engine::Ref<ModelAnimationController>> modelAnimationControllers;
     engine::Ref<ModelAnimationController> fpsKorvanAnimController;
     engine::Ref<ModelAnimationController> viewedKorvanAnimController;

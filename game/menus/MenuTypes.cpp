@@ -40,7 +40,8 @@ void RegisterMenuTypes() {
         .Method("PlayTabSelectSound", &MainMenuCanvas::PlayTabSelectSound)
         .Method("PlayMainMenuGeneralBack", &MainMenuCanvas::PlayMainMenuGeneralBack)
         .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
-    r.Register<ScreenCollider>("ScreenCollider");
+    // The catcher's button taps it.
+    r.Register<ScreenCollider>("ScreenCollider").Method("OnPointerTapped", &ScreenCollider::OnPointerTapped);
     r.Register<NewTutorialManager>("NewTutorialManager");
     r.Register<TutorialDataSceneManager>("TutorialDataSceneManager");
     r.Register<FirstTimePatrol>("FirstTimePatrol");

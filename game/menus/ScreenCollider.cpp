@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/results/VarnelsRewardsHandler.h"
 
 namespace game {
 
@@ -22,12 +23,16 @@ void ScreenCollider::OnPointerTapped() {
             gameObject()->SetActive(false);
             if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->HideCardInfoTab();
             break;
+        case ScreenColliderState::VarnelsRewards:
+            if (VarnelsRewardsHandler* screen = VarnelsRewardsHandler::Instance()) screen->UserInteracted();
+            gameObject()->SetActive(false);
+            break;
         case ScreenColliderState::ClueCardReward:
             if (EncounterManager* manager = EncounterManager::Instance()) manager->UserInteracted();
             gameObject()->SetActive(false);
             break;
         default:
-            // The menu's and the results' overlays continue through their own screens.
+            // The menu's and the code alert's overlays continue through their own screens.
             break;
     }
 }

@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::Text> musicPercentage;
     engine::Ref<engine::Slider> sfxSlider;
     engine::Ref<engine::Text> sfxPercentage;
+    // The panel's menu layout and its fight layout; the encounter swaps them while a fight is on.
+    engine::Ref<engine::GameObject> dataAndSupportObj;
+    engine::Ref<engine::GameObject> inGameButtonsObj;
 
     template <class V>
     void Reflect(V& v) {
@@ -34,6 +37,8 @@ public:
         v("musicPercentage", musicPercentage);
         v("sfxSlider", sfxSlider);
         v("sfxPercentage", sfxPercentage);
+        v("dataAndSupportObj", dataAndSupportObj);
+        v("inGameButtonsObj", inGameButtonsObj);
     }
 
     // Whether the pointer is over a user-interface element; card and perp input ignore such presses.

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/MonoSingleton.h"
 #include "game/encounter/BaseEncounter.h"
+#include "game/menus/KorvanLoadingStrings.h"
 #include "game/menus/StoryChapterLinks.h"
 
 namespace game {
@@ -42,6 +43,7 @@ public:
     engine::Color easyChapterColour;
     engine::Color mediumChapterColour;
     engine::Color hardChapterColour;
+    KorvanLoadingStrings loadingStrings;
 
     // What the last build made.
     std::vector<StoryChapterLinks> storyChapterLinkList;
@@ -76,6 +78,7 @@ public:
         v("easyChapterColour", easyChapterColour);
         v("mediumChapterColour", mediumChapterColour);
         v("hardChapterColour", hardChapterColour);
+        v("loadingStrings", loadingStrings);
     }
 
     // Groups the story-mission records into stories and rebuilds the list for scenarioDifficulty.

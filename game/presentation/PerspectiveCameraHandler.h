@@ -22,6 +22,8 @@ class PerpManager;
 // opens and closes the interrogation view.
 class PerspectiveCameraHandler : public MonoSingleton<PerspectiveCameraHandler> {
 public:
+    // Where the camera rig rests between fights and cutscenes.
+    static constexpr engine::Vector3 kRigRestPosition{1.51f, 5.9f, -12.69f};
     engine::Ref<engine::Transform> parallaxCameraEffect;  // the camera rig the routines move
     engine::Vector3 zoomOffset;                           // from the perp, for the melee close-up
     engine::Vector3 interrogationOffset;                  // from the perp, for the interrogation view
@@ -47,6 +49,8 @@ public:
         v("thirdWait", thirdWait);
         v("projectileWait", projectileWait);
         v("multiShotWaits", multiShotWaits);
+        v("backgroundGreyoutObject", backgroundGreyoutObject);
+        v("screenCollider", screenCollider);
         v("screenCollider", screenCollider);
         v("backgroundGreyoutObject", backgroundGreyoutObject);
     }

@@ -33,4 +33,15 @@ void DailyRoster::UpdateRosterTasks() {
         dailyTasks[i].currentValue = counters[i];
 }
 
+int DailyRoster::AddToDailyCount(int counter, int amount, int taskIndex) {
+    DailyRoster* roster = Instance();
+    if (!roster || taskIndex < 0 || taskIndex >= static_cast<int>(roster->dailyTasks.size())) {
+        engine::Log::Warning("DailyRoster: no daily task " + std::to_string(taskIndex) +
+                             " to cap its counter; the amount is added as it is");
+        return counter + amount;
+    }
+    const int target = roster->dailyTasks[static_cast<size_t>(taskIndex)].maxValue;
+    return counter < target ? counter + amount : target;
+}
+
 }  // namespace game

@@ -23,6 +23,11 @@ public:
     void Awake() override;
     // Copies the player's five daily counters into the current values of tasks 0 to 4.
     void UpdateRosterTasks();
+
+    // The one rule of the daily counters: below task `taskIndex`'s target the amount is added (the sum
+    // may pass the target), otherwise the counter is set to the target. Without a loaded roster or that
+    // task the amount is added, with a log line.
+    static int AddToDailyCount(int counter, int amount, int taskIndex);
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ using namespace game;
 
 namespace {
 
-// The shipped scenes "Data" and "Encounter", with the fight's managers beside them.
+// The shipped scenes "Data", which holds the fight's managers, and "Encounter".
 struct PerpRigContent : ::testing::Test {
     Engine e;
     LogCapture log;
@@ -35,9 +35,8 @@ struct PerpRigContent : ::testing::Test {
         RegisterGameTypes();
         ASSERT_TRUE(e.Scenes().LoadScene("Data"));
         ASSERT_TRUE(e.Scenes().LoadScene("Encounter", LoadSceneMode::Additive));
-        auto* fight = GameObject::Create("EncounterManager");
-        manager = fight->AddComponent<EncounterManager>();
-        manager->encounterCore = Ref<EncounterCore>(fight->AddComponent<EncounterCore>());
+        manager = EncounterManager::Instance();
+        ASSERT_NE(manager, nullptr);
         generator = PerpGenerator::Instance();
         ASSERT_NE(generator, nullptr);
     }

@@ -36,6 +36,27 @@ TEST(MonoSingleton, CacheDoesNotOutliveItsEngine) {
     EXPECT_EQ(Radio::Instance(), nullptr);
 }
 
+// A manager asked for by another's clean-up while both go down with their engine is found, but not kept
+// for the next engine.
+struct Listener : Behaviour {
+    static inline const Radio* heard = nullptr;
+    void OnDestroy() override { heard = Radio::Instance(); }
+};
+
+TEST(MonoSingleton, ALookupDuringTheShutdownIsNotKept) {
+    const Radio* radio = nullptr;
+    {
+        Engine e;
+        radio = GameObject::Create("radio")->AddComponent<Radio>();
+        GameObject::Create("listener")->AddComponent<Listener>();
+        ASSERT_EQ(Radio::Instance(), radio);
+    }
+    EXPECT_EQ(Listener::heard, radio);
+    Engine e;
+    auto* next = GameObject::Create("next")->AddComponent<Radio>();
+    EXPECT_EQ(Radio::Instance(), next);
+}
+
 TEST(DebugManager, OnWithoutAManagerElseItsFlag) {
     Engine e;
     EXPECT_TRUE(DebugManager::GetDebugState());

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The results calculation and the story results screen with its animation hooks.
+void RegisterResultTypes();
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "engine/object/Ref.h"
+#include "game/core/MonoSingleton.h"
+#include "game/services/AdRequestLocation.h"
+
+namespace game {
+
+class Encounter;
+
+// The rewarded advert placement: whether an advert is ready, showing one for a request location, and
+// the outcome handed to the object that asked. The sound the player has on is silenced while it plays.
+// Only the continue after a defeat asks for one in this build.
+class FyberInitialization : public MonoSingleton<FyberInitialization> {
+public:
+    AdRequestLocation currentRequestLocation = AdRequestLocation::NotSet;
+    engine::Ref<Encounter> currentEncounter;
+    std::string placementId;
+
+    // Starts the service and requests the first advert.
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool isAdAvailable() const;
+    // No advert ready: logged, a new one requested, and nothing else happens.
+    void SetupAndPlayAd(AdRequestLocation newLocation, Encounter* encounter);
+
+private:
+    void OnShowFailed();
+    void OnCompleted(bool rewarded);
+    static void SilenceSound();
+    static void RestoreSound();
+};
+
+}  // namespace game
