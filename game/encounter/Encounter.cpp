@@ -99,6 +99,7 @@ void Encounter::Awake() {
 void Encounter::OnDestroy() {
     if (Player* player = Player::Instance()) player->ShowTimer(false);
     if (EncounterManager* manager = EncounterManager::Instance()) manager->CleanUpLeftOvers();
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetCardDamage();
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->ShowMainMenuCanvas();
     // The component goes with its object; a handle left behind would point at nothing.
     if (instance.GetObject() == this) instance.Reset();
@@ -827,7 +828,10 @@ void Encounter::CleanUpEncounter(bool wasContinued) {
     if (EnvironmentManager* environment = EnvironmentManager::Instance()) environment->CleanUpEnvironment();
     if (EnvironmentSmokeController* smoke = EnvironmentSmokeController::Instance())
         smoke->TurnOffSmokeInstantlyOnCleanUp();
-    if (!wasContinued && manager) manager->CleanUpLeftOvers();
+    if (!wasContinued) {
+        if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetCardDamage();
+        if (manager) manager->CleanUpLeftOvers();
+    }
     if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance()) hero->TurnOffAllEquipment();
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/World.h"
 #include "game/combat/NameplateManager.h"
+#include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/CardManager.h"
 #include "game/hero/KorvanDeckManager.h"
@@ -182,6 +184,28 @@ TEST(CardModifiers, ARecordInTwoSlotsIsRaisedAtEachAndRestored) {
     EXPECT_EQ(Value(twice), 23);  // 15 at the first slot, then 15 + rounded(7.5) = 23
     w.decks->ResetCardDamage();
     EXPECT_EQ(Value(twice), 10);
+}
+
+// The damage increase is undone when the encounter is cleaned up, but not by a continue's clean-up, and
+// again when the encounter goes.
+TEST(CardModifiers, TheEncountersCleanUpUndoesTheDamageIncrease) {
+    HandWorld w(Filler(90));
+    const CardPtr inHand = Card(1, 1), inPile = Card(2, 1);
+    Lay(w, {inHand, Card(3, 1), Card(4, 1), Card(5, 1)}, {inPile});
+    auto* encounter = engine::GameObject::Create("EncounterRoot")->AddComponent<Encounter>();
+
+    w.decks->IncreaseCardDamage(0.5f);
+    encounter->CleanUpEncounter(true);
+    EXPECT_EQ(Value(inHand), 15);
+    encounter->CleanUpEncounter(false);
+    EXPECT_EQ(Value(inHand), 10);
+    EXPECT_EQ(Value(inPile), 10);
+
+    w.decks->IncreaseCardDamage(0.5f);
+    engine::Destroy(encounter->gameObject());
+    w.fight.engine->RunFrame();
+    EXPECT_EQ(Value(inHand), 10);
+    EXPECT_FALSE(inPile->hasIncreasedDamage);
 }
 
 // Each row: the modifiers in turn on a hand card of value 12 with drag damages 5 and 8, and what the
