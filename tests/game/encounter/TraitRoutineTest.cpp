@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
+#include "game/core/CardDatabase.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "tests/support/FightWorld.h"
 #include "tests/support/HandWorld.h"
@@ -212,4 +215,53 @@ TEST(TraitRoutine, ADamageTraitsSecondaryEffectsReachThePlateAndTheCards) {
     for (int tick = 0; tick < 3; ++tick) plate.MoveTick(9);
     for (const CardPtr& card : deck)
         EXPECT_EQ(card->CurrentLevelRow()->mainEffect->effectValue, 10) << card->id;
+}
+
+// Every manual trait of the shipped cards fired in the shipped scene: the bar, its counter and the tap
+// area are wired; each trait shows at most its one animation, which ends and hides it again.
+TEST(TraitRoutine, EveryShippedTraitPlaysThroughTheShippedScene) {
+    engine::Engine e;
+    engine::LogCapture log;
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
+    ASSERT_TRUE(e.Scenes().LoadScene("Data"));
+    engine::GameObject* hand = engine::GameObject::Find("Hand");
+    ASSERT_NE(hand, nullptr);
+    engine::Transform* barObject = hand->transform()->Find("Cards/TraitBar");
+    ASSERT_NE(barObject, nullptr);
+    const auto* bar = barObject->gameObject()->GetComponent<KorvanTrait>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->traitBar && bar->traitCollider && bar->traitCard && bar->traitAnimator);
+    ASSERT_TRUE(bar->nameplate);
+    EXPECT_TRUE(bar->nameplate->specialText);
+
+    EncounterManager* manager = EncounterManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const std::vector<Animation> animations = {
+        &EncounterManager::psiBlastTraitAnim,   &EncounterManager::cyclopsLaserTraitAnim,
+        &EncounterManager::twinCannonsTraitAnim, &EncounterManager::judgeHollinTraitAnim,
+        &EncounterManager::judgeBelmarTraitAnim, &EncounterManager::robotJudgeTraitAnim,
+        &EncounterManager::medicJudgeTraitAnim,  &EncounterManager::techJudgeTraitAnim};
+    auto shown = [&] {
+        int count = 0;
+        for (Animation a : animations) {
+            EXPECT_TRUE(manager->*a) << "a trait animation is not in the scene";
+            if (manager->*a && (manager->*a)->activeSelf()) ++count;
+        }
+        return count;
+    };
+    int traits = 0;
+    for (const CardPtr& trait : CardDatabase::Instance()->GetCardsByType(CardType::Trait)) {
+        if (trait->traitType != TraitType::Manual) continue;
+        ++traits;
+        const CharacterCardType type = trait->CurrentLevelRow()->mainEffect->characterCardType;
+        manager->UseKorvanTrait(trait);
+        const bool animated = type != CharacterCardType::None && type != CharacterCardType::GrallokHeadbutt;
+        EXPECT_EQ(shown(), animated ? 1 : 0) << "trait " << trait->id;
+        EXPECT_TRUE(e.RunUntil([&] { return manager->isTraitAnimOver; }, 5)) << "trait " << trait->id;
+        EXPECT_EQ(shown(), 0) << "trait " << trait->id;
+        e.RunFrame();
+    }
+    EXPECT_GT(traits, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
 }
