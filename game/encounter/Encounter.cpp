@@ -31,6 +31,7 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
@@ -171,6 +172,7 @@ engine::Routine Encounter::SetUpScenario(bool fromFresh) {
             player->armour = player->MaxArmour();
         }
         manager->playerCardPlays = 0;
+        if (KorvanTrait* trait = KorvanTrait::Instance()) trait->ResetTraitBar();
     }
     // The spawner comes with the scene "Encounter", which may still be loading.
     while (!PerpGenerator::Instance()) co_await engine::NextFrame{};
@@ -776,6 +778,7 @@ void Encounter::OnBackButtonPressed() {
         player->health = player->MaxHealth();
         player->armour = player->MaxArmour();
     }
+    if (KorvanTrait* trait = KorvanTrait::Instance()) trait->ResetTraitBar();
     hasLost = true;
     ShowObject(backButton, false);
     ShowObject(loseScreen, false);
