@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "game/core/BaseCard.h"
 #include "tests/support/ShippedFight.h"
@@ -35,7 +37,6 @@ std::shared_ptr<game::BaseCard> Card(int variant) {
 void BM_HeroTurnPresentation(benchmark::State& state) {
     ShippedFight f;
     const auto card = Card(static_cast<int>(state.range(0)));
-    f.CopyCameraWaits(*card, false);
     int64_t frames = 0;
     for (auto _ : state) {
         f.w.PlayHeroCard(card, f.perps[1]);
@@ -55,6 +56,45 @@ void BM_HeroTurnPresentation(benchmark::State& state) {
     state.counters["frames_per_turn"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeroTurnPresentation)->Arg(0)->Arg(1)->Arg(2);
+
+// One frame of the shipped fight with six perps on the standard rig, as the hero's turns follow one
+// another (a baton blow, a pistol shot, a frag grenade, each at another perp): every presenter runs,
+// whatever part of a turn is playing. The rate is frames per second of wall time.
+void BM_FightFramePresentedSixPerps(benchmark::State& state) {
+    ShippedFight f;
+    for (int i = 0; i < 3; ++i) {
+        auto* perp = f.w.AddPerp(100000, 0, {testsupport::PerpAttackCard(50, 1)});
+        perp->transform()->SetPosition({-9.0f + 6.0f * static_cast<float>(i), 0, 46});
+        f.w.AddRig(perp, false, "Idle3_Parts Off");
+        perp->PickCard(true);
+        f.perps.push_back(perp);
+    }
+    const std::vector<std::shared_ptr<game::BaseCard>> cards = {Card(0), Card(1), Card(2)};
+    f.w.engine->RunFrame();
+    size_t turn = 0;
+    for (auto _ : state) {
+        if (!f.w.manager->korvanPlayedCard) {
+            state.PauseTiming();
+            // Everyone standing, the perps' moves far off and their courage whole, so none surrenders.
+            for (auto* perp : f.perps) {
+                perp->nameplate->healthCount = 100000;
+                perp->currentCourageCount = perp->maxCourageCount;
+            }
+            for (const auto& move : f.w.manager->moves) move->moveCount = 50;
+            f.w.heroPlate->healthCount = 100;
+            f.w.output->ClearLogs();
+            const auto& card = cards[turn % cards.size()];
+            state.ResumeTiming();
+            f.w.PlayHeroCard(card, f.perps[turn % f.perps.size()]);
+            ++turn;
+        }
+        f.w.engine->RunFrame();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames_per_turn"] =
+        static_cast<double>(state.iterations()) / static_cast<double>(std::max<size_t>(turn, 1));
+}
+BENCHMARK(BM_FightFramePresentedSixPerps);
 
 // One perp turn on the standard rig: its knife attack lands at the rig's event, ends with the animation,
 // the perp picks again and the turn pauses after the move.

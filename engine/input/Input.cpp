@@ -127,21 +127,25 @@ Touch Input::GetTouch(int index) {
     return Touch{in->position_, in->delta_, phase};
 }
 
+// Behaviours ask for many keys every frame while usually none is held: the name is only folded when
+// some key could answer.
 bool Input::GetKey(std::string_view name) {
     Input* in = Find();
-    return in && in->keys_.count(KeyName(name)) > 0;
+    return in && !in->keys_.empty() && in->keys_.count(KeyName(name)) > 0;
 }
 
 bool Input::GetKeyDown(std::string_view name) {
     Input* in = Find();
+    if (!in || in->keys_.empty()) return false;
     std::string key = KeyName(name);
-    return in && in->keys_.count(key) > 0 && in->previousKeys_.count(key) == 0;
+    return in->keys_.count(key) > 0 && in->previousKeys_.count(key) == 0;
 }
 
 bool Input::GetKeyUp(std::string_view name) {
     Input* in = Find();
+    if (!in || in->previousKeys_.empty()) return false;
     std::string key = KeyName(name);
-    return in && in->keys_.count(key) == 0 && in->previousKeys_.count(key) > 0;
+    return in->keys_.count(key) == 0 && in->previousKeys_.count(key) > 0;
 }
 
 bool Input::supportsAccelerometer() {

@@ -38,7 +38,8 @@ Engine::~Engine() {
     scheduler_.Clear();
     scenes_.reset();
     hooks_.clear();
-    systems_.clear();
+    // One at a time: a system's destructor that asks for another finds it or nothing.
+    while (!systems_.empty()) systems_.pop_back();
     g_current = previous_;
 }
 
@@ -82,18 +83,18 @@ void Engine::RunFrame() {
         }
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        ForEachUpdatable(&Component::FixedUpdate);
+        ForEachUpdatable(kFixedUpdateCalls, &Component::FixedUpdate);
         scheduler_.ResumeFixedStep();
         RunHooks(FramePhase::FixedStep);
         time_.inFixedStep = false;
     }
     RunHooks(FramePhase::Input);
     RunStarts();
-    ForEachUpdatable(&Component::Update);
+    ForEachUpdatable(kUpdateCalls, &Component::Update);
     scheduler_.ResumeAfterUpdate();
     RunHooks(FramePhase::AfterUpdate);
     RunInvokes();
-    ForEachUpdatable(&Component::LateUpdate);
+    ForEachUpdatable(kLateUpdateCalls, &Component::LateUpdate);
     RunHooks(FramePhase::Draw);
     scheduler_.ResumeEndOfFrame();
     ProcessDestroys();
@@ -158,22 +159,47 @@ void Engine::RunMainThreadQueue() {
 }
 
 void Engine::RegisterComponent(Component* c) {
+    static_assert(std::tuple_size_v<decltype(c->callIndex_)> == kCallLists);
     if (typeid(*c) == typeid(Transform)) return;
-    c->updateIndex_ = updatables_.size();
-    updatables_.push_back(c);
+    const ComponentType& type = c->Type();
+    Join(kLiveCalls, c);
+    if (type.hasFixedUpdate) Join(kFixedUpdateCalls, c);
+    if (type.hasUpdate) Join(kUpdateCalls, c);
+    if (type.hasLateUpdate) Join(kLateUpdateCalls, c);
+}
+
+void Engine::Join(CallList list, Component* c) {
+    auto& members = calls_[list].members;
+    c->callIndex_[list] = members.size();
+    members.push_back(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
-    if (c->updateIndex_ < updatables_.size() && updatables_[c->updateIndex_] == c) {
-        updatables_[c->updateIndex_] = nullptr;
-        updatablesHaveHoles_ = true;
+    for (size_t list = 0; list < kCallLists; ++list) {
+        Calls& calls = calls_[list];
+        size_t& index = c->callIndex_[list];
+        if (index < calls.members.size() && calls.members[index] == c) {
+            calls.members[index] = nullptr;
+            calls.holes = true;
+        }
+        index = Component::kNoCall;
     }
-    c->updateIndex_ = static_cast<size_t>(-1);
 }
 
-void Engine::ForEachUpdatable(void (Component::*call)()) {
-    for (size_t i = 0; i < updatables_.size(); ++i) {
-        Component* c = updatables_[i];
+void Engine::CloseHoles() {
+    for (size_t list = 0; list < kCallLists; ++list) {
+        Calls& calls = calls_[list];
+        if (!calls.holes) continue;
+        std::erase(calls.members, nullptr);
+        for (size_t i = 0; i < calls.members.size(); ++i) calls.members[i]->callIndex_[list] = i;
+        calls.holes = false;
+    }
+}
+
+void Engine::ForEachUpdatable(CallList list, void (Component::*call)()) {
+    const auto& members = calls_[list].members;
+    for (size_t i = 0; i < members.size(); ++i) {
+        Component* c = members[i];
         if (c && c->started_ && c->enabledInEngine_) (c->*call)();
     }
 }
@@ -220,6 +246,7 @@ void Engine::ProcessDestroys() {
             auto& owner = go->parent_ ? go->parent_->children_ : SceneManager::RootsOf(*go->scene_);
             auto it = std::find_if(owner.begin(), owner.end(), [go](auto& p) { return p.get() == go; });
             if (it != owner.end()) owner.erase(it);
+            ComponentIndex::Changed();
         } else if (auto* c = dynamic_cast<Component*>(o)) {
             if (typeid(*c) == typeid(Transform)) {
                 Log::Error("Destroying the transform of '" + c->gameObject()->Path() + "' is not allowed");
@@ -232,11 +259,7 @@ void Engine::ProcessDestroys() {
         }
     }
     pendingDestroy_ = std::move(later);
-    if (updatablesHaveHoles_) {
-        std::erase(updatables_, nullptr);
-        for (size_t i = 0; i < updatables_.size(); ++i) updatables_[i]->updateIndex_ = i;
-        updatablesHaveHoles_ = false;
-    }
+    CloseHoles();
 }
 
 void Engine::QueueInvoke(Component* c, std::string method, float delay) {
@@ -268,8 +291,9 @@ void Engine::RunInvokes() {
 
 template <class Fn>
 void Engine::ForEachLiveComponent(Fn&& fn) {
-    for (size_t i = 0; i < updatables_.size(); ++i)
-        if (Component* c = updatables_[i]; c && c->enabledInEngine_) fn(*c);
+    const auto& members = calls_[kLiveCalls].members;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (Component* c = members[i]; c && c->enabledInEngine_) fn(*c);
 }
 
 void Engine::SendApplicationPause(bool paused) {

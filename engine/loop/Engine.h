@@ -1,14 +1,14 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/loop/Scheduler.h"
 #include "engine/object/Ref.h"
+#include "engine/object/TypeSlot.h"
 
 namespace engine {
 
@@ -83,14 +83,18 @@ public:
 
     template <class S>
     S& GetSystem() {
-        auto& slot = systems_[std::type_index(typeid(S))];
-        if (!slot) slot = std::make_unique<S>(*this);
-        return static_cast<S&>(*slot);
+        if (S* found = FindSystem<S>()) return *found;
+        const size_t slot = TypeSlot<EngineSystem>::Of<S>();
+        auto made = std::make_unique<S>(*this);  // its constructor may make other systems
+        S& system = *made;
+        if (systems_.size() <= slot) systems_.resize(slot + 1);
+        systems_[slot] = std::move(made);
+        return system;
     }
     template <class S>
     S* FindSystem() const {
-        auto it = systems_.find(std::type_index(typeid(S)));
-        return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const size_t slot = TypeSlot<EngineSystem>::Of<S>();
+        return slot < systems_.size() ? static_cast<S*>(systems_[slot].get()) : nullptr;
     }
 
     int AddHook(FramePhase phase, std::function<void()> hook);
@@ -133,9 +137,20 @@ private:
         double due;
         uint64_t order;
     };
+    // The components that get a call, in the order they woke: every live one (the application's
+    // events), and those whose type has its own FixedUpdate, Update or LateUpdate. A component that
+    // goes leaves a hole that the end of the frame closes, so calls may remove components while a
+    // list is walked.
+    enum CallList : size_t { kLiveCalls, kFixedUpdateCalls, kUpdateCalls, kLateUpdateCalls, kCallLists };
+    struct Calls {
+        std::vector<Component*> members;
+        bool holes = false;
+    };
     void AdvanceClock();
     void RunHooks(FramePhase phase);
-    void ForEachUpdatable(void (Component::*call)());
+    void Join(CallList list, Component* c);
+    void CloseHoles();
+    void ForEachUpdatable(CallList list, void (Component::*call)());
     void RunStarts();
     void RunInvokes();
     void RunMainThreadQueue();
@@ -148,10 +163,9 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     Scheduler scheduler_;
     std::vector<Hook> hooks_;
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;  // by TypeSlot<EngineSystem>
     int nextHookId_ = 1;
-    std::vector<Component*> updatables_;
-    bool updatablesHaveHoles_ = false;
+    std::array<Calls, kCallLists> calls_;
     std::vector<std::shared_ptr<ObjectHandle>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Invocation> invocations_;

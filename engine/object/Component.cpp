@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Component::~Component() {
+    ComponentIndex::Remove(*this);
+}
+
 Transform* Component::transform() const {
     return gameObject_->transform();
 }

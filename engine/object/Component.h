@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/object/ComponentIndex.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/Object.h"
 
@@ -54,14 +56,21 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    ~Component() override;
+
 protected:
     Component() = default;
 
 private:
+    friend class ComponentIndex;
     friend class GameObject;
     friend class Lifecycle;
     friend class Engine;
-    size_t updateIndex_ = static_cast<size_t>(-1);
+    static constexpr size_t kNoCall = static_cast<size_t>(-1);
+    // Its place in each of the engine's call lists (see Engine::CallList).
+    std::array<size_t, 4> callIndex_{kNoCall, kNoCall, kNoCall, kNoCall};
+    ComponentIndex::Bucket* bucket_ = nullptr;
+    size_t bucketIndex_ = 0;
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool awoken_ = false;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <variant>
 
@@ -30,6 +31,10 @@ struct ComponentType {
     std::function<std::vector<std::pair<std::string, std::string>>(Component&)> fieldTexts;
     std::map<std::string, std::function<void(Component&, const MethodArg&)>, std::less<>> methods;
     const ComponentType* base = nullptr;  // methods of a registered base are found too
+    // Whether the type (or a base below Component) declares these: the frame loop calls only those that do.
+    bool hasFixedUpdate = true;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
 
     const std::function<void(Component&, const MethodArg&)>* FindMethod(std::string_view method) const {
         for (const ComponentType* t = this; t; t = t->base) {
@@ -54,6 +59,11 @@ ComponentType& ComponentTypeOf() {
         t.walkRefs = [](Component& c, const std::function<void(RefBase&)>& fn) {
             ForEachRef(static_cast<T&>(c), fn);
         };
+        // A member pointer's class is the class that declares the member last on the way down to T.
+        using Call = void (Component::*)();
+        t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Call>;
+        t.hasUpdate = !std::is_same_v<decltype(&T::Update), Call>;
+        t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Call>;
         return t;
     }();
     return type;

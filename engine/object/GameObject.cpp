@@ -15,6 +15,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
     t->gameObject_ = this;
     t->type_ = &ComponentTypeOf<Transform>();
     components_.push_back(std::move(t));
+    ComponentIndex::Add(*transform_);
 }
 
 GameObject::~GameObject() {
@@ -44,6 +45,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, const ComponentTy
     raw->gameObject_ = this;
     raw->type_ = &type;
     components_.push_back(std::move(c));
+    ComponentIndex::Add(*raw);
     if (live_) Lifecycle::Awake(*raw);
 }
 
@@ -78,6 +80,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     };
     setScene(*raw);
     children_.push_back(std::move(child));
+    ComponentIndex::Changed();
     raw->RefreshActiveInHierarchy();
     if (live_) Lifecycle::Attach(*raw);
 }

@@ -96,6 +96,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         go->parent_ = nullptr;
         SceneManager::RootsOf(*go->scene_).push_back(std::move(self));
     }
+    ComponentIndex::Changed();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -135,6 +136,7 @@ void Transform::SetSiblingIndex(int index) {
     auto self = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    ComponentIndex::Changed();
 }
 
 void Transform::SetAsLastSibling() {

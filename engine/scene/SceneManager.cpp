@@ -121,6 +121,7 @@ void SceneManager::Activate(const std::string& name, LoadSceneMode mode,
     auto scene = std::make_unique<Scene>(name);
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
+    ComponentIndex::Changed();
     if (mode == LoadSceneMode::Single || !active_) active_ = raw;
     // The whole file first, then the Awakes; one of them may destroy or move a later root.
     std::vector<std::shared_ptr<ObjectHandle>> placed;
@@ -155,6 +156,7 @@ void SceneManager::Place(std::unique_ptr<GameObject> root, Scene* scene) {
     raw->parent_ = nullptr;
     raw->RefreshActiveInHierarchy();
     scene->roots_.push_back(std::move(root));
+    ComponentIndex::Changed();
 }
 
 void SceneManager::Unload(Scene* scene) {
@@ -165,6 +167,7 @@ void SceneManager::Unload(Scene* scene) {
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
     std::unique_ptr<Scene> dead = std::move(*it);
     scenes_.erase(it);
+    ComponentIndex::Changed();
     if (active_ == scene) {
         active_ = nullptr;
         for (auto& s : scenes_)
@@ -201,6 +204,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     };
     setScene(*moved);
     keep->roots_.push_back(std::move(moved));
+    ComponentIndex::Changed();
 }
 
 void SceneManager::ForEachActiveObject(const std::function<bool(GameObject&)>& fn) const {
@@ -216,6 +220,44 @@ void SceneManager::ForEachActiveObject(const std::function<bool(GameObject&)>& f
         for (size_t i = 0; i < roots.size(); ++i)
             if (!visit(*roots[i])) return;
     }
+}
+
+std::vector<size_t> SceneManager::LoadOrder(const std::vector<Component*>& components) const {
+    constexpr size_t kAbsent = static_cast<size_t>(-1);
+    auto indexIn = [](const auto& list, const auto* item) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == item) return i;
+        return kAbsent;
+    };
+    // Where a component stands: the scene's position, then the root's and each child's on the way
+    // down to its object (an ancestor's path is a prefix of its descendants'), then its own position
+    // on the object.
+    struct Position {
+        std::vector<size_t> path;
+        size_t onObject;
+        size_t index;
+    };
+    std::vector<Position> positions;
+    for (size_t i = 0; i < components.size(); ++i) {
+        const GameObject* o = components[i]->gameObject();
+        Position p{{}, indexIn(o->components(), components[i]), i};
+        for (; o->parent(); o = o->parent()) p.path.push_back(indexIn(o->parent()->children(), o));
+        const Scene* scene = o->scene();
+        const size_t root = scene ? indexIn(scene->roots_, o) : kAbsent;
+        const size_t sceneIndex = indexIn(scenes_, scene);
+        if (root == kAbsent || sceneIndex == kAbsent) continue;  // not (or no longer) in a loaded scene
+        p.path.push_back(root);
+        p.path.push_back(sceneIndex);
+        std::reverse(p.path.begin(), p.path.end());
+        positions.push_back(std::move(p));
+    }
+    std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) {
+        return a.path != b.path ? a.path < b.path : a.onObject < b.onObject;
+    });
+    std::vector<size_t> order;
+    order.reserve(positions.size());
+    for (const Position& p : positions) order.push_back(p.index);
+    return order;
 }
 
 void SceneManager::UnloadAll() {

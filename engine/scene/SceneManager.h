@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Component.h"
+#include "engine/object/ComponentIndex.h"
+#include "engine/object/TypeSlot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
 
@@ -46,6 +49,18 @@ public:
     void AddRoot(std::unique_ptr<GameObject> root, Scene* scene);
     // Visits active objects of the loaded scenes in load order, depth first; fn returns false to stop.
     void ForEachActiveObject(const std::function<bool(GameObject&)>& fn) const;
+
+    template <class T>
+    struct Found {
+        GameObject* object;
+        T* component;
+    };
+    // Every component that is a T on an object of the loaded scenes, active or not, in load order,
+    // depth first, an object's components in their order. Kept from one search to the next until the
+    // scenes or their components change (see ComponentIndex::Changed), so that a search each frame
+    // does not walk every object; the list is good until such a change.
+    template <class T>
+    const std::vector<Found<T>>& ComponentsOfType();
     // Advances pending loads and unloads; the frame loop calls it once per frame.
     void Update();
     // Unloads everything, the kept-alive objects too (engine shutdown).
@@ -72,12 +87,43 @@ private:
                   std::vector<std::unique_ptr<GameObject>> roots);
     void Unload(Scene* scene);
     bool Step(Pending& p);
+    // The positions of those of `components` that belong to the loaded scenes, in load order.
+    std::vector<size_t> LoadOrder(const std::vector<Component*>& components) const;
+
+    struct SearchBase {
+        virtual ~SearchBase() = default;
+        uint64_t version = ~uint64_t{0};
+    };
+    template <class T>
+    struct Search : SearchBase {
+        std::vector<Found<T>> found;
+    };
 
     Engine& engine_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     std::vector<Pending> pending_;
     std::map<std::string, std::function<LoadedScene()>, std::less<>> sources_;
+    std::vector<std::unique_ptr<SearchBase>> searches_;  // by TypeSlot<SearchBase>
 };
+
+template <class T>
+const std::vector<SceneManager::Found<T>>& SceneManager::ComponentsOfType() {
+    const size_t slot = TypeSlot<SearchBase>::Of<T>();
+    if (searches_.size() <= slot) searches_.resize(slot + 1);
+    if (!searches_[slot]) searches_[slot] = std::make_unique<Search<T>>();
+    auto& search = static_cast<Search<T>&>(*searches_[slot]);
+    if (search.version == ComponentIndex::Version()) return search.found;
+    std::vector<Component*> all;
+    std::vector<T*> typed;
+    ComponentIndex::ForEachOfType<T>([&](Component& c, T* t) {
+        all.push_back(&c);
+        typed.push_back(t);
+    });
+    search.found.clear();
+    for (size_t i : LoadOrder(all)) search.found.push_back({all[i]->gameObject(), typed[i]});
+    search.version = ComponentIndex::Version();
+    return search.found;
+}
 
 }  // namespace engine

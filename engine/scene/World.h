@@ -11,22 +11,17 @@ namespace engine {
 // The first component of type T on an active object of the loaded scenes, in load order, depth first.
 template <class T>
 T* FindObjectOfType() {
-    T* found = nullptr;
-    Engine::Current().Scenes().ForEachActiveObject([&](GameObject& o) {
-        found = o.GetComponent<T>();
-        return found == nullptr;
-    });
-    return found;
+    for (const auto& f : Engine::Current().Scenes().ComponentsOfType<T>())
+        if (f.object->activeInHierarchy()) return f.component;
+    return nullptr;
 }
 
+// All of them, in that order.
 template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
-    Engine::Current().Scenes().ForEachActiveObject([&](GameObject& o) {
-        for (auto& c : o.components())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return true;
-    });
+    for (const auto& f : Engine::Current().Scenes().ComponentsOfType<T>())
+        if (f.object->activeInHierarchy()) out.push_back(f.component);
     return out;
 }
 

@@ -21,6 +21,7 @@
 #include "game/hero/CardManager.h"
 #include "game/hero/CardTargeting.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/TarvosMap.h"
@@ -133,10 +134,20 @@ private:
                 }
             } else if (e.object->CompareTag("Player")) {
                 head = &e;
+            } else if (const game::KorvanTrait* trait = game::KorvanTrait::Instance();
+                       trait && trait->traitCollider && e.object == trait->traitCollider->gameObject() &&
+                       trait->Fill() >= 1) {
+                // A full trait is one more choice, used by a tap.
+                cards.push_back({slots.size(), FightRule::Aim::Tap});
+                slots.push_back(&e);
             }
         }
         // A card the player puts back (spent, or with nothing to play it on) is tried once per look.
         while (auto play = rule_.NextPlay(cards, perps.size(), head != nullptr)) {
+            if (play->tap) {
+                app::Tap(PointOf(*slots[play->card]));
+                return true;
+            }
             app::Drag(PointOf(*slots[play->card]), PointOf(play->perp ? *perps[*play->perp] : *head));
             if (const auto* manager = game::EncounterManager::Instance(); manager && manager->korvanPlayedCard) {
                 ++cardsPlayed;

@@ -13,16 +13,17 @@ namespace testsupport {
 class FightRule {
 public:
     // Where a card of the hand is played: on a perp, on the hero, on either as far as the player can
-    // tell, or nowhere (it is picked like the others but never dragged).
-    enum class Aim { Perps, Hero, Either, Nowhere };
+    // tell, or nowhere (it is picked like the others but never dragged); the trait is tapped.
+    enum class Aim { Perps, Hero, Either, Nowhere, Tap };
     struct Card {
         size_t index = 0;  // the driver's own number for it
         Aim aim = Aim::Either;
     };
-    // A drag: the card and its target, a perp's index or the hero's head.
+    // A drag: the card and its target, a perp's index or the hero's head; or a tap on the card.
     struct Play {
         size_t card = 0;
         std::optional<size_t> perp;  // empty: onto the hero
+        bool tap = false;
     };
 
     explicit FightRule(uint64_t seed) : rng_(seed) {}
@@ -64,6 +65,8 @@ public:
                         return Play{card.index, t < perps ? std::optional<size_t>(t) : std::nullopt};
                     }
                     break;
+                case Aim::Tap:
+                    return Play{card.index, std::nullopt, true};
                 case Aim::Nowhere:
                     break;
             }

@@ -98,11 +98,19 @@ public:
                     perps.push_back(&k);
                 } else if (k.name == "HeadTarget") {
                     head = &k;
+                } else if (k.name == "TraitSlot") {
+                    // Whether the trait is full does not show: it is one more choice, tapped.
+                    cards.push_back({slots.size(), FightRule::Aim::Tap});
+                    slots.push_back(&k);
                 }
             }
             if (auto play = rule_.NextPlay(cards, perps.size(), head != nullptr)) {
-                game_.Write(slots[play->card]->key + " " + (play->perp ? perps[*play->perp] : head)->key + "\n");
-                ++cardsTried;
+                if (play->tap) {
+                    game_.Write(slots[play->card]->key + "\n");
+                } else {
+                    game_.Write(slots[play->card]->key + " " + (play->perp ? perps[*play->perp] : head)->key + "\n");
+                    ++cardsTried;
+                }
             }
         }
         game_.Write("seconds 0.5\n");
