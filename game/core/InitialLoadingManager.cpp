@@ -64,7 +64,8 @@ engine::Routine InitialLoadingManager::InitialLoadingRoutine() {
         if (const std::optional<std::string> save = SaveAndLoad::FindSave()) {
             engine::Log::Warning("Start-up: the preferences are lost but " + *save +
                                  " loads; the tutorial is taken as done and the menu opens");
-            if (EnableMainDatabases* databases = EnableMainDatabases::Instance()) databases->EnableDatabases();
+            if (EnableMainDatabases* databases = EnableMainDatabases::Instance())
+                databases->EnableDatabases();
             tutorialDone = preferencesLost = true;
         }
     auto menu = scenes.LoadSceneAsync(tutorialDone ? "MainMenu" : "Tutorial", LoadSceneMode::Additive);

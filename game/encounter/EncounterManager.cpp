@@ -345,8 +345,8 @@ engine::Routine EncounterManager::WaitBeforeContinue() {
     NewTutorialManager* director = NewTutorialManager::Instance();
     if (!director) co_return;
     director->LoadMainMenu();
-    while (NewTutorialManager::Instance() && (!NewTutorialManager::Instance()->operation ||
-                                              !NewTutorialManager::Instance()->operation->isDone))
+    while (NewTutorialManager::Instance() &&
+           (!NewTutorialManager::Instance()->operation || !NewTutorialManager::Instance()->operation->isDone))
         co_await engine::NextFrame{};
 }
 

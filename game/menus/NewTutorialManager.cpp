@@ -45,7 +45,8 @@ void SetHandCard(KorvanDeckManager& decks, size_t i, const std::shared_ptr<BaseC
 std::shared_ptr<BaseCard> TableCard(int id) {
     CardDatabase* table = CardDatabase::Instance();
     std::shared_ptr<BaseCard> card = table ? table->FindByID(id) : nullptr;
-    if (!card) engine::Log::Error("NewTutorialManager: card " + std::to_string(id) + " is not in the card table");
+    if (!card)
+        engine::Log::Error("NewTutorialManager: card " + std::to_string(id) + " is not in the card table");
     return card;
 }
 
@@ -88,7 +89,8 @@ void NewTutorialManager::GiveCoreHandsAndTrait() {
     CardDatabase* table = CardDatabase::Instance();
     if (!decks || !table) return;
     decks->AddCardsToSecondaryDeck(table->GetCoreCardsByType(CardType::SpecialAction), CurrentDeck(), true);
-    decks->AddCardsToInterrogationDeck(table->GetCoreCardsByType(CardType::Interrogation), CurrentDeck(), true);
+    decks->AddCardsToInterrogationDeck(table->GetCoreCardsByType(CardType::Interrogation), CurrentDeck(),
+                                       true);
     if (std::shared_ptr<BaseCard> trait = TableCard(kTraitCard)) decks->AddCardToTraitSlot(trait, true);
 }
 
@@ -104,7 +106,8 @@ void NewTutorialManager::ShowHandExtras(bool show) {
 void NewTutorialManager::GetTutorialProgress() {
     tutorialDeck.clear();
     const int part = static_cast<int>(progress);
-    if (part < static_cast<int>(TutorialProgress::Part1) || part > static_cast<int>(TutorialProgress::Part7)) {
+    if (part < static_cast<int>(TutorialProgress::Part1) ||
+        part > static_cast<int>(TutorialProgress::Part7)) {
         engine::Log::Error("NewTutorialManager: tutorial progress " + std::to_string(part) +
                            " is not a part; the hero is not set up");
         return;
@@ -216,10 +219,13 @@ engine::Routine NewTutorialManager::LoadMainMenuRoutine() {
     operation = scenes.LoadSceneAsync("MainMenu", engine::LoadSceneMode::Additive);
     while (operation && !operation->isDone) co_await engine::NextFrame{};
     ShowHandExtras(true);
+    player = Player::Instance();
     if (DailyRoster* roster = DailyRoster::Instance(); roster && player) {
-        const int counts[] = {player->dailyPerpsArrested, player->dailyCodeAlertsResponded, player->dailyVarnelPlayed,
-                              player->dailyCardsReceived, player->dailyPerpsInterrogated};
-        for (size_t i = 0; i < 5 && i < roster->dailyTasks.size(); ++i) roster->dailyTasks[i].currentValue = counts[i];
+        const int counts[] = {player->dailyPerpsArrested, player->dailyCodeAlertsResponded,
+                              player->dailyVarnelPlayed, player->dailyCardsReceived,
+                              player->dailyPerpsInterrogated};
+        for (size_t i = 0; i < 5 && i < roster->dailyTasks.size(); ++i)
+            roster->dailyTasks[i].currentValue = counts[i];
     }
     scenes.UnloadSceneAsync("Tutorial");
 }

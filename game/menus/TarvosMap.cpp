@@ -353,8 +353,8 @@ void TarvosMap::StartScenario(int difficulty) {
     Encounter* encounter = Encounter::instance.TryGet();
     Encounter* beginning = manager && manager->encounter ? manager->encounter.TryGet() : encounter;
     if (!encounter || !beginning) {
-        engine::Log::Error("TarvosMap: there is no encounter; chapter " + std::to_string(selectedScenario->id) +
-                           " is not started");
+        engine::Log::Error("TarvosMap: there is no encounter; chapter " +
+                           std::to_string(selectedScenario->id) + " is not started");
         return;
     }
     engine::Log::Info("TarvosMap: chapter " + std::to_string(selectedScenario->id) + " \"" +
@@ -383,7 +383,8 @@ void TarvosMap::StartTutorialScenario() {
     EncounterDatabase* database = EncounterDatabase::Instance();
     std::shared_ptr<BaseEncounter> first = database ? database->FindByID(kTutorialFirstChapter) : nullptr;
     if (!first) {
-        engine::Log::Error("TarvosMap: the tutorial's first chapter " + std::to_string(kTutorialFirstChapter) +
+        engine::Log::Error("TarvosMap: the tutorial's first chapter " +
+                           std::to_string(kTutorialFirstChapter) +
                            " is not in the encounter table; the tutorial is not started");
         return;
     }

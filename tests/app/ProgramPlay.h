@@ -32,9 +32,9 @@ struct ProgramPlay {
     // One start of the program, through its start-up. Only the commands move the game, so the same
     // commands give the same game.
     bool Start(uint64_t seed = 11) {
-        game = std::make_unique<KorvanProcess>(std::vector<std::string>{"--data-dir", data.string(), "--content",
-                                                                        KORVAN_CONTENT_DIR, "--seed",
-                                                                        std::to_string(seed), "--speed", "0"});
+        game = std::make_unique<KorvanProcess>(
+            std::vector<std::string>{"--data-dir", data.string(), "--content", KORVAN_CONTENT_DIR, "--seed",
+                                     std::to_string(seed), "--speed", "0"});
         game->Write("seconds 4\n");
         return Until([](const std::string& s) { return s.find("%\n") == std::string::npos; }, 20);
     }

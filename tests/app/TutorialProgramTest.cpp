@@ -65,7 +65,8 @@ TEST(TutorialProgram, PlayedToItsEndItHandsOverToTheMenuAndTheNextStartOpensIt) 
     ProgramFightPolicy policy(*play.game, 3);
     int lessons = 1;  // the first start begins the first lesson by itself
     for (;;) {
-        ASSERT_TRUE(policy.PlayUntil([](const std::string& s) { return OnTheTutorialMap(s) || OnTheMenu(s); }, 3000))
+        ASSERT_TRUE(
+            policy.PlayUntil([](const std::string& s) { return OnTheTutorialMap(s) || OnTheMenu(s); }, 3000))
             << policy.lastScreen;
         if (OnTheMenu(policy.lastScreen)) break;
         ASSERT_LT(lessons, 7) << policy.lastScreen;

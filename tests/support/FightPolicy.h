@@ -124,10 +124,11 @@ private:
             } else if (auto* slot = e.object->GetComponent<game::CardManager>()) {
                 const bool inHand = std::any_of(decks->cardPool.begin(), decks->cardPool.end(),
                                                 [slot](const auto& s) { return s.TryGet() == slot; });
-                if (inHand && slot->cardInstance && !slot->isDisabled && slot->cardInstance->CurrentLevelRow()) {
+                if (inHand && slot->cardInstance && !slot->isDisabled &&
+                    slot->cardInstance->CurrentLevelRow()) {
                     const auto atPerps =
                         game::AimedAtPerps(slot->cardInstance->CurrentLevelRow()->mainEffect->effectType);
-                    cards.push_back({slots.size(), !atPerps    ? FightRule::Aim::Nowhere
+                    cards.push_back({slots.size(), !atPerps   ? FightRule::Aim::Nowhere
                                                    : *atPerps ? FightRule::Aim::Perps
                                                               : FightRule::Aim::Hero});
                     slots.push_back(&e);
@@ -149,7 +150,8 @@ private:
                 return true;
             }
             app::Drag(PointOf(*slots[play->card]), PointOf(play->perp ? *perps[*play->perp] : *head));
-            if (const auto* manager = game::EncounterManager::Instance(); manager && manager->korvanPlayedCard) {
+            if (const auto* manager = game::EncounterManager::Instance();
+                manager && manager->korvanPlayedCard) {
                 ++cardsPlayed;
                 return true;
             }

@@ -63,7 +63,8 @@ public:
                 k.name = rest.substr(1, rest.find('>') - 1);
                 rest = rest.size() > k.name.size() + 3 ? rest.substr(k.name.size() + 3) : "";
             } else if (const std::string off = " (off)";
-                       rest.size() >= off.size() && rest.compare(rest.size() - off.size(), off.size(), off) == 0) {
+                       rest.size() >= off.size() &&
+                       rest.compare(rest.size() - off.size(), off.size(), off) == 0) {
                 k.enabled = false;
                 rest.resize(rest.size() - off.size());
             }
@@ -108,7 +109,8 @@ public:
                 if (play->tap) {
                     game_.Write(slots[play->card]->key + "\n");
                 } else {
-                    game_.Write(slots[play->card]->key + " " + (play->perp ? perps[*play->perp] : head)->key + "\n");
+                    game_.Write(slots[play->card]->key + " " + (play->perp ? perps[*play->perp] : head)->key +
+                                "\n");
                     ++cardsTried;
                 }
             }

@@ -84,7 +84,10 @@ TEST(NewTutorialManager, EachPartGivesEveryPresetItsDeckItsNewCardAndItsForcedHa
              Case{TutorialProgress::Part2, {54, 91, 11, 0, 91, 11, 0, 13}, {13}, {86}, lesson},
              Case{TutorialProgress::Part3, {54, 91, 11, 0, 13, 0, 13, 3}, {3}, {3}, lesson},
              Case{TutorialProgress::Part4, {54, 91, 11, 0, 13, 3, 3, 6}, {6}, {6}, lesson},
-             Case{TutorialProgress::Part5, {54, 91, 11, 6, 0, 3, 13, 46}, {46}, {46, 54, 91, 13},
+             Case{TutorialProgress::Part5,
+                  {54, 91, 11, 6, 0, 3, 13, 46},
+                  {46},
+                  {46, 54, 91, 13},
                   {true, false, false, false}},
          }) {
         SCOPED_TRACE(static_cast<int>(c.part));
@@ -106,7 +109,8 @@ TEST(NewTutorialManager, EachPartGivesEveryPresetItsDeckItsNewCardAndItsForcedHa
         }
         // The first part shows the lesson hand alone; the dodge lesson shows the trait again.
         const bool extras = c.part == TutorialProgress::Part5;
-        EXPECT_EQ(w.decks->traitCard->gameObject()->activeSelf(), extras || c.part != TutorialProgress::Part1);
+        EXPECT_EQ(w.decks->traitCard->gameObject()->activeSelf(),
+                  extras || c.part != TutorialProgress::Part1);
         if (c.part == TutorialProgress::Part1) {
             EXPECT_FALSE(w.decks->altHandTransform->gameObject()->activeSelf());
             EXPECT_FALSE(w.decks->swapHandsObject->activeSelf());
@@ -134,7 +138,8 @@ TEST(NewTutorialManager, APartOutsideTheTutorialAndTheLaterPartsBuildNoDeck) {
 }
 
 TEST(NewTutorialManager, TheIntroductionToPatrolsShowsAtTheDodgeLessonOnly) {
-    for (TutorialProgress part : {TutorialProgress::Part4, TutorialProgress::Part5, TutorialProgress::Part6}) {
+    for (TutorialProgress part :
+         {TutorialProgress::Part4, TutorialProgress::Part5, TutorialProgress::Part6}) {
         TutorialWorld w;
         w.tutorial->progress = part;
         w.tutorial->GetTutorialMainMenuProgress();

@@ -149,8 +149,8 @@ TEST(TarvosMap, StartingAChapterHandsItAndItsDifficultyToTheEncounter) {
         bool easy, medium, hard;
     };
     // -1 (the special entries) keeps what the previous fight was played on: Hard here.
-    for (const Case& c : {Case{0, true, false, false}, Case{1, false, true, false}, Case{2, false, false, true},
-                          Case{-1, false, false, true}}) {
+    for (const Case& c : {Case{0, true, false, false}, Case{1, false, true, false},
+                          Case{2, false, false, true}, Case{-1, false, false, true}}) {
         MenuWorld w;
         TarvosMap* map = w.OpenStories();
         Encounter& encounter = *Encounter::instance;
