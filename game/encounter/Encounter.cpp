@@ -35,6 +35,7 @@
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/NewTutorialManager.h"
 #include "game/menus/Settings.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EnvironmentManager.h"
@@ -214,6 +215,8 @@ engine::Routine Encounter::SetUpScenario(bool fromFresh) {
     while (!EnvironmentManager::Instance()) co_await engine::NextFrame{};
     EnvironmentManager::Instance()->SetUpEnvironment(manager->generatedPerps, fight.environmentID);
     if (LoadingScreenManager* loading = LoadingScreenManager::Instance()) loading->perpsAndCivsLoaded = true;
+    if (engine::Preferences::GetInt("Tutorial") == 0)
+        if (NewTutorialManager* tutorial = NewTutorialManager::Instance()) tutorial->GetTutorialProgress();
     manager->isPlaying = true;
     if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance(); hero && hero->nameplate)
         hero->nameplate->ShowMoveCount("?");
@@ -555,6 +558,15 @@ void Encounter::EncounterHasEnded() {
         if (FirstTimeSupportDeck* hint = FirstTimeSupportDeck::Instance())
             ShowObject(hint->swapGlowObj, false);
     CardCollidersEnabled(false);
+    if (KorvanDeckManager::Instance() && KorvanDeckManager::Instance()->isTutorial)
+        if (NewTutorialManager* tutorial = NewTutorialManager::Instance()) {
+            if (tutorial->progress == TutorialProgress::Part7) {
+                tutorial->finalEncounter = true;
+                ShowObject(mutantKilledObj, true);
+            } else {
+                tutorial->progress = static_cast<TutorialProgress>(static_cast<int>(tutorial->progress) + 1);
+            }
+        }
     ++scenarioStageIndex;
     EncounterManager* manager = EncounterManager::Instance();
     if (!manager) return;

@@ -21,6 +21,7 @@
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/NewTutorialManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/PerpCreator.h"
 #include "game/results/ResultHandler.h"
@@ -327,14 +328,26 @@ void EncounterManager::DisplayResults(bool displayFirstEagle, bool displaySecond
         if (decks->korvanCam) decks->korvanCam->SetActive(false);
     }
     const bool tutorial = KorvanDeckManager::Instance() && KorvanDeckManager::Instance()->isTutorial;
-    if (!tutorial) {
-        if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) {
-            menu->ShowTarvos();
-            menu->ShowStory(false, false);
-            menu->ShowMainMenuCanvas();
-        }
+    NewTutorialManager* director = tutorial ? NewTutorialManager::Instance() : nullptr;
+    if (director && director->progress == TutorialProgress::Part5) director->GetTutorialMainMenuProgress();
+    if (director && director->finalEncounter) StartCoroutine(WaitBeforeContinue());
+    // Every tutorial part but the last hands back to the tutorial's own map: its next lesson is picked
+    // there, and without it the player would be left on an empty screen.
+    if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) {
+        menu->ShowTarvos();
+        menu->ShowStory(false, false);
+        menu->ShowMainMenuCanvas();
     }
     if (SaveAndLoadManager* save = SaveAndLoadManager::Instance()) save->SaveKorvanDeck();
+}
+
+engine::Routine EncounterManager::WaitBeforeContinue() {
+    NewTutorialManager* director = NewTutorialManager::Instance();
+    if (!director) co_return;
+    director->LoadMainMenu();
+    while (NewTutorialManager::Instance() &&
+           (!NewTutorialManager::Instance()->operation || !NewTutorialManager::Instance()->operation->isDone))
+        co_await engine::NextFrame{};
 }
 
 void EncounterManager::DisplayCodeAlertResults() {

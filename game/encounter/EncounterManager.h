@@ -114,6 +114,8 @@ public:
     void DisplayResults(bool displayFirstEagle, bool displaySecondEagle, bool displayThirdEagle,
                         int scenarioId, int difficultyRating, bool showFirstEagles, bool showSecondEagles,
                         bool showThirdEagles);
+    // After the tutorial's last fight: ends the tutorial and waits until the main menu has loaded.
+    engine::Routine WaitBeforeContinue();
     void DisplayCodeAlertResults();
     // The fight's counters and flags back to their starting values.
     void CleanUpLeftOvers();

@@ -42,7 +42,8 @@ void RegisterMenuTypes() {
         .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
     // The catcher's button taps it.
     r.Register<ScreenCollider>("ScreenCollider").Method("OnPointerTapped", &ScreenCollider::OnPointerTapped);
-    r.Register<NewTutorialManager>("NewTutorialManager");
+    r.Register<NewTutorialManager>("NewTutorialManager")
+        .Method("OnButtonSkipTutorialPressed", &NewTutorialManager::OnButtonSkipTutorialPressed);
     r.Register<TutorialDataSceneManager>("TutorialDataSceneManager");
     r.Register<FirstTimePatrol>("FirstTimePatrol");
     r.Register<FirstTimeSupportDeck>("FirstTimeSupportDeck");

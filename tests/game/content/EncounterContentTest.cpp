@@ -10,6 +10,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/World.h"
 #include "game/GameTypes.h"
@@ -37,6 +38,9 @@ struct EncounterContent : ::testing::Test {
     void SetUp() override {
         RegisterEngineTypes();
         RegisterGameTypes();
+        // The main tables, as every start after the tutorial has them.
+        Preferences::OpenInMemory();
+        Preferences::SetInt("Tutorial", 1);
         ASSERT_TRUE(e.Scenes().LoadScene("Data"));
         encounters = EncounterDatabase::Instance();
         codes = CodeDatabase::Instance();

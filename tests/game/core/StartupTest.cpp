@@ -76,14 +76,16 @@ TEST(Startup, FirstStartLoadsTheTutorialAndLaterStartsTheMenu) {
     testsupport::TempFolder data;
     struct Case {
         int tutorial;
-        const char* menu;
+        std::vector<std::string> scenes;  // after the menu scene
     };
-    for (const Case& c : {Case{0, "Tutorial"}, Case{1, "MainMenu"}}) {
+    // A first start goes on into the tutorial's first fight, in the encounter's scene.
+    for (const Case& c : {Case{0, {"Tutorial", "Models", "Encounter"}}, Case{1, {"MainMenu", "Models"}}}) {
         StartupRun run = Start(c.tutorial, data.Path().string());
-        EXPECT_EQ(run.sceneOrder,
-                  (std::vector<std::string>{"Init", "Data", "DontDestroyOnLoad", c.menu, "Models"}))
-            << c.menu;
-        std::vector<std::string> kept{c.menu, "DontDestroyOnLoad"};
+        std::vector<std::string> order{"Init", "Data", "DontDestroyOnLoad"};
+        order.insert(order.end(), c.scenes.begin(), c.scenes.end());
+        EXPECT_EQ(run.sceneOrder, order) << c.scenes.front();
+        std::vector<std::string> kept{c.scenes.front(), "DontDestroyOnLoad"};
+        if (c.tutorial == 0) kept.push_back("Encounter");
         std::sort(run.finalScenes.begin(), run.finalScenes.end());
         std::sort(kept.begin(), kept.end());
         EXPECT_EQ(run.finalScenes, kept);
