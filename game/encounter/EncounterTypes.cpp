@@ -1,5 +1,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
+#include "game/encounter/CodeAlertSetup.h"
+#include "game/encounter/CodeAlertTimer.h"
 #include "game/encounter/CodeDatabase.h"
 #include "game/encounter/ContinueAdAvailability.h"
 #include "game/encounter/Encounter.h"
@@ -31,6 +33,8 @@ void RegisterEncounterTypes() {
         .Method("CodeAlertOutroContinue", &Encounter::CodeAlertOutroContinue)
         .Method("WinButton", &Encounter::WinButton);
     registry.Register<ContinueAdAvailability>("ContinueAdAvailability");
+    registry.Register<CodeAlertSetup>("CodeAlertSetup").Method("DoubleRewardsAd", &CodeAlertSetup::DoubleRewardsAd);
+    registry.Register<CodeAlertTimer>("CodeAlertTimer");
 }
 
 }  // namespace game

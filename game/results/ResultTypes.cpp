@@ -7,6 +7,7 @@
 #include "game/results/ResultHandler.h"
 #include "game/results/ResultsSounds.h"
 #include "game/results/RewardsCountUpBehaviour.h"
+#include "game/results/UnlockPatrols.h"
 #include "game/results/VarnelsResultsInteractionBehaviour.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
@@ -22,6 +23,7 @@ void RegisterResultTypes() {
         .Method("EndEndEagleCounter", &VarnelsResultsAudioTriggers::EndEndEagleCounter)
         .Method("PlayEndEagleTextAppear", &VarnelsResultsAudioTriggers::PlayEndEagleTextAppear);
     r.Register<TriggerCashHighlight>("TriggerCashHighlight");
+    r.Register<UnlockPatrols>("UnlockPatrols");
     engine::AnimationSystem::RegisterHook<VarnelsResultsInteractionBehaviour>(
         "VarnelsResultsInteractionBehaviour");
     engine::AnimationSystem::RegisterHook<ReduceActionCardsToDisplayBehaviour>(
