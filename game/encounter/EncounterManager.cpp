@@ -22,6 +22,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/PerpCreator.h"
 #include "game/results/ResultHandler.h"
+#include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
 namespace game {
@@ -338,6 +339,10 @@ void EncounterManager::DisplayResults(bool displayFirstEagle, bool displaySecond
 void EncounterManager::DisplayCodeAlertResults() {
     const Encounter* e = encounter.TryGet();
     HandOverResults(nullptr, e ? e->codeAlertDifficulty : 0, e ? e->currentBonusRewards : nullptr);
+    if (CodeAlertsRewardsHandler* screen = CodeAlertsRewardsHandler::Instance())
+        screen->StartCodeAlertResultVisuals();
+    else
+        engine::Log::Error("EncounterManager: no CodeAlertsRewardsHandler; the results are paid but not shown");
     generatedPerps.clear();
     cluesEarned = 0;
     eaglesEarned = 0;

@@ -3,6 +3,8 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/ScreenCollider.h"
+#include "game/results/CodeAlertResultsInteractionBehaviour.h"
+#include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/ReduceActionCardsToDisplayBehaviour.h"
 #include "game/results/ResultHandler.h"
 #include "game/results/ResultsSounds.h"
@@ -17,6 +19,7 @@ void RegisterResultTypes() {
     auto& r = engine::TypeRegistry::Instance();
     r.Register<ResultHandler>("ResultHandler");
     r.Register<VarnelsRewardsHandler>("VarnelsRewardsHandler");
+    r.Register<CodeAlertsRewardsHandler>("CodeAlertsRewardsHandler");
     r.Register<VarnelsResultsAudioTriggers>("VarnelsResultsAudioTriggers")
         .Method("PlayEndEagleStarAchieved", &VarnelsResultsAudioTriggers::PlayEndEagleStarAchieved)
         .Method("StartEndEagleCounter", &VarnelsResultsAudioTriggers::StartEndEagleCounter)
@@ -26,6 +29,8 @@ void RegisterResultTypes() {
     r.Register<UnlockPatrols>("UnlockPatrols");
     engine::AnimationSystem::RegisterHook<VarnelsResultsInteractionBehaviour>(
         "VarnelsResultsInteractionBehaviour");
+    engine::AnimationSystem::RegisterHook<CodeAlertResultsInteractionBehaviour>(
+        "CodeAlertResultsInteractionBehaviour");
     engine::AnimationSystem::RegisterHook<ReduceActionCardsToDisplayBehaviour>(
         "ReduceActionCardsToDisplayBehaviour");
     engine::AnimationSystem::RegisterHook<RewardsCountUpBehaviour>("RewardsCountUpBehaviour");
