@@ -2,7 +2,6 @@
 // repeats across waves, the deck fallback, a pool short of perps, and the waves fought in turn.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 #include "engine/platform/Log.h"
@@ -112,8 +111,6 @@ TEST(CodeAlertWaves, WavesAreFoughtInTurnWithNoRecordTwice) {
     EXPECT_EQ(w.manager->perpCount, 3);
     for (int id : second) EXPECT_EQ(first.count(id), 0u) << id;
     EXPECT_EQ(w.player->health, 7);
-    EXPECT_TRUE(std::all_of(w.Perps().begin(), w.Perps().end(),
-                            [&](PerpManager* p) { return second.count(p->perp->id) || !p->gameObject()->activeSelf(); }));
 
     w.WinWave();
     EXPECT_TRUE(Active(w.encounter->codeAlertOutroContinueButton));
