@@ -14,16 +14,21 @@
 
 namespace app {
 
-int InteractiveLoop::Run(Display& display, CommandRunner& runner) {
+int InteractiveLoop::Run(Display& display, CommandRunner& runner, std::optional<double> speed) {
     engine::Engine& e = engine::Engine::Current();
     display.Refresh();
+    double framesOwed = 0;
     while (!e.QuitRequested()) {
         if (QuitSignals::Received()) {
             engine::Application::Quit();
             break;
         }
         auto frameStart = std::chrono::steady_clock::now();
-        e.RunFrame();
+        if (!speed) {
+            e.RunFrame();
+        } else {
+            for (framesOwed += *speed; framesOwed >= 1 && !e.QuitRequested(); framesOwed -= 1) e.RunFrame();
+        }
         display.Refresh();
         auto frameLength = std::chrono::microseconds(1000000 / std::max(1, e.targetFrameRate()));
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -40,6 +40,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 else
                     o.seed = n;
             }
+        } else if (a == "--speed") {
+            if (auto v = value("--speed")) {
+                double x = -1;
+                auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), x);
+                if (ec != std::errc() || p != v->data() + v->size() || !(x >= 0 && x <= 1000))
+                    out.error = "--speed needs a number from 0 to 1000, not '" + *v + "'";
+                else
+                    o.speed = x;
+            }
         } else {
             out.error = "unknown option '" + a + "'";
         }
@@ -53,6 +62,7 @@ std::string UsageText() {
            "  --script FILE    run the commands in FILE at simulated speed, then exit\n"
            "  --data-dir DIR   keep the save and preferences in DIR\n"
            "  --seed N         seed the random numbers\n"
+           "  --speed X        play on simulated time, X times as fast (0: only commands move the game)\n"
            "  --scene NAME     first scene (default Init)\n"
            "  --content DIR    content folder (default: the one built in)\n"
            "  --version        print the version\n"

@@ -30,11 +30,11 @@
 namespace app {
 
 namespace {
-int RunInteractive(ScreenCollector& screen, CommandRunner& runner) {
+int RunInteractive(ScreenCollector& screen, CommandRunner& runner, std::optional<double> speed) {
     std::unique_ptr<Display> display;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) display = CursesDisplay::Open(screen);
     if (!display) display = std::make_unique<PlainDisplay>(screen, std::cout, STDIN_FILENO);
-    int status = InteractiveLoop::Run(*display, runner);
+    int status = InteractiveLoop::Run(*display, runner, speed);
     display.reset();  // the terminal is itself again before anything more is written
     std::cout << std::flush;
     return status;
@@ -94,7 +94,7 @@ int RunProgram(const std::vector<std::string>& args) {
     if (!settingsProblems.empty()) return 1;
 
     engine::Engine::Options engineOptions;
-    engineOptions.realTime = !script;
+    engineOptions.realTime = !script && !o.speed;
     engineOptions.contentDir = o.contentDir;
     engine::Engine e(engineOptions);
     if (!e.Scenes().LoadScene(o.scene)) {
@@ -110,7 +110,7 @@ int RunProgram(const std::vector<std::string>& args) {
         return 1;
     };
     if (script) return exitStatus(ScriptRunner(runner, std::cout, std::cerr).Run(*script, *o.script));
-    return exitStatus(RunInteractive(screen, runner));
+    return exitStatus(RunInteractive(screen, runner, o.speed));
 }
 
 }  // namespace app

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/World.h"
@@ -22,6 +22,7 @@
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterDifficulty.h"
 #include "game/menus/ChapterStarInfo.h"
@@ -357,13 +358,48 @@ void TarvosMap::StartScenario(int difficulty) {
         engine::Log::Error("TarvosMap: no chapter is selected; nothing is started");
         return;
     }
+    // Without the encounter nothing would take the screen: the start ends before the map and the menu
+    // are hidden, so the player keeps a screen to go back from.
+    EncounterManager* manager = EncounterManager::Instance();
+    Encounter* encounter = Encounter::instance.TryGet();
+    Encounter* beginning = manager && manager->encounter ? manager->encounter.TryGet() : encounter;
+    if (!encounter || !beginning) {
+        engine::Log::Error("TarvosMap: there is no encounter; chapter " + std::to_string(selectedScenario->id) +
+                           " is not started");
+        return;
+    }
+    engine::Log::Info("TarvosMap: chapter " + std::to_string(selectedScenario->id) + " \"" +
+                      selectedScenario->scenario.chapterName + "\" starts on " + DifficultyName(difficulty));
+    beginning->EncounterBegin();
+    if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance())
+        hero->SetKorvanPose(KorvanPoses::SDRiding);
     CloseScenarioInfo();
-    // The encounter takes the screen from here on: the loading position, the difficulty flags, the
-    // loading screen and the chapter's set-up. Until it is built the start ends here, before the map
-    // and the menu are hidden, so that the player keeps a screen to go back from.
-    engine::Log::Warning(
-        "TarvosMap: the encounter is not built yet; chapter " + std::to_string(selectedScenario->id) + " \"" +
-        selectedScenario->scenario.chapterName + "\" on " + DifficultyName(difficulty) + " is not started");
+    gameObject()->SetActive(false);
+    if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->HideMainMenuCanvas();
+    encounter->isPlayingScenario = true;
+    if (difficulty >= 0 && difficulty <= 2) {
+        encounter->playingOnEasy = difficulty == 0;
+        encounter->playingOnMedium = difficulty == 1;
+        encounter->playingOnHard = difficulty == 2;
+    }
+    if (LoadingScreenManager* loading = LoadingScreenManager::Instance())
+        loading->SetUpAndShowLoadingScreen(selectedScenario->scenario.scenarioDescriptionNarration,
+                                           selectedScenario->scenario.scenarioDescription);
+    else
+        engine::Log::Error("TarvosMap: no LoadingScreenManager; the encounter scene is not loaded");
+    encounter->ScenarioSelected(selectedScenario);
+}
+
+void TarvosMap::StartTutorialScenario() {
+    EncounterDatabase* database = EncounterDatabase::Instance();
+    std::shared_ptr<BaseEncounter> first = database ? database->FindByID(kTutorialFirstChapter) : nullptr;
+    if (!first) {
+        engine::Log::Error("TarvosMap: the tutorial's first chapter " + std::to_string(kTutorialFirstChapter) +
+                           " is not in the encounter table; the tutorial is not started");
+        return;
+    }
+    selectedScenario = first;
+    StartScenario(0);
 }
 
 void TarvosMap::CloseScenarioInfo() {

@@ -29,6 +29,8 @@ public:
     // Each list entry and header is followed by this much room in the list's layout; the scroll offset
     // that brings the first open chapter into view counts it per entry.
     static constexpr int kEntrySpacing = 64;
+    // The tutorial's first fight, started on Easy by the first start.
+    static constexpr int kTutorialFirstChapter = 45;
 
     engine::Ref<engine::GameObject> scenarioInfo;
     engine::Ref<engine::GameObject> storyScrollView;
@@ -132,6 +134,8 @@ public:
     void OpenScenario(std::shared_ptr<BaseEncounter> scenario, int difficulty);
     // Starts selectedScenario on a difficulty (-1 keeps the encounter's).
     void StartScenario(int difficulty);
+    // The tutorial's first chapter on Easy, without the chapter button's sound and marks.
+    void StartTutorialScenario();
     void CloseScenarioInfo();
 
     // Fills and shows the star-goal panel of a chapter on a difficulty.

@@ -93,10 +93,11 @@ public:
     // The terminal's side of a pseudo-terminal (its settings are the program's terminal settings).
     int TerminalFd() const { return out_; }
 
-    // Reads until the output holds the text; false when the time runs out or the program ends first.
-    bool ReadUntil(std::string_view text, double seconds = 30) {
+    // Reads until the output holds the text (from the output's position `from` on); false when the time
+    // runs out or the program ends first.
+    bool ReadUntil(std::string_view text, double seconds = 30, size_t from = 0) {
         auto deadline = Deadline(seconds);
-        while (output_.find(text) == std::string::npos) {
+        while (output_.find(text, from) == std::string::npos) {
             if (std::chrono::steady_clock::now() > deadline || !ReadSome(100)) return false;
         }
         return true;

@@ -253,7 +253,8 @@ TEST(Options, CommandLine) {
     };
     for (const Case& c :
          {Case{{"--seed", "42", "--scene", "Menu"}, ""}, Case{{"--seed", "x"}, "--seed needs"},
-          Case{{"--data-dir"}, "--data-dir needs a value"}, Case{{"--fly"}, "unknown option"}}) {
+          Case{{"--data-dir"}, "--data-dir needs a value"}, Case{{"--fly"}, "unknown option"},
+          Case{{"--speed", "-1"}, "--speed needs a number"}, Case{{"--speed", "fast"}, "--speed needs a number"}}) {
         app::ParsedOptions p = app::ParseOptions(c.args);
         if (c.error.empty()) {
             EXPECT_EQ(p.error, "");

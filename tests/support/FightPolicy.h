@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -25,29 +24,19 @@
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/TarvosMap.h"
+#include "tests/support/FightRule.h"
 
 namespace testsupport {
 
-// The city map's start of a story chapter, call for call as the map makes it (difficulty 0 Easy,
-// 1 Medium, 2 Hard, any other value keeps the encounter's flags).
+// The city map's start of a story chapter (difficulty 0 Easy, 1 Medium, 2 Hard, any other value keeps
+// the encounter's flags), as a chapter entry's play button makes it without its sound.
 inline void StartStoryChapter(const std::shared_ptr<game::BaseEncounter>& chapter, int difficulty) {
-    game::Encounter* encounter = game::Encounter::instance.TryGet();
-    if (!encounter || !chapter) return;
-    encounter->EncounterBegin();
-    if (game::PlayerCharacterManager* hero = game::PlayerCharacterManager::Instance())
-        hero->SetKorvanPose(game::KorvanPoses::SDRiding);
-    if (game::TarvosMap* map = game::TarvosMap::Instance()) map->gameObject()->SetActive(false);
-    if (game::MainMenuCanvas* menu = game::MainMenuCanvas::Instance()) menu->HideMainMenuCanvas();
-    encounter->isPlayingScenario = true;
-    if (difficulty >= 0 && difficulty <= 2) {
-        encounter->playingOnEasy = difficulty == 0;
-        encounter->playingOnMedium = difficulty == 1;
-        encounter->playingOnHard = difficulty == 2;
-    }
-    if (game::LoadingScreenManager* loading = game::LoadingScreenManager::Instance())
-        loading->SetUpAndShowLoadingScreen(chapter->scenario.scenarioDescriptionNarration,
-                                           chapter->scenario.scenarioDescription);
-    encounter->ScenarioSelected(chapter);
+    // The map is found once it has been shown, as the story tab shows it.
+    if (game::MainMenuCanvas* menu = game::MainMenuCanvas::Instance()) menu->ShowTarvos();
+    game::TarvosMap* map = game::TarvosMap::Instance();
+    if (!map || !chapter) return;
+    map->selectedScenario = chapter;
+    map->StartScenario(difficulty);
 }
 
 class FightPolicy {
@@ -57,7 +46,7 @@ public:
     int cardsPlayed = 0;
     int buttonsPressed = 0;
 
-    explicit FightPolicy(uint64_t seed) : rng_(seed) {}
+    explicit FightPolicy(uint64_t seed) : rule_(seed) {}
 
     // One look at the screen and at most one touch (a tap or a drag, over the frames it takes); false
     // when there was nothing to touch. While the hero may not play, a look comes every half second.
@@ -79,15 +68,15 @@ public:
         }
         framesSinceLook_ = 0;
         const app::ScreenSnapshot screen = collector_.Collect();
-        std::vector<std::string> ways = {"Tap to continue", "Skip", "Continue", "Next"};
-        if (continueByAdvert) ways.push_back("Continue: watch an advert");
-        ways.push_back("Give up");
-        for (const std::string& way : ways)
+        std::vector<std::string> captions;
+        for (const app::ScreenElement& e : screen.elements)
+            if (e.kind == app::ScreenElement::Kind::Button && e.enabled) captions.push_back(e.Caption());
+        if (const auto way = FightRule::WayAmong(captions, continueByAdvert))
             for (const app::ScreenElement& e : screen.elements)
-                if (e.kind == app::ScreenElement::Kind::Button && e.enabled && e.Caption() == way) {
+                if (e.kind == app::ScreenElement::Kind::Button && e.enabled && e.Caption() == *way) {
                     app::Tap(PointOf(e));
                     ++buttonsPressed;
-                    if (way == "Continue: watch an advert")
+                    if (*way == FightRule::kAdvertWay)
                         advertUntil_ = engine::Time::timeAsDouble() + kAdvertSeconds;
                     return true;
                 }
@@ -117,13 +106,13 @@ private:
         return manager && manager->isPlaying && !manager->gameEnded && !manager->korvanPlayedCard &&
                !manager->isInterrogating;
     }
-    size_t Pick(size_t count) { return static_cast<size_t>(rng_() % count); }
 
     // A random card of the hand that can be played, onto a random standing perp or the hero.
     bool PlayACard(const app::ScreenSnapshot& screen) {
         const game::KorvanDeckManager* decks = game::KorvanDeckManager::Instance();
         if (!decks) return false;
-        std::vector<const app::ScreenElement*> cards, perps;
+        std::vector<const app::ScreenElement*> slots, perps;
+        std::vector<FightRule::Card> cards;
         const app::ScreenElement* head = nullptr;
         for (const app::ScreenElement& e : screen.elements) {
             if (e.kind != app::ScreenElement::Kind::Touchable || !e.object) continue;
@@ -134,28 +123,22 @@ private:
             } else if (auto* slot = e.object->GetComponent<game::CardManager>()) {
                 const bool inHand = std::any_of(decks->cardPool.begin(), decks->cardPool.end(),
                                                 [slot](const auto& s) { return s.TryGet() == slot; });
-                if (inHand && slot->cardInstance && !slot->isDisabled &&
-                    slot->cardInstance->CurrentLevelRow())
-                    cards.push_back(&e);
+                if (inHand && slot->cardInstance && !slot->isDisabled && slot->cardInstance->CurrentLevelRow()) {
+                    const auto atPerps =
+                        game::AimedAtPerps(slot->cardInstance->CurrentLevelRow()->mainEffect->effectType);
+                    cards.push_back({slots.size(), !atPerps    ? FightRule::Aim::Nowhere
+                                                   : *atPerps ? FightRule::Aim::Perps
+                                                              : FightRule::Aim::Hero});
+                    slots.push_back(&e);
+                }
             } else if (e.object->CompareTag("Player")) {
                 head = &e;
             }
         }
         // A card the player puts back (spent, or with nothing to play it on) is tried once per look.
-        while (!cards.empty()) {
-            const size_t i = Pick(cards.size());
-            const app::ScreenElement* card = cards[i];
-            cards.erase(cards.begin() + static_cast<long>(i));
-            const auto* slot = card->object->GetComponent<game::CardManager>();
-            const auto atPerps =
-                game::AimedAtPerps(slot->cardInstance->CurrentLevelRow()->mainEffect->effectType);
-            if (!atPerps) continue;
-            const app::ScreenElement* target =
-                *atPerps ? (perps.empty() ? nullptr : perps[Pick(perps.size())]) : head;
-            if (!target) continue;
-            app::Drag(PointOf(*card), PointOf(*target));
-            if (const auto* manager = game::EncounterManager::Instance();
-                manager && manager->korvanPlayedCard) {
+        while (auto play = rule_.NextPlay(cards, perps.size(), head != nullptr)) {
+            app::Drag(PointOf(*slots[play->card]), PointOf(play->perp ? *perps[*play->perp] : *head));
+            if (const auto* manager = game::EncounterManager::Instance(); manager && manager->korvanPlayedCard) {
                 ++cardsPlayed;
                 return true;
             }
@@ -166,7 +149,7 @@ private:
     static constexpr double kAdvertSeconds = 30;    // the longest an advert is waited for
     static constexpr int kFramesBetweenLooks = 15;  // half a second
     app::ScreenCollector collector_;
-    std::mt19937_64 rng_;
+    FightRule rule_;
     double advertUntil_ = 0;
     int framesSinceLook_ = 0;
 };

@@ -26,9 +26,15 @@ TEST(MenuProgram, FromTheFirstScreenToAChapterAndBack) {
                                                  "expect ZEPHRIN\n"
                                                  "expect Street Sweep\n"
                                                  "press Play\n"
-                                                 "press Story\n"
-                                                 "frames 2\n"
-                                                 "screen\n"
+                                                 "seconds 3\n"
+                                                 "expect Control to Korvan\n"
+                                                 "press Continue\n"
+                                                 "seconds 2\n"
+                                                 "press Skip\n"
+                                                 "seconds 3\n"
+                                                 "press Back\n"
+                                                 "seconds 2\n"
+                                                 "expect City map: stories\n"
                                                  "press Home\n"
                                                  "frames 1\n"
                                                  "expect Judge Korvan\n"
@@ -42,9 +48,8 @@ TEST(MenuProgram, FromTheFirstScreenToAChapterAndBack) {
     ASSERT_TRUE(WIFEXITED(status)) << text.str();
     EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
     // The chapter the story opens with, bought by itself on the first visit and saved; its play button
-    // reaches the map, which has no fight to start yet.
-    EXPECT_NE(text.str().find("chapter 6 \"Street Sweep\" on Easy is not started"), std::string::npos)
-        << text.str();
+    // starts its first fight, and the fight's back button leaves it for the map.
+    EXPECT_NE(text.str().find("chapter 6 \"Street Sweep\" starts on Easy"), std::string::npos) << text.str();
     EXPECT_TRUE(fs::exists(data / "savedData.qvd"));
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "game/core/LoadingScreenManager.h"
+#include "game/encounter/Encounter.h"
 #include "tests/game/menus/MenuTestWorld.h"
 
 using namespace engine;
@@ -131,6 +133,58 @@ TEST(TarvosMap, TheChapterListOpenWhenTheMapWasLeftIsReopenedOnReturn) {
     EXPECT_EQ(map->chapterScrollViewContent->gameObject()->children().size(), 2u);
     EXPECT_TRUE(map->storyDifficulty[0]->activeSelf());
     EXPECT_EQ(w.menu->screenState, MainMenuCanvas::MainMenuScreenState::Chapter);
+}
+
+}  // namespace
+
+namespace {
+
+bool Flags(const Encounter& e, bool easy, bool medium, bool hard) {
+    return e.playingOnEasy == easy && e.playingOnMedium == medium && e.playingOnHard == hard;
+}
+
+TEST(TarvosMap, StartingAChapterHandsItAndItsDifficultyToTheEncounter) {
+    struct Case {
+        int difficulty;
+        bool easy, medium, hard;
+    };
+    // -1 (the special entries) keeps what the previous fight was played on: Hard here.
+    for (const Case& c : {Case{0, true, false, false}, Case{1, false, true, false}, Case{2, false, false, true},
+                          Case{-1, false, false, true}}) {
+        MenuWorld w;
+        TarvosMap* map = w.OpenStories();
+        Encounter& encounter = *Encounter::instance;
+        encounter.playingOnHard = true;
+        auto chapter = w.encounters->FindByID(6);
+        map->selectedScenario = chapter;
+        map->StartScenario(c.difficulty);
+        EXPECT_TRUE(Flags(encounter, c.easy, c.medium, c.hard)) << c.difficulty;
+        EXPECT_TRUE(encounter.isPlayingScenario);
+        EXPECT_EQ(encounter.scenarioSelected, chapter);
+        EXPECT_FALSE(map->gameObject()->activeSelf());
+        EXPECT_FALSE(w.menu->mainMenuCanvas->enabled());
+        EXPECT_TRUE(menutest::Active(LoadingScreenManager::Instance()->loadingScreen));
+    }
+}
+
+TEST(TarvosMap, TheTutorialStartsItsFirstChapterOnEasyAndNeedsIt) {
+    {
+        MenuWorld w(0);
+        TarvosMap* map = w.OpenStories();
+        Encounter::instance->playingOnMedium = true;
+        map->StartTutorialScenario();
+        EXPECT_EQ(Encounter::instance->scenarioSelected->id, TarvosMap::kTutorialFirstChapter);
+        EXPECT_TRUE(Flags(*Encounter::instance, true, false, false));
+        EXPECT_TRUE(Encounter::instance->isPlayingScenario);
+    }
+    MenuWorld w(0);
+    TarvosMap* map = w.OpenStories();
+    w.encounters->encounters = {Chapter(1, 1, "A", true)};
+    LogCapture log;
+    map->StartTutorialScenario();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "first chapter 45 is not in the encounter table"));
+    EXPECT_TRUE(map->gameObject()->activeSelf());
+    EXPECT_TRUE(w.menu->mainMenuCanvas->enabled());
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// The built program on a data folder of its own, played through its input as a player types: commands,
+// keys, and whole fights by the program's fight policy. The save it leaves is read as the game reads it.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/File.h"
+#include "engine/platform/Settings.h"
+#include "game/core/SaveData.h"
+#include "game/core/SaveFileText.h"
+#include "tests/app/KorvanProcess.h"
+#include "tests/support/ProgramFightPolicy.h"
+#include "tests/support/TempFolder.h"
+
+namespace testsupport {
+
+struct ProgramPlay {
+    TempFolder temp;
+    std::filesystem::path data = temp.Path() / "data";
+    std::unique_ptr<KorvanProcess> game;
+
+    // A first start has no folder yet; `preferences` (JSON) stands in for what earlier starts left.
+    void WritePreferences(const std::string& preferences) {
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "preferences.json") << preferences;
+    }
+    // One start of the program, through its start-up. Only the commands move the game, so the same
+    // commands give the same game.
+    bool Start(uint64_t seed = 11) {
+        game = std::make_unique<KorvanProcess>(std::vector<std::string>{"--data-dir", data.string(), "--content",
+                                                                        KORVAN_CONTENT_DIR, "--seed",
+                                                                        std::to_string(seed), "--speed", "0"});
+        game->Write("seconds 4\n");
+        return Until([](const std::string& s) { return s.find("%\n") == std::string::npos; }, 20);
+    }
+    // Quits the way the player does; true when the program ended well.
+    bool Quit() {
+        game->Write("quit\n");
+        return game->Wait() == 0;
+    }
+    // A command, then half a second of the game's time.
+    void Send(const std::string& command) { game->Write(command + "\nseconds 0.5\n"); }
+    // Half-second steps until the screen shows what `done` wants.
+    bool Until(const std::function<bool(const std::string&)>& done, int looks = 60) {
+        ProgramFightPolicy look(*game, 0);
+        for (int i = 0; i < looks; ++i) {
+            if (done(look.Look())) return true;
+            if (look.lastScreen.empty()) return false;
+            game->Write("seconds 0.5\n");
+        }
+        return false;
+    }
+    bool UntilShown(const std::string& text, int looks = 60) {
+        return Until([&](const std::string& s) { return s.find(text) != std::string::npos; }, looks);
+    }
+    std::string Output() const { return game ? game->Output() : ""; }
+    // The game's log in the data folder, every start's.
+    std::string Log() const {
+        std::ifstream in(data / "korvan.log");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The save in the data folder.
+    std::optional<game::SaveData> Save() const {
+        const std::string path = (data / "savedData.qvd").string();
+        engine::Settings::OpenDefaults();
+        auto text = engine::File::ReadAllText(path);
+        auto save = text ? game::SaveFileText::Read(*text, path) : std::nullopt;
+        engine::Settings::Reset();
+        return save;
+    }
+};
+
+}  // namespace testsupport
