@@ -1,0 +1,86 @@
+// A code alert of more than four perps reached from the patrol board of the built program, its waves
+// played by the program's fight policy; the next start finds its rewards in the save.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "tests/app/ProgramPlay.h"
+
+namespace {
+
+constexpr size_t kPatrolChapterRow = 7;  // chapter 7 opens the patrols, in the encounter table
+
+// The key of the first "Accept" below an alert description of more than four perps ("5 juves
+// smashing..."); none when the board has no such alert.
+std::optional<std::string> AcceptOfABigAlert(const std::string& screen) {
+    bool big = false;
+    size_t at = 0;
+    while (at < screen.size()) {
+        size_t eol = screen.find('\n', at);
+        if (eol == std::string::npos) eol = screen.size();
+        const std::string line = screen.substr(at, eol - at);
+        at = eol + 1;
+        std::smatch m;
+        if (std::regex_search(line, m, std::regex("^(\\d+) [a-z]"))) big = std::stoi(m[1]) > 4;
+        for (const auto& k : testsupport::ProgramFightPolicy::KeyedLines(line + "\n"))
+            if (big && k.caption == "Accept" && k.enabled) return k.key;
+    }
+    return std::nullopt;
+}
+
+TEST(PatrolProgram, AnAlertInWavesFromTheBoardIsPlayedToItsEndAndPaid) {
+    testsupport::ProgramPlay play;
+    play.WritePreferences(R"({"int": {"Tutorial": 1}})");
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(play.Quit()) << play.Output();
+    // A player who has finished the seventh chapter, at level 2 with Eagles for re-rolls.
+    std::optional<game::SaveData> before = play.Save();
+    ASSERT_TRUE(before && before->hasCompletedChapter && before->hasCompletedChapter->size() > kPatrolChapterRow);
+    (*before->hasCompletedChapter)[kPatrolChapterRow] = true;
+    before->level = 2;
+    before->judgeJewels = 60;
+    before->credits = 100;
+    engine::Settings::OpenDefaults();
+    std::ofstream(play.data / "savedData.qvd", std::ios::trunc) << *game::SaveFileText::Write(*before);
+    engine::Settings::Reset();
+
+    ASSERT_TRUE(play.Start()) << play.Output();
+    play.Send("press Patrol");
+    ASSERT_TRUE(play.UntilShown("Re-roll the alerts")) << play.Output();
+    testsupport::ProgramFightPolicy look(*play.game, 0);
+    std::optional<std::string> accept;
+    for (int roll = 0; roll < 50 && !(accept = AcceptOfABigAlert(look.Look())); ++roll) {
+        play.Send("press Re-roll the alerts (1 Eagle)");
+        play.Send("press Yes, re-roll");
+    }
+    ASSERT_TRUE(accept) << look.lastScreen;
+    play.Send(*accept);
+    ASSERT_TRUE(play.UntilShown("Arrive")) << play.Output();
+    play.Send("press Arrive");
+
+    testsupport::ProgramFightPolicy policy(*play.game, 5);
+    bool secondWave = false;
+    const auto backOnTheBoard = [&](const std::string& screen) {
+        secondWave = secondWave || screen.find("Wave 2 / ") != std::string::npos;
+        return screen.find("Re-roll the alerts") != std::string::npos &&
+               screen.find("Tap to continue") == std::string::npos &&
+               screen.find("PATROL COMPLETE") == std::string::npos;
+    };
+    ASSERT_TRUE(policy.PlayUntil(backOnTheBoard, 4000)) << policy.lastScreen;
+    EXPECT_TRUE(secondWave);
+    EXPECT_GE(policy.cardsTried, 3);
+    ASSERT_TRUE(play.Quit()) << play.Output();
+
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(play.Quit());
+    std::optional<game::SaveData> after = play.Save();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->patrolProgress, before->patrolProgress + 1);
+    EXPECT_GT(after->credits, before->credits);
+    EXPECT_GT(after->experience, before->experience);
+}
+
+}  // namespace
