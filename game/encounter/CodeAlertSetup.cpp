@@ -136,18 +136,18 @@ void CodeAlertSetup::AdWatchedSuccessfully() {
     Player* player = Player::Instance();
     if (player) player->SetInterstitialStartTime(GameTimeManager::GetEpochTime());
     if (TarvosMap* map = TarvosMap::Instance()) {
-        map->StartCodeAlert(codeAlertPerpCount, currentDetails, codeAlertEnvironmentId, 0, codeAlertDifficulty,
-                            codeAlertBonusReward);
+        map->StartCodeAlert(codeAlertPerpCount, currentDetails, codeAlertEnvironmentId, 0,
+                            codeAlertDifficulty, codeAlertBonusReward);
         map->RecreateCodeAlertButton(gameObject(), 1);
     } else {
         engine::Log::Error("CodeAlertSetup: no city map; the paid code alert cannot start");
     }
     const std::string level = std::to_string(player ? player->level : 1);
-    engine::Social::Current().LogAppEvent("fb_mobile_content_view",
-                                          {{"fb_content_id", "patrol_double_credits_advert_complete"},
-                                           {"fb_description", "Finished watching the patrol double credits advert!"},
-                                           {"fb_success", "1"},
-                                           {"fb_level", level}});
+    engine::Social::Current().LogAppEvent(
+        "fb_mobile_content_view", {{"fb_content_id", "patrol_double_credits_advert_complete"},
+                                   {"fb_description", "Finished watching the patrol double credits advert!"},
+                                   {"fb_success", "1"},
+                                   {"fb_level", level}});
     engine::Attribution::Current().SendRichEvent(
         "af_ad_view", {{"af_content_id", "patrol_double_credits_advert_complete"},
                        {"af_description", "Finished watching the patrol double credits advert!"},

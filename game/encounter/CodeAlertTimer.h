@@ -23,8 +23,8 @@ public:
     float minTimeInSeconds = 60;
     float maxTimeInSeconds = 300;
     engine::Ref<engine::Text> timerText;  // optional
-    float deathClip = 1;  // seconds of the death animation, waited before the replacement
-    bool selected = false;  // frozen: the double-rewards advert was asked for
+    float deathClip = 1;                  // seconds of the death animation, waited before the replacement
+    bool selected = false;                // frozen: the double-rewards advert was asked for
     engine::Ref<TarvosMap> map;
     float setTimer = 0;  // seconds left
     engine::Ref<engine::GameObject> parentButton;

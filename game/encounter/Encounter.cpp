@@ -24,9 +24,9 @@
 #include "game/combat/PerpManager.h"
 #include "game/core/CardDatabase.h"
 #include "game/core/DebugManager.h"
-#include "game/core/PerpDatabase.h"
 #include "game/core/GameTimeManager.h"
 #include "game/core/LoadingScreenManager.h"
+#include "game/core/PerpDatabase.h"
 #include "game/core/Player.h"
 #include "game/core/ShowObject.h"
 #include "game/encounter/ContinueAdAvailability.h"
@@ -693,7 +693,6 @@ void Encounter::CodeAlertOutroContinue() {
     if (EncounterManager* manager = EncounterManager::Instance()) manager->DisplayCodeAlertResults();
 }
 
-
 // ---- Code alerts --------------------------------------------------------------------------------
 
 void Encounter::SetupCodeAlert(int perpCount, CodeDetails codeDetails, int environmentId, int civCount,
@@ -727,7 +726,8 @@ void Encounter::SetupCodeAlert(int perpCount, CodeDetails codeDetails, int envir
     codeAlertDifficulty = difficultyLevel;
     currentBonusRewards = std::move(bonusRewards);
     StopCoroutine(setUpRoutine_);
-    setUpRoutine_ = StartCoroutine(CodeAlertRoutine(perpsThisWave, std::move(codeDetails), environmentId, civCount));
+    setUpRoutine_ =
+        StartCoroutine(CodeAlertRoutine(perpsThisWave, std::move(codeDetails), environmentId, civCount));
     chosenGangType = PerpType::NotSet;
     waveEnvironmentID = environmentId;
 }
@@ -808,7 +808,9 @@ engine::Routine Encounter::CodeAlertRoutine(int perpCount, CodeDetails codeDetai
         const int courage = engine::Random::Range(record->minCourage, record->maxCourage);
         const PerpType type = chosenGangType != PerpType::NotSet ? chosenGangType : record->perpType;
         const int deck =
-            decks.empty() ? 0 : decks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(decks.size())))];
+            decks.empty()
+                ? 0
+                : decks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(decks.size())))];
         DebugLog("PERP DECK: " + to_string(deck));
         const size_t before = manager->generatedPerps.size();
         GeneratePerpsAndCivs(i, type, record->pose1Perp.gender, health, armour, deck, true, courage, false, 0,
@@ -817,7 +819,8 @@ engine::Routine Encounter::CodeAlertRoutine(int perpCount, CodeDetails codeDetai
         co_await engine::EndOfFrame{};
     }
     for (int j = 0; j < civCount; ++j) {
-        const PerpType type = engine::Random::Range(0, 2) == 0 ? PerpType::StandardGeneric : PerpType::StandardPunk;
+        const PerpType type =
+            engine::Random::Range(0, 2) == 0 ? PerpType::StandardGeneric : PerpType::StandardPunk;
         const std::shared_ptr<BasePerp> base = PerpDatabase::GetItemByType(type);
         if (!base) {
             engine::Log::Error("Encounter: no perp record of type " + std::string(engine::EnumName(type)) +
@@ -830,8 +833,8 @@ engine::Routine Encounter::CodeAlertRoutine(int perpCount, CodeDetails codeDetai
         DebugLog("PERP GENDER: Male");
         DebugLog("PERP HEALTH: " + to_string(health));
         DebugLog("PERP ARMOUR: " + to_string(armour));
-        GeneratePerpsAndCivs(spawned + j, type, Gender::Male, health, armour, -1, false, 50, false, 0, false, "",
-                             -1, {}, false);
+        GeneratePerpsAndCivs(spawned + j, type, Gender::Male, health, armour, -1, false, 50, false, 0, false,
+                             "", -1, {}, false);
         co_await engine::EndOfFrame{};
     }
     // Only perps that stand count, or a wave short of its perps could never be won.
@@ -856,7 +859,8 @@ void Encounter::StartWaveScreenRoutine() {
     if (EncounterManager* manager = EncounterManager::Instance()) manager->gameEnded = false;
     StopCoroutine(waveScreenRoutine_);
     waveScreenRoutine_ = StartCoroutine(WaveScreen());
-    if (onScreenWaveText) onScreenWaveText->SetText(engine::Format("Wave {0} / {1}", waveIndex + 1, numberOfWaves));
+    if (onScreenWaveText)
+        onScreenWaveText->SetText(engine::Format("Wave {0} / {1}", waveIndex + 1, numberOfWaves));
     ShowObjectOf(onScreenWaveText, true);
     ShowObjectOf(turnCounterText, true);
 }
@@ -868,7 +872,7 @@ void Encounter::ShowOnScreenWaveAndTurnText() {
 }
 
 engine::Routine Encounter::WaveScreen() {
-    KorvanDeckManager* decks = KorvanDeckManager::Instance();
+    // The hand is looked up after each wait: the routine spans two seconds of frames.
     const auto handDisabled = [](bool disabled) {
         if (KorvanDeckManager* d = KorvanDeckManager::Instance())
             for (const auto& slot : d->cardPool)
@@ -879,7 +883,7 @@ engine::Routine Encounter::WaveScreen() {
     if (waveText) waveText->SetText(engine::Format("{0} / {1}", waveIndex + 1, numberOfWaves));
     ShowObject(waveScreen, true);
     co_await engine::WaitForSeconds{1.0f};
-    decks = KorvanDeckManager::Instance();
+    KorvanDeckManager* decks = KorvanDeckManager::Instance();
     if (decks) {
         decks->SetActiveCards(false);
         ShowObject(decks->korvanCam, false);
@@ -887,7 +891,8 @@ engine::Routine Encounter::WaveScreen() {
     chosenGangType = PerpType::NotSet;
     if (waveIndex != 0) {
         StopCoroutine(setUpRoutine_);
-        setUpRoutine_ = StartCoroutine(CodeAlertRoutine(perpsThisWave, currentCodeDetails, waveEnvironmentID, 0));
+        setUpRoutine_ =
+            StartCoroutine(CodeAlertRoutine(perpsThisWave, currentCodeDetails, waveEnvironmentID, 0));
     }
     if (engine::Preferences::GetInt("Tutorial") == 1) {
         ShowObject(settingsButton, true);

@@ -85,7 +85,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> speechBubbles;  // the page's
     bool wasScenario = false;                                    // the last set-up was a story chapter
     PerpType chosenGangType = PerpType::NotSet;
-    int waveEnvironmentID = 0;  // the alert's backdrop, for every wave
+    int waveEnvironmentID = 0;                       // the alert's backdrop, for every wave
     engine::Ref<engine::GameObject> otherCharacter;  // the page's free-standing character
 
     template <class V>

@@ -21,8 +21,8 @@
 #include "game/menus/MainMenuCanvas.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/PerpCreator.h"
-#include "game/results/ResultHandler.h"
 #include "game/results/CodeAlertsRewardsHandler.h"
+#include "game/results/ResultHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
 namespace game {
@@ -342,7 +342,8 @@ void EncounterManager::DisplayCodeAlertResults() {
     if (CodeAlertsRewardsHandler* screen = CodeAlertsRewardsHandler::Instance())
         screen->StartCodeAlertResultVisuals();
     else
-        engine::Log::Error("EncounterManager: no CodeAlertsRewardsHandler; the results are paid but not shown");
+        engine::Log::Error(
+            "EncounterManager: no CodeAlertsRewardsHandler; the results are paid but not shown");
     generatedPerps.clear();
     cluesEarned = 0;
     eaglesEarned = 0;

@@ -33,7 +33,8 @@ void RegisterEncounterTypes() {
         .Method("CodeAlertOutroContinue", &Encounter::CodeAlertOutroContinue)
         .Method("WinButton", &Encounter::WinButton);
     registry.Register<ContinueAdAvailability>("ContinueAdAvailability");
-    registry.Register<CodeAlertSetup>("CodeAlertSetup").Method("DoubleRewardsAd", &CodeAlertSetup::DoubleRewardsAd);
+    registry.Register<CodeAlertSetup>("CodeAlertSetup")
+        .Method("DoubleRewardsAd", &CodeAlertSetup::DoubleRewardsAd);
     registry.Register<CodeAlertTimer>("CodeAlertTimer");
 }
 

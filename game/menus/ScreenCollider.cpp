@@ -29,7 +29,8 @@ void ScreenCollider::OnPointerTapped() {
             gameObject()->SetActive(false);
             break;
         case ScreenColliderState::CodeAlertRewards:
-            if (CodeAlertsRewardsHandler* screen = CodeAlertsRewardsHandler::Instance()) screen->UserInteracted();
+            if (CodeAlertsRewardsHandler* screen = CodeAlertsRewardsHandler::Instance())
+                screen->UserInteracted();
             gameObject()->SetActive(false);
             break;
         case ScreenColliderState::ClueCardReward:

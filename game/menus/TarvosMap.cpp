@@ -481,7 +481,8 @@ bool TarvosMap::CanBeOffered(const CodeDetails& details) {
     else if (details.criminals.empty())
         lack = "names no criminals";
     for (int id : details.perpIdPools)
-        if (lack.empty() && !PerpDatabase::FindByID(id)) lack = "draws perp " + std::to_string(id) + ", which is not in the perp tables";
+        if (lack.empty() && !PerpDatabase::FindByID(id))
+            lack = "draws perp " + std::to_string(id) + ", which is not in the perp tables";
     for (const DeckLevelHash& deck : details.possibleDecksToUse)
         if (lack.empty() && !PerpDeckDatabase::FindByID(deck.deckID))
             lack = "uses perp deck " + std::to_string(deck.deckID) + ", which is not in the deck tables";
@@ -553,7 +554,8 @@ void TarvosMap::CreateCodeAlertButton() {
     const CodeDetails& details = AnyOf(eligible);
     const int perpCount = engine::Random::Range(details.minPerpAmount, details.maxPerpAmount);
     if (!codeAlertButtonPrefab || !codeAlertsTransform) {
-        engine::Log::Error("TarvosMap: no codeAlertButtonPrefab or codeAlertsTransform; no alert button is made");
+        engine::Log::Error(
+            "TarvosMap: no codeAlertButtonPrefab or codeAlertsTransform; no alert button is made");
         return;
     }
     engine::GameObject* button = engine::Instantiate(codeAlertButtonPrefab.Get(), codeAlertsTransform.Get());
@@ -605,10 +607,11 @@ void TarvosMap::WireButtons(CodeAlertSetup& setup, engine::GameObject& button, i
     if (!setup.acceptButton) return;
     setup.acceptButton->onClick.AddListener([panel, map, perpCount, details, environmentId, bonus] {
         const EncounterManager* manager = EncounterManager::Instance();
-        if (Encounter* encounter = manager ? manager->encounter.TryGet() : nullptr) encounter->EncounterBegin();
+        if (Encounter* encounter = manager ? manager->encounter.TryGet() : nullptr)
+            encounter->EncounterBegin();
         if (TarvosMap* m = map.TryGet())
-            m->StartCodeAlert(perpCount, details, environmentId, 0,
-                              panel ? panel->codeAlertDifficulty : 0, bonus);
+            m->StartCodeAlert(perpCount, details, environmentId, 0, panel ? panel->codeAlertDifficulty : 0,
+                              bonus);
     });
     setup.acceptButton->onClick.AddListener([map, self] {
         if (TarvosMap* m = map.TryGet()) m->RecreateCodeAlertButton(self.Get(), 1);
@@ -638,7 +641,8 @@ void TarvosMap::StartCodeAlert(int perpCount, CodeDetails codeDetails, int envir
                                int difficultyLevel, std::shared_ptr<BonusRewards> bonusReward) {
     Encounter* encounter = Encounter::instance.TryGet();
     if (!encounter) {
-        engine::Log::Error("TarvosMap: no Encounter; code alert \"" + codeDetails.offence + "\" is not started");
+        engine::Log::Error("TarvosMap: no Encounter; code alert \"" + codeDetails.offence +
+                           "\" is not started");
         return;
     }
     if (EncounterOutput* output = EncounterOutput::Instance()) output->ClearLogs();

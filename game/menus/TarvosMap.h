@@ -177,8 +177,9 @@ private:
     void CreateCodeAlertButton();
     std::vector<CodeDetails> EligibleCodeAlerts() const;
     std::shared_ptr<BonusRewards> RollBonus() const;
-    void WireButtons(CodeAlertSetup& setup, engine::GameObject& button, int perpCount, const CodeDetails& details,
-                     int environmentId, const std::shared_ptr<BonusRewards>& bonus);
+    void WireButtons(CodeAlertSetup& setup, engine::GameObject& button, int perpCount,
+                     const CodeDetails& details, int environmentId,
+                     const std::shared_ptr<BonusRewards>& bonus);
     void PlaceCodeAlerts();
 };
 

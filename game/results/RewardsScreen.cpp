@@ -58,7 +58,8 @@ std::string Capitals(std::string text) {
 // The entry on display of an action or trait list; null when none is.
 const CardDuplicates* Shown(const std::vector<CardDuplicates>& list, int count) {
     const int shown = count - 1;
-    if (shown < 0 || shown >= static_cast<int>(list.size()) || !list[static_cast<size_t>(shown)].duplicateSelected)
+    if (shown < 0 || shown >= static_cast<int>(list.size()) ||
+        !list[static_cast<size_t>(shown)].duplicateSelected)
         return nullptr;
     return &list[static_cast<size_t>(shown)];
 }
@@ -254,7 +255,8 @@ void RewardsScreen<Screen>::ShowFinalValues(RewardsCountUpState state, bool from
             const bool action = state == RewardsCountUpState::ActionCardCountUp;
             const CardDuplicates* entry = action ? Shown(r->actionCardsEarned, actionCardCount)
                                                  : Shown(r->traitCardsEarned, traitCardCount);
-            if (entry) ShowCardExperience(*entry->duplicateSelected, entry->duplicateSelected->currentXpCount);
+            if (entry)
+                ShowCardExperience(*entry->duplicateSelected, entry->duplicateSelected->currentXpCount);
             break;
         }
     }
@@ -263,13 +265,15 @@ void RewardsScreen<Screen>::ShowFinalValues(RewardsCountUpState state, bool from
 template <class Screen>
 void RewardsScreen<Screen>::SetShownActionCard() {
     const ResultData* r = Results();
-    if (const CardDuplicates* entry = r ? Shown(r->actionCardsEarned, actionCardCount) : nullptr) ShowEntry(*entry);
+    if (const CardDuplicates* entry = r ? Shown(r->actionCardsEarned, actionCardCount) : nullptr)
+        ShowEntry(*entry);
 }
 
 template <class Screen>
 void RewardsScreen<Screen>::SetShownTraitCard() {
     const ResultData* r = Results();
-    if (const CardDuplicates* entry = r ? Shown(r->traitCardsEarned, traitCardCount) : nullptr) ShowEntry(*entry);
+    if (const CardDuplicates* entry = r ? Shown(r->traitCardsEarned, traitCardCount) : nullptr)
+        ShowEntry(*entry);
 }
 
 template <class Screen>

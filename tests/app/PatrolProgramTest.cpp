@@ -2,7 +2,7 @@
 // played by the program's fight policy; the next start finds its rewards in the save.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -23,8 +23,10 @@ std::optional<std::string> AcceptOfABigAlert(const std::string& screen) {
         if (eol == std::string::npos) eol = screen.size();
         const std::string line = screen.substr(at, eol - at);
         at = eol + 1;
-        std::smatch m;
-        if (std::regex_search(line, m, std::regex("^(\\d+) [a-z]"))) big = std::stoi(m[1]) > 4;
+        const size_t digits = line.find_first_not_of("0123456789");
+        if (digits > 0 && digits != std::string::npos && line.size() > digits + 1 && line[digits] == ' ' &&
+            std::islower(static_cast<unsigned char>(line[digits + 1])))
+            big = std::stoi(line) > 4;
         for (const auto& k : testsupport::ProgramFightPolicy::KeyedLines(line + "\n"))
             if (big && k.caption == "Accept" && k.enabled) return k.key;
     }
@@ -38,7 +40,8 @@ TEST(PatrolProgram, AnAlertInWavesFromTheBoardIsPlayedToItsEndAndPaid) {
     ASSERT_TRUE(play.Quit()) << play.Output();
     // A player who has finished the seventh chapter, at level 2 with Eagles for re-rolls.
     std::optional<game::SaveData> before = play.Save();
-    ASSERT_TRUE(before && before->hasCompletedChapter && before->hasCompletedChapter->size() > kPatrolChapterRow);
+    ASSERT_TRUE(before && before->hasCompletedChapter &&
+                before->hasCompletedChapter->size() > kPatrolChapterRow);
     (*before->hasCompletedChapter)[kPatrolChapterRow] = true;
     before->level = 2;
     before->judgeJewels = 60;

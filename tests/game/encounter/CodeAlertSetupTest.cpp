@@ -42,10 +42,11 @@ TEST(CodeAlertSetup, SkullsFollowThePerpCountsThirdAndTheDifficulty) {
     const struct Case {
         CodeDifficulty difficulty;
         int perps, most, skulls;
-    } cases[] = {{CodeDifficulty::Easy, 1, 9, 1},   {CodeDifficulty::Easy, 3, 9, 1},  {CodeDifficulty::Easy, 4, 9, 2},
-                 {CodeDifficulty::Easy, 6, 9, 2},   {CodeDifficulty::Easy, 7, 9, 3},  {CodeDifficulty::Easy, 12, 9, 3},
-                 {CodeDifficulty::Medium, 4, 9, 3}, {CodeDifficulty::Hard, 9, 9, 5},  {CodeDifficulty::Easy, 1, 2, 3},
-                 {CodeDifficulty::Hard, 1, 2, 5}};
+    } cases[] = {{CodeDifficulty::Easy, 1, 9, 1},   {CodeDifficulty::Easy, 3, 9, 1},
+                 {CodeDifficulty::Easy, 4, 9, 2},   {CodeDifficulty::Easy, 6, 9, 2},
+                 {CodeDifficulty::Easy, 7, 9, 3},   {CodeDifficulty::Easy, 12, 9, 3},
+                 {CodeDifficulty::Medium, 4, 9, 3}, {CodeDifficulty::Hard, 9, 9, 5},
+                 {CodeDifficulty::Easy, 1, 2, 3},   {CodeDifficulty::Hard, 1, 2, 5}};
     Briefing w;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.perps) + " of " + std::to_string(c.most));

@@ -52,7 +52,8 @@ TEST(PatrolBoard, OnlyOpenVariantsThatCanBeDrawnAreOffered) {
 TEST(PatrolBoard, ButtonsAreRolledWithinTheVariantsRanges) {
     PatrolWorld w({Variant("Riot", 1, 4)});
     w.player->judgeJewels = 100;
-    const std::vector<std::string> places = EnvironmentDatabase::Instance()->FindByID(1)->environmentNames.names;
+    const std::vector<std::string> places =
+        EnvironmentDatabase::Instance()->FindByID(1)->environmentNames.names;
     std::set<int> counts;
     std::map<BonusRewardType, std::set<int>> bonuses;
     int buttons = 0, withBonus = 0;
@@ -61,18 +62,20 @@ TEST(PatrolBoard, ButtonsAreRolledWithinTheVariantsRanges) {
             const CodeAlertSetup* s = w.Setup(i);
             counts.insert(s->codeAlertPerpCount);
             const std::string text = s->descriptionText->text;
-            const std::string noun = s->codeAlertPerpCount == 1 ? " rioter rioting in " : " rioters rioting in ";
+            const std::string noun =
+                s->codeAlertPerpCount == 1 ? " rioter rioting in " : " rioters rioting in ";
             EXPECT_EQ(text.rfind(std::to_string(s->codeAlertPerpCount) + noun, 0), 0u) << text;
-            EXPECT_TRUE(std::any_of(places.begin(), places.end(),
-                                    [&](const std::string& p) { return text.find("in " + p + ".") != std::string::npos; }))
-                << text;
+            EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const std::string& p) {
+                return text.find("in " + p + ".") != std::string::npos;
+            })) << text;
             if (!s->codeAlertBonusReward) {
                 EXPECT_FALSE(Active(s->bonusRootObj));
                 continue;
             }
             ++withBonus;
             EXPECT_TRUE(Active(s->bonusRootObj));
-            bonuses[s->codeAlertBonusReward->bonusRewardType].insert(s->codeAlertBonusReward->bonusRewardAmount);
+            bonuses[s->codeAlertBonusReward->bonusRewardType].insert(
+                s->codeAlertBonusReward->bonusRewardAmount);
             EXPECT_EQ(s->bonusAmountText->text, std::to_string(s->codeAlertBonusReward->bonusRewardAmount));
         }
         w.map->RefreshCodeAlertsConfirmation();
@@ -135,7 +138,8 @@ TEST(PatrolBoard, ADoubleRewardsAdvertStartsTheAlert) {
     ASSERT_FALSE(w.social->events.empty());
     const auto& parameters = w.social->events.back().second;
     EXPECT_NE(std::find(parameters.begin(), parameters.end(),
-                        std::pair<std::string, std::string>{"fb_content_id", "patrol_double_credits_advert_complete"}),
+                        std::pair<std::string, std::string>{"fb_content_id",
+                                                            "patrol_double_credits_advert_complete"}),
               parameters.end());
 }
 
@@ -162,8 +166,7 @@ TEST(PatrolBoard, ReRollingCostsAnEagle) {
     w.map->RefreshCodeAlertsConfirmation();
     EXPECT_EQ(w.player->judgeJewels, 0);
     ASSERT_EQ(w.map->codeAlerts.size(), 4u);
-    for (const auto& b : w.map->codeAlerts)
-        EXPECT_EQ(std::count(before.begin(), before.end(), b.Get()), 0);
+    for (const auto& b : w.map->codeAlerts) EXPECT_EQ(std::count(before.begin(), before.end(), b.Get()), 0);
     w.map->RefreshCodeAlerts();
     EXPECT_TRUE(Active(w.map->codeAlertRefreshFailed));
     w.map->RefreshCodeAlertsConfirmation();

@@ -98,7 +98,8 @@ TEST(CodeAlertsRewardsHandler, TheShippedScreenTapsThroughToItsEnd) {
         states.push_back(w.screen->codeAlertsRewardAnim->GetCurrentStateName());
         if (!w.Tap()) break;
     }
-    EXPECT_EQ(states, (std::vector<std::string>{"Credits", "Experience", "ActionCard", "TraitCard", "Close"}));
+    EXPECT_EQ(states,
+              (std::vector<std::string>{"Credits", "Experience", "ActionCard", "TraitCard", "Close"}));
     w.engine->RunFor(0.3);
     EXPECT_FALSE(Active(w.screen->codeAlertsRewardObj));
     EXPECT_FALSE(w.screen->tapCatcher->gameObject()->activeSelf());
