@@ -35,6 +35,7 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
@@ -103,6 +104,7 @@ void Encounter::Awake() {
 void Encounter::OnDestroy() {
     if (Player* player = Player::Instance()) player->ShowTimer(false);
     if (EncounterManager* manager = EncounterManager::Instance()) manager->CleanUpLeftOvers();
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetCardDamage();
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->ShowMainMenuCanvas();
     // The component goes with its object; a handle left behind would point at nothing.
     if (instance.GetObject() == this) instance.Reset();
@@ -174,6 +176,7 @@ engine::Routine Encounter::SetUpScenario(bool fromFresh) {
             player->armour = player->MaxArmour();
         }
         manager->playerCardPlays = 0;
+        if (KorvanTrait* trait = KorvanTrait::Instance()) trait->ResetTraitBar();
     }
     // The spawner comes with the scene "Encounter", which may still be loading.
     while (!PerpGenerator::Instance()) co_await engine::NextFrame{};
@@ -709,6 +712,7 @@ void Encounter::SetupCodeAlert(int perpCount, CodeDetails codeDetails, int envir
         {{"CodeAlertOffence", codeDetails.offence},
          {"PlayerLevel", player ? player->level : 1},
          {"PerpCount", perpCount}});
+    if (KorvanTrait* trait = KorvanTrait::Instance()) trait->ResetTraitBar();
     wasScenario = false;
     if (manager) manager->gameEnded = false;
     waveIndex = 0;
@@ -999,6 +1003,7 @@ void Encounter::OnBackButtonPressed() {
         player->health = player->MaxHealth();
         player->armour = player->MaxArmour();
     }
+    if (KorvanTrait* trait = KorvanTrait::Instance()) trait->ResetTraitBar();
     hasLost = true;
     ShowObject(backButton, false);
     ShowObject(loseScreen, false);
@@ -1051,7 +1056,10 @@ void Encounter::CleanUpEncounter(bool wasContinued) {
     if (EnvironmentManager* environment = EnvironmentManager::Instance()) environment->CleanUpEnvironment();
     if (EnvironmentSmokeController* smoke = EnvironmentSmokeController::Instance())
         smoke->TurnOffSmokeInstantlyOnCleanUp();
-    if (!wasContinued && manager) manager->CleanUpLeftOvers();
+    if (!wasContinued) {
+        if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetCardDamage();
+        if (manager) manager->CleanUpLeftOvers();
+    }
     if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance()) hero->TurnOffAllEquipment();
 }
 

@@ -1,5 +1,7 @@
+#include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
+#include "game/encounter/AutoTraitHandler.h"
 #include "game/encounter/CodeAlertSetup.h"
 #include "game/encounter/CodeAlertTimer.h"
 #include "game/encounter/CodeDatabase.h"
@@ -9,6 +11,8 @@
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/Trait.h"
+#include "game/encounter/TraitExitAnimBehaviour.h"
 
 namespace game {
 
@@ -36,6 +40,9 @@ void RegisterEncounterTypes() {
     registry.Register<CodeAlertSetup>("CodeAlertSetup")
         .Method("DoubleRewardsAd", &CodeAlertSetup::DoubleRewardsAd);
     registry.Register<CodeAlertTimer>("CodeAlertTimer");
+    registry.Register<AutoTraitHandler>("AutoTraitHandler");
+    registry.Register<Trait>("Trait");
+    engine::AnimationSystem::RegisterHook<TraitExitAnimBehaviour>("TraitExitAnimBehaviour");
 }
 
 }  // namespace game
