@@ -2,16 +2,29 @@
 // played by the program's fight policy; the next start finds its rewards in the save.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "engine/reflect/JsonParse.h"
+#include "game/results/UnlockPatrols.h"
 #include "tests/app/ProgramPlay.h"
 
 namespace {
 
-constexpr size_t kPatrolChapterRow = 7;  // chapter 7 opens the patrols, in the encounter table
+// The row of the chapter that opens the patrols in the shipped encounter table (the save's order).
+size_t PatrolChapterRow() {
+    std::ifstream in(std::string(KORVAN_CONTENT_DIR) + "/tables/encounters.json");
+    const nlohmann::json table = engine::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+    const auto& rows = table.at("encounters");
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].at("id") == game::UnlockPatrols::kUnlockingChapter) return i;
+    return rows.size();
+}
 
 // The key of the first "Accept" below an alert description of more than four perps ("5 juves
 // smashing..."); none when the board has no such alert.
@@ -40,9 +53,9 @@ TEST(PatrolProgram, AnAlertInWavesFromTheBoardIsPlayedToItsEndAndPaid) {
     ASSERT_TRUE(play.Quit()) << play.Output();
     // A player who has finished the seventh chapter, at level 2 with Eagles for re-rolls.
     std::optional<game::SaveData> before = play.Save();
-    ASSERT_TRUE(before && before->hasCompletedChapter &&
-                before->hasCompletedChapter->size() > kPatrolChapterRow);
-    (*before->hasCompletedChapter)[kPatrolChapterRow] = true;
+    const size_t row = PatrolChapterRow();
+    ASSERT_TRUE(before && before->hasCompletedChapter && before->hasCompletedChapter->size() > row);
+    (*before->hasCompletedChapter)[row] = true;
     before->level = 2;
     before->judgeJewels = 60;
     before->credits = 100;
