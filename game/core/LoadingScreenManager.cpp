@@ -151,7 +151,7 @@ void LoadingScreenManager::ContinueButtonPressed() {
     }
     if (engine::Preferences::GetInt("Tutorial") == 1) ShowObject(encounter->settingsButton, true);
     if (encounter->waveMode)
-        engine::Log::Error("LoadingScreenManager: a code alert in waves has no wave screen in this build");
+        encounter->StartWaveScreenRoutine();
     else
         encounter->ShowOnScreenWaveAndTurnText();
     if (audio) {

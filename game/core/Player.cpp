@@ -9,6 +9,7 @@
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/ScreenSelect.h"
 #include "game/results/DailyRoster.h"
+#include "game/results/UnlockPatrols.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ void Player::FinishLoading() {
         menu->screenSelect->CheckForGoldenState();
     if (DailyRoster* roster = DailyRoster::Instance()) roster->UpdateRosterTasks();
     hasLoadedPlayerData = true;
-    // Then the patrol buttons are opened or locked, once the menu's patrol unlocker exists.
+    if (UnlockPatrols* patrols = UnlockPatrols::Instance()) patrols->UnlockPatrol();
 }
 
 void Player::LoadPlayerData(const SaveData& saveData) {

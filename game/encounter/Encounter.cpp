@@ -1,7 +1,8 @@
-// Encounter, in four sections:
+// Encounter, in five sections:
 //   Set-up       EncounterBegin, ScenarioSelected, SetUpScenario, GeneratePerpsAndCivs, the continue step
 //   Cutscenes    CutsceneRoutine, paging, the page builders, the chapter's closing
 //   The end      CheckForEnd, EncounterHasEnded, EndEncounter, UnlockNextStory, the code-alert outro
+//   Code alerts  SetupCodeAlert, CodeAlertRoutine, the wave plan, the wave banner, the next wave
 //   Defeat       ContinueEncounter, Continue, OnBackButtonPressed, CleanUpEncounter
 #include "game/encounter/Encounter.h"
 
@@ -12,6 +13,7 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/services/Analytics.h"
 #include "engine/platform/services/Attribution.h"
 #include "engine/platform/services/Social.h"
@@ -21,8 +23,10 @@
 #include "game/combat/PerpGenerator.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/CardDatabase.h"
+#include "game/core/DebugManager.h"
 #include "game/core/GameTimeManager.h"
 #include "game/core/LoadingScreenManager.h"
+#include "game/core/PerpDatabase.h"
 #include "game/core/Player.h"
 #include "game/core/ShowObject.h"
 #include "game/encounter/ContinueAdAvailability.h"
@@ -261,10 +265,9 @@ void Encounter::OnContinueButtonPressed() {
         }
         StopCoroutine(cutsceneRoutine_);
         cutsceneRoutine_ = StartCoroutine(CutsceneRoutine());
+    } else if (waveMode && waveIndex < numberOfWaves - 1) {
+        NextWave();
     } else {
-        if (waveMode && waveIndex < numberOfWaves - 1)
-            engine::Log::Error(
-                "Encounter: a code alert's next wave is not in this build; it ends with this one");
         EndEncounter();
         perpsSetForCodeAlert.clear();
         waveIndex = 0;
@@ -705,10 +708,230 @@ void Encounter::CodeAlertOutroContinue() {
     if (EncounterManager* manager = EncounterManager::Instance()) manager->DisplayCodeAlertResults();
 }
 
+// ---- Code alerts --------------------------------------------------------------------------------
+
+void Encounter::SetupCodeAlert(int perpCount, CodeDetails codeDetails, int environmentId, int civCount,
+                               int difficultyLevel, std::shared_ptr<BonusRewards> bonusRewards) {
+    Player* player = Player::Instance();
+    if (player) {
+        player->health = player->MaxHealth();
+        player->armour = player->MaxArmour();
+    }
+    EncounterManager* manager = EncounterManager::Instance();
+    if (manager) manager->playerCardPlays = 0;
+    engine::Analytics::Current().CustomEvent(
+        engine::Preferences::GetInt("Tutorial") != 0 ? "Enter Code Alert" : "Enter Tutorial Code Alert",
+        {{"CodeAlertOffence", codeDetails.offence},
+         {"PlayerLevel", player ? player->level : 1},
+         {"PerpCount", perpCount}});
+    if (KorvanTrait* trait = KorvanTrait::Instance()) trait->ResetTraitBar();
+    wasScenario = false;
+    if (manager) manager->gameEnded = false;
+    waveIndex = 0;
+    waveMode = perpCount > 4;
+    if (waveMode) {
+        perpsRemaining = perpCount;
+        numberOfWaves = engine::RoundToInt(static_cast<float>(perpCount) * 0.25f) + 1;
+        NumberOfPerpsThisWave();
+    } else {
+        perpsThisWave = perpCount;
+    }
+    if (EncounterOutput* output = EncounterOutput::Instance())
+        output->AddToLog("Perps this wave are: " + to_string(perpsThisWave));
+    currentCodeDetails = codeDetails;
+    codeAlertDifficulty = difficultyLevel;
+    currentBonusRewards = std::move(bonusRewards);
+    StopCoroutine(setUpRoutine_);
+    setUpRoutine_ =
+        StartCoroutine(CodeAlertRoutine(perpsThisWave, std::move(codeDetails), environmentId, civCount));
+    chosenGangType = PerpType::NotSet;
+    waveEnvironmentID = environmentId;
+}
+
+void Encounter::NumberOfPerpsThisWave() {
+    const int r = perpsRemaining;
+    // Past the plan's last wave the rest comes at once rather than dividing by nothing.
+    const int wavesLeft = std::max(1, numberOfWaves - waveIndex);
+    const int size = r < 4 ? r : r / wavesLeft;
+    perpsRemaining = r - size;
+    perpsThisWave = size;
+}
+
+engine::Routine Encounter::CodeAlertRoutine(int perpCount, CodeDetails codeDetails, int environmentId,
+                                            int civCount) {
+    co_await engine::EndOfFrame{};
+    while (LoadingScreenManager::Instance() && !LoadingScreenManager::Instance()->isLoadingComplete)
+        co_await engine::EndOfFrame{};
+    CleanUpEncounter(false);
+    EncounterManager* manager = EncounterManager::Instance();
+    if (!manager) {
+        engine::Log::Error("Encounter: no EncounterManager; the code alert's perps are not spawned");
+        co_return;
+    }
+    manager->isPlaying = true;
+    if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance(); hero && hero->nameplate)
+        hero->nameplate->ShowMoveCount("?");
+    if (EncounterOutput* output = EncounterOutput::Instance()) output->AddToLog("Generating Perps and Civs");
+
+    const int level = Player::Instance() ? Player::Instance()->level : 1;
+    std::vector<int> decks;
+    if (!codeDetails.possibleDecksToUse.empty()) {
+        for (const DeckLevelHash& deck : codeDetails.possibleDecksToUse)
+            if (deck.levelUsable <= level) {
+                decks.push_back(deck.deckID);
+                DebugLog("Deck Being Used: " + to_string(deck.deckID));
+            }
+        if (decks.empty()) {
+            DebugLog("No applicable deck selected, adding default fist deck (id 0)");
+            decks.push_back(0);
+        } else {
+            DebugLog("Applicable deck(s) selected");
+        }
+    }
+    std::vector<int> pool;
+    if (!codeDetails.perpIdPools.empty()) {
+        for (int id : codeDetails.perpIdPools)
+            if (std::find(perpsSetForCodeAlert.begin(), perpsSetForCodeAlert.end(), id) ==
+                perpsSetForCodeAlert.end()) {
+                pool.push_back(id);
+                DebugLog("Perp ID: " + to_string(id));
+            }
+        DebugLog(pool.empty() ? "No applicable perps selected" : "Applicable perps selected");
+    }
+
+    int spawned = 0;
+    for (int i = 0; i < perpCount; ++i) {
+        DebugLog("ApplicablePerp Count: " + to_string(pool.size()));
+        // A pool with fewer distinct perps than the alert asks for ends the wave with those it has.
+        if (pool.empty()) {
+            engine::Log::Error("Encounter: the perp pool of code alert \"" + codeDetails.offence +
+                               "\" ran out after " + to_string(spawned) + " of " + to_string(perpCount) +
+                               " perps; the wave is fought with those");
+            break;
+        }
+        const size_t at = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
+        const int id = pool[at];
+        pool.erase(pool.begin() + static_cast<long>(at));
+        perpsSetForCodeAlert.push_back(id);
+        const std::shared_ptr<BasePerp> record = PerpDatabase::FindByID(id);
+        if (!record) {
+            engine::Log::Error("Encounter: code alert \"" + codeDetails.offence + "\" names perp " +
+                               to_string(id) + ", which is not in the perp tables; it is not spawned");
+            continue;
+        }
+        const int health = engine::Random::Range(record->minHealth, record->maxHealth);
+        const int armour = engine::Random::Range(record->minArmour, record->maxArmour);
+        const int courage = engine::Random::Range(record->minCourage, record->maxCourage);
+        const PerpType type = chosenGangType != PerpType::NotSet ? chosenGangType : record->perpType;
+        const int deck =
+            decks.empty()
+                ? 0
+                : decks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(decks.size())))];
+        DebugLog("PERP DECK: " + to_string(deck));
+        const size_t before = manager->generatedPerps.size();
+        GeneratePerpsAndCivs(i, type, record->pose1Perp.gender, health, armour, deck, true, courage, false, 0,
+                             false, "", id, {}, false);
+        if (manager->generatedPerps.size() > before) ++spawned;
+        co_await engine::EndOfFrame{};
+    }
+    for (int j = 0; j < civCount; ++j) {
+        const PerpType type =
+            engine::Random::Range(0, 2) == 0 ? PerpType::StandardGeneric : PerpType::StandardPunk;
+        const std::shared_ptr<BasePerp> base = PerpDatabase::GetItemByType(type);
+        if (!base) {
+            engine::Log::Error("Encounter: no perp record of type " + std::string(engine::EnumName(type)) +
+                               "; a civilian of the code alert is not spawned");
+            continue;
+        }
+        const int health = engine::Random::Range(base->minHealth, base->maxHealth);
+        const int armour = engine::Random::Range(base->minArmour, base->maxArmour);
+        DebugLog("PERP TYPE: " + std::string(engine::EnumName(type)));
+        DebugLog("PERP GENDER: Male");
+        DebugLog("PERP HEALTH: " + to_string(health));
+        DebugLog("PERP ARMOUR: " + to_string(armour));
+        GeneratePerpsAndCivs(spawned + j, type, Gender::Male, health, armour, -1, false, 50, false, 0, false,
+                             "", -1, {}, false);
+        co_await engine::EndOfFrame{};
+    }
+    // Only perps that stand count, or a wave short of its perps could never be won.
+    manager->perpCount = spawned;
+    manager->civCount = civCount;
+    co_await engine::EndOfFrame{};
+    while (!EnvironmentManager::Instance()) co_await engine::NextFrame{};
+    EnvironmentManager* environment = EnvironmentManager::Instance();
+    environment->SetUpEnvironment(manager->generatedPerps, environmentId);
+    if (LoadingScreenManager* loading = LoadingScreenManager::Instance()) loading->perpsAndCivsLoaded = true;
+    ShowObject(endButton, false);
+    environment->ToggleNameplate(true);
+    SwapSettingsLayout(true);
+    if (spawned == 0) {
+        engine::Log::Error("Encounter: code alert \"" + codeDetails.offence +
+                           "\" has no perp standing in this wave; it is won as it starts");
+        CheckForEnd();
+    }
+}
+
+void Encounter::StartWaveScreenRoutine() {
+    if (EncounterManager* manager = EncounterManager::Instance()) manager->gameEnded = false;
+    StopCoroutine(waveScreenRoutine_);
+    waveScreenRoutine_ = StartCoroutine(WaveScreen());
+    if (onScreenWaveText)
+        onScreenWaveText->SetText(engine::Format("Wave {0} / {1}", waveIndex + 1, numberOfWaves));
+    ShowObjectOf(onScreenWaveText, true);
+    ShowObjectOf(turnCounterText, true);
+}
+
 void Encounter::ShowOnScreenWaveAndTurnText() {
     if (onScreenWaveText) onScreenWaveText->SetText("Wave 1 / 1");
     ShowObjectOf(onScreenWaveText, true);
     ShowObjectOf(turnCounterText, true);
+}
+
+engine::Routine Encounter::WaveScreen() {
+    // The hand is looked up after each wait: the routine spans two seconds of frames.
+    const auto handDisabled = [](bool disabled) {
+        if (KorvanDeckManager* d = KorvanDeckManager::Instance())
+            for (const auto& slot : d->cardPool)
+                if (slot) slot->isDisabled = disabled;
+    };
+    handDisabled(true);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayNewWave();
+    if (waveText) waveText->SetText(engine::Format("{0} / {1}", waveIndex + 1, numberOfWaves));
+    ShowObject(waveScreen, true);
+    co_await engine::WaitForSeconds{1.0f};
+    KorvanDeckManager* decks = KorvanDeckManager::Instance();
+    if (decks) {
+        decks->SetActiveCards(false);
+        ShowObject(decks->korvanCam, false);
+    }
+    chosenGangType = PerpType::NotSet;
+    if (waveIndex != 0) {
+        StopCoroutine(setUpRoutine_);
+        setUpRoutine_ =
+            StartCoroutine(CodeAlertRoutine(perpsThisWave, currentCodeDetails, waveEnvironmentID, 0));
+    }
+    if (engine::Preferences::GetInt("Tutorial") == 1) {
+        ShowObject(settingsButton, true);
+        SwapSettingsLayout(true);
+    }
+    if (decks) {
+        decks->SetActiveCards(true);
+        ShowObject(decks->korvanCam, true);
+    }
+    co_await engine::WaitForSeconds{1.0f};
+    ShowObject(waveScreen, false);
+    handDisabled(false);
+    decks = KorvanDeckManager::Instance();
+    if (decks && decks->swapHandsCollider) decks->swapHandsCollider->SetEnabled(true);
+}
+
+void Encounter::NextWave() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMainMenuGeneralSelect();
+    ShowObject(backButton, true);
+    ++waveIndex;
+    NumberOfPerpsThisWave();
+    StartWaveScreenRoutine();
+    if (AudioManager* audio = AudioManager::Instance()) audio->SwitchToMainAudio();
 }
 
 // ---- Defeat, continue and abandon ----------------------------------------------------------------
@@ -784,6 +1007,8 @@ void Encounter::OnBackButtonPressed() {
     // A set-up or cutscene still running would go on spawning and showing into the menu.
     StopCoroutine(setUpRoutine_);
     StopCoroutine(cutsceneRoutine_);
+    StopCoroutine(waveScreenRoutine_);
+    ShowObject(waveScreen, false);
     ShowObject(settingsButton, false);
     SwapSettingsLayout(false);
     if (Player* player = Player::Instance()) {

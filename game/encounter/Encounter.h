@@ -85,7 +85,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> speechBubbles;  // the page's
     bool wasScenario = false;                                    // the last set-up was a story chapter
     PerpType chosenGangType = PerpType::NotSet;
-    int waveEnvironmentID = 0;
+    int waveEnvironmentID = 0;                       // the alert's backdrop, for every wave
     engine::Ref<engine::GameObject> otherCharacter;  // the page's free-standing character
 
     template <class V>
@@ -162,6 +162,19 @@ public:
     void CodeAlertOutro();
     std::string GetOutroText() const;
     void CodeAlertOutroContinue();
+
+    // ---- Code alerts ---------------------------------------------------------------------------
+    // Starts a code alert the city map has rolled: the hero restored, the wave plan, wave 0's spawning.
+    void SetupCodeAlert(int perpCount, CodeDetails codeDetails, int environmentId, int civCount,
+                        int difficultyLevel, std::shared_ptr<BonusRewards> bonusRewards);
+    // Spawns one wave of perpCount perps from the alert's pools, one per frame.
+    engine::Routine CodeAlertRoutine(int perpCount, CodeDetails codeDetails, int environmentId, int civCount);
+    // The wave-size rule for waveIndex: sets perpsThisWave and takes it off perpsRemaining.
+    void NumberOfPerpsThisWave();
+    // The arrival of a code alert in waves.
+    void StartWaveScreenRoutine();
+    // The wave banner; from the second wave on it spawns the wave.
+    engine::Routine WaveScreen();
     // The arrival of a code alert without waves.
     void ShowOnScreenWaveAndTurnText();
 
@@ -201,8 +214,11 @@ private:
     void ReturnToMenu(bool storyScreen);
     void GiveSpeechBubbles(engine::GameObject& owner, const std::vector<Speech>& speech, bool local,
                            std::vector<engine::Ref<engine::GameObject>>* keep);
-    engine::Coroutine setUpRoutine_;
+    // The next wave of a code alert, after its won wave's end button.
+    void NextWave();
+    engine::Coroutine setUpRoutine_;  // a chapter's set-up or a wave's spawning
     engine::Coroutine cutsceneRoutine_;
+    engine::Coroutine waveScreenRoutine_;
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "game/menus/NewTutorialManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/PerpCreator.h"
+#include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/ResultHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
@@ -353,6 +354,11 @@ engine::Routine EncounterManager::WaitBeforeContinue() {
 void EncounterManager::DisplayCodeAlertResults() {
     const Encounter* e = encounter.TryGet();
     HandOverResults(nullptr, e ? e->codeAlertDifficulty : 0, e ? e->currentBonusRewards : nullptr);
+    if (CodeAlertsRewardsHandler* screen = CodeAlertsRewardsHandler::Instance())
+        screen->StartCodeAlertResultVisuals();
+    else
+        engine::Log::Error(
+            "EncounterManager: no CodeAlertsRewardsHandler; the results are paid but not shown");
     generatedPerps.clear();
     cluesEarned = 0;
     eaglesEarned = 0;

@@ -2,6 +2,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/encounter/AutoTraitHandler.h"
+#include "game/encounter/CodeAlertSetup.h"
+#include "game/encounter/CodeAlertTimer.h"
 #include "game/encounter/CodeDatabase.h"
 #include "game/encounter/ContinueAdAvailability.h"
 #include "game/encounter/Encounter.h"
@@ -35,6 +37,9 @@ void RegisterEncounterTypes() {
         .Method("CodeAlertOutroContinue", &Encounter::CodeAlertOutroContinue)
         .Method("WinButton", &Encounter::WinButton);
     registry.Register<ContinueAdAvailability>("ContinueAdAvailability");
+    registry.Register<CodeAlertSetup>("CodeAlertSetup")
+        .Method("DoubleRewardsAd", &CodeAlertSetup::DoubleRewardsAd);
+    registry.Register<CodeAlertTimer>("CodeAlertTimer");
     registry.Register<AutoTraitHandler>("AutoTraitHandler");
     registry.Register<Trait>("Trait");
     engine::AnimationSystem::RegisterHook<TraitExitAnimBehaviour>("TraitExitAnimBehaviour");

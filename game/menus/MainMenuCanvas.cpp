@@ -5,6 +5,7 @@
 #include "game/menus/ScreenSelect.h"
 #include "game/menus/Settings.h"
 #include "game/menus/TarvosMap.h"
+#include "game/results/UnlockPatrols.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void MainMenuCanvas::ChangeTab(int tab) {
 
 void MainMenuCanvas::ShowMainMenuCanvas() {
     if (mainMenuCanvas) mainMenuCanvas->SetEnabled(true);
+    if (UnlockPatrols* patrols = UnlockPatrols::Instance()) patrols->UnlockPatrol();
 }
 
 void MainMenuCanvas::HideMainMenuCanvas() {

@@ -52,7 +52,10 @@ void RegisterMenuTypes() {
         .Method("ChangeDifficulty", &TarvosMap::ChangeDifficulty)
         .Method("OpenStoryMenu", &TarvosMap::OpenStoryMenu)
         .Method("ResetStoryObjects", &TarvosMap::ResetStoryObjects)
-        .Method("CloseScenarioInfo", &TarvosMap::CloseScenarioInfo);
+        .Method("CloseScenarioInfo", &TarvosMap::CloseScenarioInfo)
+        .Method("RefreshCodeAlerts", &TarvosMap::RefreshCodeAlerts)
+        .Method("RefreshCodeAlertsConfirmation", &TarvosMap::RefreshCodeAlertsConfirmation)
+        .Method("PlayGeneralBackSfx", &TarvosMap::PlayGeneralBackSfx);
     r.Register<StoryButton>("StoryButton");
     r.Register<ChapterButton>("ChapterButton");
     r.Register<ChapterStarInfo>("ChapterStarInfo");

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
 namespace game {
@@ -27,12 +28,17 @@ void ScreenCollider::OnPointerTapped() {
             if (VarnelsRewardsHandler* screen = VarnelsRewardsHandler::Instance()) screen->UserInteracted();
             gameObject()->SetActive(false);
             break;
+        case ScreenColliderState::CodeAlertRewards:
+            if (CodeAlertsRewardsHandler* screen = CodeAlertsRewardsHandler::Instance())
+                screen->UserInteracted();
+            gameObject()->SetActive(false);
+            break;
         case ScreenColliderState::ClueCardReward:
             if (EncounterManager* manager = EncounterManager::Instance()) manager->UserInteracted();
             gameObject()->SetActive(false);
             break;
         default:
-            // The menu's and the code alert's overlays continue through their own screens.
+            // The menu's overlays continue through their own screens.
             break;
     }
 }

@@ -3,15 +3,25 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/DebugManager.h"
 #include "game/core/LoadingScreenManager.h"
+#include "game/core/PerpDatabase.h"
+#include "game/core/PerpDeckDatabase.h"
+#include "game/core/Player.h"
+#include "game/encounter/CodeAlertSetup.h"
+#include "game/encounter/CodeAlertTimer.h"
+#include "game/encounter/CodeDatabase.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterManager.h"
+#include "game/encounter/EncounterOutput.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterDifficulty.h"
@@ -19,6 +29,7 @@
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/MenuSound.h"
 #include "game/menus/StoryButton.h"
+#include "game/presentation/EnvironmentDatabase.h"
 
 namespace game {
 
@@ -434,6 +445,262 @@ std::string TarvosMap::AddSpacesToSentence(const std::string& text, bool preserv
         out += c;
     }
     return out;
+}
+
+}  // namespace game
+
+// ---- The patrol board ------------------------------------------------------------------------------
+
+namespace game {
+
+namespace {
+
+std::string Named(const CodeDetails& details) {
+    return "TarvosMap: code alert \"" + details.offence + "\"";
+}
+
+template <class T>
+const T& AnyOf(const std::vector<T>& list) {
+    return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+}
+
+}  // namespace
+
+void TarvosMap::Start() {
+    for (int i = 0; i < maxNumberOfCodeAlerts; ++i) CreateCodeAlertButton();
+}
+
+bool TarvosMap::CanBeOffered(const CodeDetails& details) {
+    std::string lack;
+    const EnvironmentDatabase* environments = EnvironmentDatabase::Instance();
+    if (details.perpIdPools.empty())
+        lack = "has no perps to draw";
+    else if (details.possibleDecksToUse.empty())
+        lack = "has no perp decks";
+    else if (details.environmentIdentifiers.empty())
+        lack = "has no environments";
+    else if (details.criminals.empty())
+        lack = "names no criminals";
+    for (int id : details.perpIdPools)
+        if (lack.empty() && !PerpDatabase::FindByID(id))
+            lack = "draws perp " + std::to_string(id) + ", which is not in the perp tables";
+    for (const DeckLevelHash& deck : details.possibleDecksToUse)
+        if (lack.empty() && !PerpDeckDatabase::FindByID(deck.deckID))
+            lack = "uses perp deck " + std::to_string(deck.deckID) + ", which is not in the deck tables";
+    for (int id : details.environmentIdentifiers)
+        if (lack.empty() && (!environments || !environments->FindByID(id)))
+            lack = "is set in environment " + std::to_string(id) + ", which is not in the environment table";
+    if (lack.empty()) return true;
+    engine::Log::Error(Named(details) + " " + lack + "; it is not offered");
+    return false;
+}
+
+std::vector<CodeDetails> TarvosMap::EligibleCodeAlerts() const {
+    std::vector<CodeDetails> eligible;
+    const CodeDatabase* codes = CodeDatabase::Instance();
+    if (!codes) {
+        engine::Log::Error("TarvosMap: no CodeDatabase is loaded; the patrol board stays empty");
+        return eligible;
+    }
+    const EncounterDatabase* encounters = EncounterDatabase::Instance();
+    const Player* player = Player::Instance();
+    const int level = player ? player->level : 1;
+    for (const auto& family : codes->baseCode) {
+        if (!family) continue;
+        for (const CodeDetails& details : family->code.codeDetails) {
+            bool open = false;
+            if (details.unlockCodeAlertType != UnlockCodeAlertType::PlayerLevel) {
+                const auto chapter = encounters ? encounters->FindByID(details.unlockAtVarnelID) : nullptr;
+                if (!chapter)
+                    engine::Log::Error(Named(details) + " opens with chapter " +
+                                       std::to_string(details.unlockAtVarnelID) +
+                                       ", which is not in the encounter table; it is not offered");
+                open = chapter && chapter->isStoryUnlockedEasy;
+            } else {
+                open = level >= details.unlockAtPlayerLevel;
+            }
+            if (open && CanBeOffered(details)) eligible.push_back(details);
+        }
+    }
+    return eligible;
+}
+
+std::shared_ptr<BonusRewards> TarvosMap::RollBonus() const {
+    const int roll = engine::Random::Range(0, 100);
+    if (static_cast<float>(roll) > bonusRewardChance) return nullptr;
+    auto bonus = std::make_shared<BonusRewards>();
+    bonus->bonusRewardType = static_cast<BonusRewardType>(engine::Random::Range(0, 5));
+    const std::pair<int, int> range = [&]() -> std::pair<int, int> {
+        switch (bonus->bonusRewardType) {
+            case BonusRewardType::Credits:
+                return {minBonusCredits, maxBonusCredits};
+            case BonusRewardType::InterrogationCard:
+                return {minBonusInterrogationCards, maxBonusInterrogationCards};
+            case BonusRewardType::MediPack:
+                return {minBonusMediPack, maxBonusMediPack};
+            case BonusRewardType::ArmourPack:
+                return {minBonusArmourPack, maxBonusArmourPack};
+            case BonusRewardType::Grenades:
+                break;
+        }
+        return {minBonusGrenades, maxBonusGrenades};
+    }();
+    bonus->bonusRewardAmount = engine::Random::Range(range.first, range.second + 1);
+    return bonus;
+}
+
+void TarvosMap::CreateCodeAlertButton() {
+    const std::vector<CodeDetails> eligible = EligibleCodeAlerts();
+    if (eligible.empty()) return;
+    const CodeDetails& details = AnyOf(eligible);
+    const int perpCount = engine::Random::Range(details.minPerpAmount, details.maxPerpAmount);
+    if (!codeAlertButtonPrefab || !codeAlertsTransform) {
+        engine::Log::Error(
+            "TarvosMap: no codeAlertButtonPrefab or codeAlertsTransform; no alert button is made");
+        return;
+    }
+    engine::GameObject* button = engine::Instantiate(codeAlertButtonPrefab.Get(), codeAlertsTransform.Get());
+    button->SetActive(true);
+    auto* setup = button->GetComponent<CodeAlertSetup>();
+    auto* timer = button->GetComponent<CodeAlertTimer>();
+    if (!setup || !timer) {
+        engine::Log::Error("TarvosMap: the codeAlertButtonPrefab lacks its CodeAlertSetup or CodeAlertTimer");
+        engine::Destroy(button);
+        return;
+    }
+    setup->currentDetails = details;
+    const int environmentId = AnyOf(details.environmentIdentifiers);
+    const EnvironmentDatabase* environments = EnvironmentDatabase::Instance();
+    const auto environment = environments ? environments->FindByID(environmentId) : nullptr;
+    const auto& names = environment->environmentNames.names;
+    const std::string place = names.empty() ? std::string() : AnyOf(names);
+    const std::string pattern =
+        std::string("{0} ") + (perpCount > 1 ? "{2}s " : "{2} ") + details.codeAlertDescription;
+    if (setup->descriptionText)
+        setup->descriptionText->SetText(engine::Format(pattern, perpCount, place, AnyOf(details.criminals)));
+    const std::shared_ptr<BonusRewards> bonus = RollBonus();
+    if (bonus)
+        setup->SetupBonusReward(*bonus);
+    else
+        setup->NoBonusReward();
+    setup->SetDifficulty(details.difficulty, perpCount, details.maxPerpAmount);
+    setup->InitialiseValues(perpCount, environmentId, bonus);
+    setup->SetupPossibleRewards(details.xp, details.credits, details.clueCards, details.actionCards,
+                                details.mediPack, details.armourPack);
+    WireButtons(*setup, *button, perpCount, details, environmentId, bonus);
+    timer->SetUpTimer(this, button);
+    codeAlerts.emplace_back(button);
+    PlaceCodeAlerts();
+    DebugLog("Code Alert: " + details.offence);
+    DebugLog("Environment: " + std::to_string(environmentId));
+}
+
+void TarvosMap::WireButtons(CodeAlertSetup& setup, engine::GameObject& button, int perpCount,
+                            const CodeDetails& details, int environmentId,
+                            const std::shared_ptr<BonusRewards>& bonus) {
+    const engine::Ref<CodeAlertSetup> panel(&setup);
+    const engine::Ref<engine::GameObject> self(&button);
+    const engine::Ref<TarvosMap> map(this);
+    if (setup.watchAddButton)
+        setup.watchAddButton->onClick.AddListener([panel] {
+            if (CodeAlertSetup* p = panel.TryGet()) p->DoubleRewardsAd();
+        });
+    if (!setup.acceptButton) return;
+    setup.acceptButton->onClick.AddListener([panel, map, perpCount, details, environmentId, bonus] {
+        const EncounterManager* manager = EncounterManager::Instance();
+        if (Encounter* encounter = manager ? manager->encounter.TryGet() : nullptr)
+            encounter->EncounterBegin();
+        if (TarvosMap* m = map.TryGet())
+            m->StartCodeAlert(perpCount, details, environmentId, 0, panel ? panel->codeAlertDifficulty : 0,
+                              bonus);
+    });
+    setup.acceptButton->onClick.AddListener([map, self] {
+        if (TarvosMap* m = map.TryGet()) m->RecreateCodeAlertButton(self.Get(), 1);
+    });
+}
+
+void TarvosMap::PlaceCodeAlerts() {
+    std::erase_if(codeAlerts, [](const auto& b) { return !b; });
+    const auto timeLeft = [](const engine::Ref<engine::GameObject>& b) {
+        const auto* timer = b->GetComponent<CodeAlertTimer>();
+        return timer ? timer->GetTimer() : 0.0f;
+    };
+    std::stable_sort(codeAlerts.begin(), codeAlerts.end(),
+                     [&](const auto& a, const auto& b) { return timeLeft(a) < timeLeft(b); });
+    for (size_t i = 0; i < codeAlerts.size(); ++i) {
+        engine::Transform* t = codeAlerts[i]->transform();
+        t->SetAsLastSibling();
+        if (i < codeAlertSpawnPoints.size())
+            t->localPosition = {codeAlertSpawnPoints[i].x, codeAlertSpawnPoints[i].y, 0};
+        else
+            engine::Log::Error("TarvosMap: no spawn point " + std::to_string(i) +
+                               " for an alert button; it keeps its place");
+    }
+}
+
+void TarvosMap::StartCodeAlert(int perpCount, CodeDetails codeDetails, int environmentId, int civCount,
+                               int difficultyLevel, std::shared_ptr<BonusRewards> bonusReward) {
+    Encounter* encounter = Encounter::instance.TryGet();
+    if (!encounter) {
+        engine::Log::Error("TarvosMap: no Encounter; code alert \"" + codeDetails.offence +
+                           "\" is not started");
+        return;
+    }
+    if (EncounterOutput* output = EncounterOutput::Instance()) output->ClearLogs();
+    encounter->perpsSetForCodeAlert.clear();
+    gameObject()->SetActive(false);
+    if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->HideMainMenuCanvas();
+    encounter->isPlayingScenario = false;
+    const auto& lines = loadingStrings.accept.accepted;
+    const std::string line = lines.empty() ? std::string() : AnyOf(lines);
+    if (encounter->scenarioChapterNarrationName)
+        encounter->scenarioChapterNarrationName->SetText("Judge Korvan");
+    if (LoadingScreenManager* loading = LoadingScreenManager::Instance())
+        loading->SetUpAndShowLoadingScreen("", line);
+    encounter->SetupCodeAlert(perpCount, std::move(codeDetails), environmentId, civCount, difficultyLevel,
+                              std::move(bonusReward));
+}
+
+void TarvosMap::RecreateCodeAlertButton(engine::GameObject* codeAlert, int state) {
+    if (engine::Preferences::GetInt("Tutorial") != 1) {
+        SetActive(finishTutorialObj, true);
+        for (auto& button : codeAlerts) SetActive(button, false);
+        return;
+    }
+    std::erase_if(codeAlerts, [codeAlert](const auto& b) { return !b || b.Get() == codeAlert; });
+    if (codeAlert) engine::Destroy(codeAlert);
+    CreateCodeAlertButton();
+    if (state == 2)
+        PlayMenuSound(&AudioManager::PlayMainMenuGeneralBack);
+    else if (state == 1)
+        PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
+    PlayMenuSound(&AudioManager::PlayMainMenuMissionsAppear);
+}
+
+void TarvosMap::RefreshCodeAlerts() {
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
+    const Player* player = Player::Instance();
+    if (!player || player->judgeJewels <= 0)
+        SetActive(codeAlertRefreshFailed, true);
+    else
+        SetActive(codeAlertRefreshConfirmation, true);
+}
+
+void TarvosMap::RefreshCodeAlertsConfirmation() {
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
+    Player* player = Player::Instance();
+    // The panel's yes can be pressed again after the Eagles are spent; the board is not rolled for free.
+    if (!player || player->judgeJewels <= 0) {
+        SetActive(codeAlertRefreshFailed, true);
+        return;
+    }
+    --player->judgeJewels;
+    DestroyAll(codeAlerts);
+    for (int i = 0; i < maxNumberOfCodeAlerts; ++i) CreateCodeAlertButton();
+}
+
+void TarvosMap::PlayGeneralBackSfx() {
+    PlayMenuSound(&AudioManager::PlayMainMenuGeneralBack);
 }
 
 }  // namespace game

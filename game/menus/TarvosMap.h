@@ -9,17 +9,21 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MonoSingleton.h"
+#include "game/encounter/BaseCode.h"
 #include "game/encounter/BaseEncounter.h"
+#include "game/encounter/BonusRewards.h"
 #include "game/menus/KorvanLoadingStrings.h"
 #include "game/menus/StoryChapterLinks.h"
 
 namespace game {
 
 class ChapterStarInfo;
+class CodeAlertSetup;
 
 // The city map: the story list, grouped from the story-mission records into stories with their
 // chapters for the chosen difficulty, and the start of a chapter. The list is rebuilt, never patched:
-// each build destroys the entries of the one before.
+// each build destroys the entries of the one before. Its patrol board holds the code alerts on offer,
+// each a button that lives for a limited time and is replaced when it is taken or runs out.
 class TarvosMap : public MonoSingleton<TarvosMap> {
 public:
     // Each list entry and header is followed by this much room in the list's layout; the scroll offset
@@ -60,6 +64,22 @@ public:
     float chapterHeight = 0;
     float storyHeight = 0;
 
+    // The patrol board.
+    engine::Ref<engine::GameObject> codeAlertButtonPrefab;  // carries a CodeAlertSetup and a CodeAlertTimer
+    int maxNumberOfCodeAlerts = 4;
+    engine::Ref<engine::Transform> codeAlertsTransform;
+    std::vector<engine::Vector2> codeAlertSpawnPoints;  // by rank, least time left first
+    engine::Ref<engine::GameObject> codeAlertRefreshConfirmation;
+    engine::Ref<engine::GameObject> codeAlertRefreshFailed;
+    engine::Ref<engine::GameObject> finishTutorialObj;
+    float bonusRewardChance = 15;
+    int minBonusCredits = 5, maxBonusCredits = 20;  // bonus ranges include both ends
+    int minBonusInterrogationCards = 1, maxBonusInterrogationCards = 2;
+    int minBonusMediPack = 1, maxBonusMediPack = 1;
+    int minBonusArmourPack = 1, maxBonusArmourPack = 1;
+    int minBonusGrenades = 1, maxBonusGrenades = 1;
+    std::vector<engine::Ref<engine::GameObject>> codeAlerts;  // the live buttons, by time left
+
     template <class V>
     void Reflect(V& v) {
         Behaviour::Reflect(v);
@@ -81,6 +101,24 @@ public:
         v("mediumChapterColour", mediumChapterColour);
         v("hardChapterColour", hardChapterColour);
         v("loadingStrings", loadingStrings);
+        v("codeAlertButtonPrefab", codeAlertButtonPrefab);
+        v("maxNumberOfCodeAlerts", maxNumberOfCodeAlerts);
+        v("codeAlertsTransform", codeAlertsTransform);
+        v("codeAlertSpawnPoints", codeAlertSpawnPoints);
+        v("codeAlertRefreshConfirmation", codeAlertRefreshConfirmation);
+        v("codeAlertRefreshFailed", codeAlertRefreshFailed);
+        v("finishTutorialObj", finishTutorialObj);
+        v("bonusRewardChance", bonusRewardChance);
+        v("minBonusCredits", minBonusCredits);
+        v("maxBonusCredits", maxBonusCredits);
+        v("minBonusInterrogationCards", minBonusInterrogationCards);
+        v("maxBonusInterrogationCards", maxBonusInterrogationCards);
+        v("minBonusMediPack", minBonusMediPack);
+        v("maxBonusMediPack", maxBonusMediPack);
+        v("minBonusArmourPack", minBonusArmourPack);
+        v("maxBonusArmourPack", maxBonusArmourPack);
+        v("minBonusGrenades", minBonusGrenades);
+        v("maxBonusGrenades", maxBonusGrenades);
     }
 
     // Groups the story-mission records into stories and rebuilds the list for scenarioDifficulty.
@@ -108,6 +146,21 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // ---- The patrol board --------------------------------------------------------------------------
+    // The board is filled once, at the map's first activation.
+    void Start() override;
+    void StartCodeAlert(int perpCount, CodeDetails codeDetails, int environmentId, int civCount,
+                        int difficultyLevel, std::shared_ptr<BonusRewards> bonusReward);
+    // state 1: taken; -1: run out; 2: closed (the back sound).
+    void RecreateCodeAlertButton(engine::GameObject* codeAlert, int state);
+    // The re-roll button; the confirmation's yes button takes an Eagle and rolls the whole board.
+    void RefreshCodeAlerts();
+    void RefreshCodeAlertsConfirmation();
+    const std::vector<engine::Ref<engine::GameObject>>& GetCodeAlerts() const { return codeAlerts; }
+    void PlayGeneralBackSfx();
+    // Whether a variant can be offered; false with a log line naming what it lacks.
+    static bool CanBeOffered(const CodeDetails& details);
+
 private:
     void GroupScenarios();
     void AddLockedLinkFor(int unlockEncounterID, const BaseEncounter& from, bool onlyForAnotherStory);
@@ -120,6 +173,14 @@ private:
     void OpenScenarioChapters(int index, int difficulty);
     engine::GameObject* CreateChapterEntry(engine::Transform* parent, const StoryChapterLinks& link,
                                            const std::shared_ptr<BaseEncounter>& chapter, int difficulty);
+    // Adds one random alert button to the board, unless no variant is open.
+    void CreateCodeAlertButton();
+    std::vector<CodeDetails> EligibleCodeAlerts() const;
+    std::shared_ptr<BonusRewards> RollBonus() const;
+    void WireButtons(CodeAlertSetup& setup, engine::GameObject& button, int perpCount,
+                     const CodeDetails& details, int environmentId,
+                     const std::shared_ptr<BonusRewards>& bonus);
+    void PlaceCodeAlerts();
 };
 
 }  // namespace game

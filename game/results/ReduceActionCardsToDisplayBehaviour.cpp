@@ -1,11 +1,21 @@
 #include "game/results/ReduceActionCardsToDisplayBehaviour.h"
 
+#include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
 namespace game {
 
 void ReduceActionCardsToDisplayBehaviour::OnStateExit(engine::Animator&) {
-    VarnelsRewardsHandler* screen = isVarnel ? VarnelsRewardsHandler::Instance() : nullptr;
+    if (!isVarnel) {
+        if (CodeAlertsRewardsHandler* screen = CodeAlertsRewardsHandler::Instance()) {
+            if (isActionCard)
+                screen->ChangeShownActionCard();
+            else if (isTraitCard)
+                screen->ChangeShownTraitCard();
+        }
+        return;
+    }
+    VarnelsRewardsHandler* screen = VarnelsRewardsHandler::Instance();
     if (!screen) return;
     if (isActionCard)
         screen->ChangeShownActionCard();

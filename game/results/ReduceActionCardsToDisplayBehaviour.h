@@ -6,7 +6,7 @@ namespace game {
 // On a card page of a results animation: leaving the state turns to the next page.
 class ReduceActionCardsToDisplayBehaviour : public engine::StateHook {
 public:
-    bool isVarnel = false;  // the story results screen (the code alert's has its own pages)
+    bool isVarnel = false;  // the story results screen, else the code alert's
     bool isActionCard = false;
     bool isTraitCard = false;
     bool isNewCard = false;

@@ -3,10 +3,13 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/ScreenCollider.h"
+#include "game/results/CodeAlertResultsInteractionBehaviour.h"
+#include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/ReduceActionCardsToDisplayBehaviour.h"
 #include "game/results/ResultHandler.h"
 #include "game/results/ResultsSounds.h"
 #include "game/results/RewardsCountUpBehaviour.h"
+#include "game/results/UnlockPatrols.h"
 #include "game/results/VarnelsResultsInteractionBehaviour.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
@@ -16,14 +19,18 @@ void RegisterResultTypes() {
     auto& r = engine::TypeRegistry::Instance();
     r.Register<ResultHandler>("ResultHandler");
     r.Register<VarnelsRewardsHandler>("VarnelsRewardsHandler");
+    r.Register<CodeAlertsRewardsHandler>("CodeAlertsRewardsHandler");
     r.Register<VarnelsResultsAudioTriggers>("VarnelsResultsAudioTriggers")
         .Method("PlayEndEagleStarAchieved", &VarnelsResultsAudioTriggers::PlayEndEagleStarAchieved)
         .Method("StartEndEagleCounter", &VarnelsResultsAudioTriggers::StartEndEagleCounter)
         .Method("EndEndEagleCounter", &VarnelsResultsAudioTriggers::EndEndEagleCounter)
         .Method("PlayEndEagleTextAppear", &VarnelsResultsAudioTriggers::PlayEndEagleTextAppear);
     r.Register<TriggerCashHighlight>("TriggerCashHighlight");
+    r.Register<UnlockPatrols>("UnlockPatrols");
     engine::AnimationSystem::RegisterHook<VarnelsResultsInteractionBehaviour>(
         "VarnelsResultsInteractionBehaviour");
+    engine::AnimationSystem::RegisterHook<CodeAlertResultsInteractionBehaviour>(
+        "CodeAlertResultsInteractionBehaviour");
     engine::AnimationSystem::RegisterHook<ReduceActionCardsToDisplayBehaviour>(
         "ReduceActionCardsToDisplayBehaviour");
     engine::AnimationSystem::RegisterHook<RewardsCountUpBehaviour>("RewardsCountUpBehaviour");

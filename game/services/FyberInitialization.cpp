@@ -6,6 +6,7 @@
 #include "engine/platform/services/Ads.h"
 #include "engine/platform/services/Analytics.h"
 #include "game/core/Player.h"
+#include "game/encounter/CodeAlertSetup.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/presentation/AudioManager.h"
@@ -58,15 +59,26 @@ bool FyberInitialization::isAdAvailable() const {
     return engine::Ads::Current().IsAvailable(engine::AdKind::Rewarded, placementId);
 }
 
-void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, Encounter* encounter) {
+bool FyberInitialization::PlayIfAvailable(AdRequestLocation newLocation) {
     engine::Ads& ads = engine::Ads::Current();
     if (!isAdAvailable()) {
         engine::Log::Error("No Reward ad");
         ads.Request(engine::AdKind::Rewarded, placementId);
-        return;
+        return false;
     }
     SilenceSound();
     currentRequestLocation = newLocation;
+    return true;
+}
+
+void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, CodeAlertSetup* codeAlert) {
+    if (!PlayIfAvailable(newLocation)) return;
+    currentCodeAlert = engine::Ref<CodeAlertSetup>(codeAlert);
+    engine::Ads::Current().Show(engine::AdKind::Rewarded, placementId);
+}
+
+void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, Encounter* encounter) {
+    if (!PlayIfAvailable(newLocation)) return;
     if (newLocation == AdRequestLocation::Continue && encounter) {
         currentEncounter = engine::Ref<Encounter>(encounter);
         if (encounter->isPlayingScenario) {
@@ -82,7 +94,7 @@ void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, Encounte
                                             {"PlayerLevel", PlayerLevel()}});
         }
     }
-    ads.Show(engine::AdKind::Rewarded, placementId);
+    engine::Ads::Current().Show(engine::AdKind::Rewarded, placementId);
 }
 
 void FyberInitialization::OnShowFailed() {
@@ -93,6 +105,11 @@ void FyberInitialization::OnShowFailed() {
 }
 
 void FyberInitialization::OnCompleted(bool rewarded) {
+    if (currentRequestLocation == AdRequestLocation::DoubleRewards) {
+        if (CodeAlertSetup* codeAlert = currentCodeAlert.TryGet(); codeAlert && rewarded)
+            codeAlert->AdWatchedSuccessfully();
+        return;
+    }
     if (currentRequestLocation != AdRequestLocation::Continue) return;
     Encounter* encounter = currentEncounter.TryGet();
     if (!encounter) return;

@@ -7,15 +7,17 @@
 
 namespace game {
 
+class CodeAlertSetup;
 class Encounter;
 
 // The rewarded advert placement: whether an advert is ready, showing one for a request location, and
 // the outcome handed to the object that asked. The sound the player has on is silenced while it plays.
-// Only the continue after a defeat asks for one in this build.
+// The continue after a defeat and the code alerts' double rewards ask for one.
 class FyberInitialization : public MonoSingleton<FyberInitialization> {
 public:
     AdRequestLocation currentRequestLocation = AdRequestLocation::NotSet;
     engine::Ref<Encounter> currentEncounter;
+    engine::Ref<CodeAlertSetup> currentCodeAlert;  // the briefing that asked for double rewards
     std::string placementId;
 
     // Starts the service and requests the first advert.
@@ -25,8 +27,11 @@ public:
     bool isAdAvailable() const;
     // No advert ready: logged, a new one requested, and nothing else happens.
     void SetupAndPlayAd(AdRequestLocation newLocation, Encounter* encounter);
+    void SetupAndPlayAd(AdRequestLocation newLocation, CodeAlertSetup* codeAlert);
 
 private:
+    // Shows the advert once the caller is recorded; false when none was ready.
+    bool PlayIfAvailable(AdRequestLocation newLocation);
     void OnShowFailed();
     void OnCompleted(bool rewarded);
     static void SilenceSound();
