@@ -89,12 +89,11 @@ bool OnScreen(Vector2 p, Vector2 screen) {
     return p.x >= -kSlack && p.y >= -kSlack && p.x <= screen.x + kSlack && p.y <= screen.y + kSlack;
 }
 
-bool TakesPointer(const engine::Component& c) {
-    return dynamic_cast<const engine::PointerDownHandler*>(&c) ||
-           dynamic_cast<const engine::PointerUpHandler*>(&c) ||
-           dynamic_cast<const engine::PointerClickHandler*>(&c) ||
-           dynamic_cast<const engine::BeginDragHandler*>(&c) || dynamic_cast<const engine::DragHandler*>(&c) ||
-           dynamic_cast<const engine::EndDragHandler*>(&c);
+bool TakesPointer(engine::Component& c) {
+    using engine::ComponentIndex;
+    return ComponentIndex::As<engine::PointerDownHandler>(c) || ComponentIndex::As<engine::PointerUpHandler>(c) ||
+           ComponentIndex::As<engine::PointerClickHandler>(c) || ComponentIndex::As<engine::BeginDragHandler>(c) ||
+           ComponentIndex::As<engine::DragHandler>(c) || ComponentIndex::As<engine::EndDragHandler>(c);
 }
 
 bool HasCollider(const GameObject& go) {

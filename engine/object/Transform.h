@@ -21,7 +21,7 @@ public:
         v("scale", localScale);
     }
 
-    Quaternion localRotation() const { return Quaternion::Euler(localEulerAngles); }
+    Quaternion localRotation() const;
     void SetLocalRotation(Quaternion q) { localEulerAngles = q.EulerAngles(); }
 
     Vector3 position() const { return parent() ? parent()->TransformPoint(localPosition) : localPosition; }
@@ -46,6 +46,12 @@ public:
     // A descendant by a path of names separated by '/'; null when absent.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
+
+private:
+    // The last angles turned into a rotation: positions are read far more often than angles change.
+    mutable Vector3 rotationOf_;
+    mutable Quaternion rotation_;
+    mutable bool rotationKnown_ = false;
 };
 
 }  // namespace engine
