@@ -1,7 +1,6 @@
 #include "app/ScreenCollector.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <optional>
 #include <tuple>
 
@@ -63,10 +62,11 @@ Rect Bounds(const std::vector<Vector2>& points) {
 }
 
 // The element's rectangle on the screen; none without a canvas or camera that shows it.
-std::optional<Rect> UiRect(const GameObject& go) {
+// `canvas` is the outermost canvas at or above the object, as its RectTransform's rootCanvas().
+std::optional<Rect> UiRect(const GameObject& go, engine::Canvas& canvas) {
     auto* rt = go.GetComponent<engine::RectTransform>();
-    engine::Canvas* root = rt ? rt->rootCanvas() : nullptr;
-    if (!root) return std::nullopt;
+    if (!rt) return std::nullopt;
+    engine::Canvas* root = &canvas;
     engine::Vector3 corners[4];
     rt->WorldCorners(corners);
     std::vector<Vector2> points;
@@ -131,10 +131,13 @@ public:
 
     void Visit(GameObject& go) {
         ++visit_;
-        Context& ctx = contexts_[&go] = Inherit(go);
+        // Objects come parents first, depth first: the ancestors' contexts are the ones left on the stack.
+        while (!contexts_.empty() && contexts_.back().first != go.parent()) contexts_.pop_back();
+        contexts_.emplace_back(&go, Inherit(go));
+        Context& ctx = contexts_.back().second;
         if (!ctx.shown) return;
         bool ui = ctx.root != nullptr;
-        std::optional<Rect> rect = ui ? UiRect(go) : std::nullopt;
+        std::optional<Rect> rect = ui ? UiRect(go, *ctx.root) : std::nullopt;
         if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return;
         if (ui && rect && go.GetComponent<engine::ClipRect>() && go.GetComponent<engine::ClipRect>()->enabled())
             ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
@@ -161,8 +164,7 @@ private:
 
     Context Inherit(const GameObject& go) const {
         Context ctx;
-        if (const GameObject* parent = go.parent())
-            if (auto it = contexts_.find(parent); it != contexts_.end()) ctx = it->second;
+        if (!contexts_.empty()) ctx = contexts_.back().second;
         if (auto* canvas = go.GetComponent<engine::Canvas>()) {
             if (!ctx.root) {
                 ctx.root = canvas;
@@ -211,8 +213,7 @@ private:
 
     // The nearest button or touchable object at or above the object.
     int OwnerOf(const GameObject& go) const {
-        auto it = contexts_.find(&go);
-        return it == contexts_.end() ? -1 : it->second.owner;
+        return !contexts_.empty() && contexts_.back().first == &go ? contexts_.back().second.owner : -1;
     }
 
     bool ReadKeyed(GameObject& go, const std::optional<Rect>& rect, Layer layer) {
@@ -260,7 +261,7 @@ private:
     int visit_ = 0;
     std::vector<Candidate> candidates_;
     std::vector<Cover> covers_;
-    std::unordered_map<const GameObject*, Context> contexts_;
+    std::vector<std::pair<const GameObject*, Context>> contexts_;  // the object and its ancestors
 };
 
 // How much of what is drawn over the point hides it.

@@ -84,10 +84,10 @@ template <class T>
 bool ComponentIndex::ConcreteIsA(const Bucket& b) {
     // Per bucket: unknown until first asked, else whether its type is a T. Never freed, as the index.
     static auto* known = new std::vector<signed char>();
+    if (b.slot < known->size())
+        if (signed char isA = (*known)[b.slot]; isA >= 0) return isA != 0;
     if (b.slot >= known->size()) known->resize(b.slot + 1, -1);
-    signed char& isA = (*known)[b.slot];
-    if (isA < 0) isA = dynamic_cast<T*>(b.members.front()) != nullptr;
-    return isA != 0;
+    return ((*known)[b.slot] = dynamic_cast<T*>(b.members.front()) != nullptr) != 0;
 }
 
 template <class T>
