@@ -90,6 +90,10 @@ bool ComponentIndex::ConcreteIsA(const Bucket& b) {
     return ((*known)[b.slot] = dynamic_cast<T*>(b.members.front()) != nullptr) != 0;
 }
 
+inline size_t ComponentIndex::ConcreteSlot(const Component& c) {
+    return c.bucket_ ? c.bucket_->slot : kNoSlot;
+}
+
 template <class T>
 T* ComponentIndex::As(Component& c) {
     // A component being freed has left its bucket, and its type is no longer its concrete one.

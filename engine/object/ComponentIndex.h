@@ -42,6 +42,11 @@ public:
     template <class T>
     static T* As(Component& c);
 
+    // A number per concrete type, counting from 0, for tables indexed by a component's type; kNoSlot
+    // for a component being freed.
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    static size_t ConcreteSlot(const Component& c);
+
 private:
     // Whether the bucket's concrete type is a T; the bucket must not be empty.
     template <class T>
