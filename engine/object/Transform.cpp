@@ -41,6 +41,15 @@ Quaternion Transform::localRotation() const {
     return rotation_;
 }
 
+void Transform::SetLocalRotation(Quaternion q) {
+    if (!setKnown_ || std::memcmp(&setRotation_, &q, sizeof(Quaternion)) != 0) {
+        setRotation_ = q;
+        setAngles_ = q.EulerAngles();
+        setKnown_ = true;
+    }
+    localEulerAngles = setAngles_;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject()->parent();
     return p ? p->transform() : nullptr;

@@ -22,7 +22,7 @@ public:
     }
 
     Quaternion localRotation() const;
-    void SetLocalRotation(Quaternion q) { localEulerAngles = q.EulerAngles(); }
+    void SetLocalRotation(Quaternion q);
 
     Vector3 position() const { return parent() ? parent()->TransformPoint(localPosition) : localPosition; }
     void SetPosition(Vector3 world);
@@ -52,6 +52,10 @@ private:
     mutable Vector3 rotationOf_;
     mutable Quaternion rotation_;
     mutable bool rotationKnown_ = false;
+    // The last rotation set and its angles: a driven transform is set to the same rotation every frame.
+    Quaternion setRotation_;
+    Vector3 setAngles_;
+    bool setKnown_ = false;
 };
 
 }  // namespace engine
