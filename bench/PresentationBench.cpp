@@ -37,7 +37,6 @@ std::shared_ptr<game::BaseCard> Card(int variant) {
 void BM_HeroTurnPresentation(benchmark::State& state) {
     ShippedFight f;
     const auto card = Card(static_cast<int>(state.range(0)));
-    f.CopyCameraWaits(*card, false);
     int64_t frames = 0;
     for (auto _ : state) {
         f.w.PlayHeroCard(card, f.perps[1]);
@@ -85,7 +84,6 @@ void BM_FightFramePresentedSixPerps(benchmark::State& state) {
             f.w.heroPlate->healthCount = 100;
             f.w.output->ClearLogs();
             const auto& card = cards[turn % cards.size()];
-            f.CopyCameraWaits(*card, false);
             state.ResumeTiming();
             f.w.PlayHeroCard(card, f.perps[turn % f.perps.size()]);
             ++turn;

@@ -290,6 +290,7 @@ void NameplateManager::MoveTick(int newMoveCount) {
                 inDaze = false;
                 hero->CancelDaze();
                 BattleLog("Korvan is no longer dazed");
+                break;  // a record dazed in two slots ends the daze once
             }
         }
         if (isFrozen && --frozenTurnCount <= 0) {

@@ -22,6 +22,7 @@
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/hero/CharacterCardHandler.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/Settings.h"
@@ -603,6 +604,8 @@ void PerpManager::EffectedByCard(const MovePtr& move) {
             Interrogate(move);
             break;
         case Effect::CharacterCard:
+            if (CharacterCardHandler* cels = CharacterCardHandler::Instance())
+                cels->TriggerCharacterCardAnimation(move->moveEffect->characterCardType);
             DebugLog("Perp affected by Character Card");
             Damage(move, value, false);
             break;

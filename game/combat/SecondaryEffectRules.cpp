@@ -9,6 +9,7 @@
 #include "game/encounter/CourageChangeEvent.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsAgainstPerpHandler.h"
@@ -65,12 +66,14 @@ void BleedOff(NameplateManager& plate) {
     if (plate.perp) plate.perp->isBleeding = false;
 }
 
-void Advantage(const Move& move, const char* heroDebug, const char* heroLog) {
+void Advantage(const Move& move, void (KorvanDeckManager::*discount)(), const char* heroDebug,
+               const char* heroLog) {
     if (PerpManager* origin = move.originPerp.TryGet()) {
         origin->HasAdvantage();
         DebugLog("Advantage secondary effect on perp");
         BattleLog("Advantage secondary effect granted to perp");
     } else if (move.FromHero()) {
+        if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) (decks->*discount)();
         if (EncounterManager* manager = EncounterManager::Instance()) manager->didDecreaseMoveCost = true;
         DebugLog(heroDebug);
         BattleLog(heroLog);
@@ -103,11 +106,13 @@ void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects
     const int turns = entry.turnEffectCount;
     switch (entry.secondaryEffectType) {
         case Type::MeleeAdvantage:
-            Advantage(move, "Melee Advantage secondary effect on Korvan",
+            Advantage(move, &KorvanDeckManager::DecreaseMeleeMoveCost,
+                      "Melee Advantage secondary effect on Korvan",
                       "Advantage secondary effect granted to Korvan");
             break;
         case Type::ProjectileAdvantage:
-            Advantage(move, "Projectile  Advantage secondary effect on Korvan",
+            Advantage(move, &KorvanDeckManager::DecreaseProjectileMoveCost,
+                      "Projectile  Advantage secondary effect on Korvan",
                       "Projectile Advantage secondary effect granted to Korvan");
             break;
         case Type::Bleed:
@@ -192,8 +197,11 @@ void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects
             }
             break;
         case Type::AttackUp:
-            if (move.FromHero())
+            if (move.FromHero()) {
+                if (PlayerCharacterManager* hero = move.originPlayer.TryGet())
+                    hero->AttackUpFromSecondaryEffect(amount);
                 BattleLog("Attack up effect triggered, increasing by " + to_string(amount) + "%");
+            }
             if (originPerp) {
                 originPerp->AttackUp(amount, turns);
                 BattleLog("Perp Attack up effect triggered, increasing by " + to_string(amount) + "%");
@@ -434,6 +442,9 @@ void SecondaryEffectRules::End(NameplateManager& plate, SecondaryEffectType type
             break;
         case Type::PsiDamageReduction:
             plate.hasPsiDamageReduction = false;
+            break;
+        case Type::AttackDamageIncrease:
+            if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetCardDamage();
             break;
         case Type::Disarm:
             plate.hasBeenDisarmed = false;

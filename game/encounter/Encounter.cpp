@@ -31,6 +31,7 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
@@ -99,6 +100,7 @@ void Encounter::Awake() {
 void Encounter::OnDestroy() {
     if (Player* player = Player::Instance()) player->ShowTimer(false);
     if (EncounterManager* manager = EncounterManager::Instance()) manager->CleanUpLeftOvers();
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetCardDamage();
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->ShowMainMenuCanvas();
     // The component goes with its object; a handle left behind would point at nothing.
     if (instance.GetObject() == this) instance.Reset();
@@ -170,6 +172,7 @@ engine::Routine Encounter::SetUpScenario(bool fromFresh) {
             player->armour = player->MaxArmour();
         }
         manager->playerCardPlays = 0;
+        if (KorvanTrait* trait = KorvanTrait::Instance()) trait->ResetTraitBar();
     }
     // The spawner comes with the scene "Encounter", which may still be loading.
     while (!PerpGenerator::Instance()) co_await engine::NextFrame{};
@@ -775,6 +778,7 @@ void Encounter::OnBackButtonPressed() {
         player->health = player->MaxHealth();
         player->armour = player->MaxArmour();
     }
+    if (KorvanTrait* trait = KorvanTrait::Instance()) trait->ResetTraitBar();
     hasLost = true;
     ShowObject(backButton, false);
     ShowObject(loseScreen, false);
@@ -827,7 +831,10 @@ void Encounter::CleanUpEncounter(bool wasContinued) {
     if (EnvironmentManager* environment = EnvironmentManager::Instance()) environment->CleanUpEnvironment();
     if (EnvironmentSmokeController* smoke = EnvironmentSmokeController::Instance())
         smoke->TurnOffSmokeInstantlyOnCleanUp();
-    if (!wasContinued && manager) manager->CleanUpLeftOvers();
+    if (!wasContinued) {
+        if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetCardDamage();
+        if (manager) manager->CleanUpLeftOvers();
+    }
     if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance()) hero->TurnOffAllEquipment();
 }
 

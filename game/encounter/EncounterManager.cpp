@@ -1,6 +1,7 @@
 #include "game/encounter/EncounterManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/loop/Engine.h"
@@ -11,6 +12,7 @@
 #include "game/core/DebugManager.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoadManager.h"
+#include "game/encounter/CourageChangeEvent.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterDatabase.h"
@@ -411,6 +413,193 @@ void EncounterManager::ChangeToInterrogationView() {
     if (Encounter* current = Encounter::instance.TryGet()) current->inInterrogation = true;
     isPlaying = true;
     korvanPlayedCard = false;
+}
+
+// ---- Traits --------------------------------------------------------------------------------------
+
+namespace {
+
+using TraitAnimation = engine::Ref<engine::GameObject> EncounterManager::*;
+
+struct TraitPresentation {
+    TraitAnimation animation = nullptr;
+    void (AudioManager::*sound)() = nullptr;
+};
+
+// The animation and sound of each character card type that has one.
+std::optional<TraitPresentation> PresentationOf(CharacterCardType type) {
+    using C = CharacterCardType;
+    using M = EncounterManager;
+    using A = AudioManager;
+    switch (type) {
+        case C::VessaryPsiBlast:
+            return TraitPresentation{&M::psiBlastTraitAnim, &A::PlaySpecialVessary};
+        case C::StradonMk2CyclopsLaser:
+            return TraitPresentation{&M::cyclopsLaserTraitAnim, &A::PlaySpecialStradonCyclops};
+        case C::StradonMk2TwinCannons:
+            return TraitPresentation{&M::twinCannonsTraitAnim, &A::PlaySpecialStradonTwin};
+        case C::JudgeHollin:
+            return TraitPresentation{&M::judgeHollinTraitAnim, &A::PlaySpecialHollin};
+        case C::JudgeBelmar:
+            return TraitPresentation{&M::judgeBelmarTraitAnim, &A::PlaySpecialBelmar};
+        case C::RobotJudge:
+            return TraitPresentation{&M::robotJudgeTraitAnim, &A::PlaySpecialRobotJudge};
+        case C::MedicJudge:
+            return TraitPresentation{&M::medicJudgeTraitAnim, &A::PlaySpecialMedicJudge};
+        case C::TechJudge:
+            return TraitPresentation{&M::techJudgeTraitAnim, &A::PlaySpecialTechJudge};
+        default:
+            return std::nullopt;
+    }
+}
+
+// Only an animator that runs a controller can reach the exit hook that ends the wait.
+bool CanAnimate(engine::GameObject& object) {
+    const auto* animator = object.GetComponent<engine::Animator>();
+    return object.activeInHierarchy() && animator && animator->Controller();
+}
+
+}  // namespace
+
+void EncounterManager::UseKorvanTrait(std::shared_ptr<BaseCard> trait) {
+    StartCoroutine(TraitRoutine(std::move(trait)));
+}
+
+void EncounterManager::HideTraitAnimations() {
+    for (TraitAnimation animation :
+         {&EncounterManager::psiBlastTraitAnim, &EncounterManager::cyclopsLaserTraitAnim,
+          &EncounterManager::twinCannonsTraitAnim, &EncounterManager::judgeHollinTraitAnim,
+          &EncounterManager::judgeBelmarTraitAnim, &EncounterManager::robotJudgeTraitAnim,
+          &EncounterManager::medicJudgeTraitAnim, &EncounterManager::techJudgeTraitAnim})
+        if (const auto& object = this->*animation; object && object->activeSelf()) object->SetActive(false);
+}
+
+void EncounterManager::ShowTraitAnimation(const BaseCard& trait, CharacterCardType type) {
+    if (type == CharacterCardType::None) {
+        DebugError("Missing Character card type for this trait! The id is: " + to_string(trait.id));
+        isTraitAnimOver = true;
+        return;
+    }
+    const std::optional<TraitPresentation> presentation = PresentationOf(type);
+    // A trait whose animation cannot play applies at once: waiting would hold its effect for ever, with
+    // the bar already emptied.
+    if (!presentation) {
+        engine::Log::Warning("EncounterManager: trait " + to_string(trait.id) + " of character type " +
+                             engine::EnumName(type) + " has no trait animation; it applies at once");
+        isTraitAnimOver = true;
+        return;
+    }
+    if (AudioManager* audio = AudioManager::Instance()) (audio->*presentation->sound)();
+    engine::GameObject* object = (this->*presentation->animation).TryGet();
+    if (object) object->SetActive(true);
+    if (!object || !CanAnimate(*object)) {
+        engine::Log::Warning("EncounterManager: the animation of trait " + to_string(trait.id) +
+                             " is missing or cannot play; the trait applies at once");
+        if (object) object->SetActive(false);
+        isTraitAnimOver = true;
+    }
+}
+
+engine::Routine EncounterManager::TraitRoutine(std::shared_ptr<BaseCard> trait) {
+    isTraitAnimOver = false;
+    const std::shared_ptr<CardLevel> level = trait ? trait->CurrentLevelRow() : nullptr;
+    if (!level || !level->mainEffect) {
+        engine::Log::Error("EncounterManager.TraitRoutine: " +
+                           (trait ? "trait " + to_string(trait->id) + " has no level row"
+                                  : std::string("no trait card was given")) +
+                           "; nothing is applied");
+        isTraitAnimOver = true;
+        co_return;
+    }
+    ShowTraitAnimation(*trait, level->mainEffect->characterCardType);
+    while (!isTraitAnimOver) co_await engine::EndOfFrame{};
+
+    // The trait's move is never queued: its effect applies here and now.
+    auto move = std::make_shared<Move>();
+    move->areaOfEffect = trait->areaOfEffect;
+    move->effectType = trait->effectType;
+    move->missChance = 0;
+    move->moveCount = 0;
+    move->moveEffect = level->mainEffect;
+    move->originPlayer = engine::Ref<PlayerCharacterManager>(PlayerCharacterManager::Instance());
+    move->secondaryEffects = level->secondaryEffects;
+    ApplyTrait(*trait, *level, move);
+}
+
+void EncounterManager::ApplyTrait(const BaseCard& trait, const CardLevel& level, const MovePtr& move) {
+    using E = CardEffect::EffectType;
+    const CardEffect& effect = *level.mainEffect;
+    switch (effect.effectType) {
+        case E::Armour:
+        case E::Health:
+            if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance())
+                hero->TriggerCardEffect(move);
+            break;
+        case E::Damage:
+        case E::ArmourPiercing: {
+            const bool all = trait.areaOfEffect == AreaOfEffect::All;
+            const bool nonSubdued = trait.areaOfEffect == AreaOfEffect::AllNonSubdued;
+            if (all || nonSubdued) {
+                // A copy: a hit may change the list.
+                const auto perps = generatedPerps;
+                for (const auto& ref : perps) {
+                    PerpManager* perp = ref.TryGet();
+                    if (!perp || (nonSubdued && (perp->isSubdued || perp->isKnockedOut))) continue;
+                    perp->EffectedByCard(move);
+                    if (perp->perpCreator) perp->perpCreator->TriggerPerpRecoil(*perp);
+                }
+            } else {
+                DebugError("Area of effect not set up for trait useage, from card id: " +
+                           to_string(trait.id));
+            }
+            ApplyTraitSecondaryEffects(level);
+            break;
+        }
+        case E::Daze: {
+            const auto perps = generatedPerps;
+            for (const auto& ref : perps) {
+                PerpManager* perp = ref.TryGet();
+                if (!perp || perp->isDead || perp->isSubdued || perp->isCivilian) continue;
+                const int count = IncreaseMoveCount(perp, effect.effectValue);
+                if (perp->nameplate) perp->nameplate->ShowMoveCount(to_string(count));
+            }
+            break;
+        }
+        case E::Courage:
+            CourageChangeEvent::CourageHasChanged(-effect.effectValue, move, trait.areaOfEffect, true);
+            break;
+        case E::Dodge:
+        case E::Special:
+            DebugError("No code set up to handle trait using the card effect: " +
+                       engine::EnumName(effect.effectType));
+            break;
+        case E::PsiDamage:
+        case E::CharacterCard:
+            break;
+    }
+}
+
+void EncounterManager::ApplyTraitSecondaryEffects(const CardLevel& level) {
+    PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
+    NameplateManager* plate = hero ? hero->nameplate.TryGet() : nullptr;
+    for (const SecondaryEffects& entry : level.secondaryEffects) {
+        switch (entry.secondaryEffectType) {
+            case SecondaryEffectType::DamageReduction:
+                if (plate) plate->AddDamageReductionSecondaryEffect(entry);
+                break;
+            case SecondaryEffectType::AttackDamageIncrease:
+                if (KorvanDeckManager* decks = KorvanDeckManager::Instance())
+                    decks->IncreaseCardDamage(static_cast<float>(entry.damageOverTime) / 100.0f);
+                if (plate) plate->AddKorvanIncreaseDamageEffect(entry);
+                break;
+            case SecondaryEffectType::PsiDamageReduction:
+                if (plate) plate->AddPsiDamageReductionSecondaryEffect(entry);
+                break;
+            default:
+                DebugLog("Trait secondary effect not implemented yet.");
+                break;
+        }
+    }
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
@@ -50,6 +52,17 @@ public:
     int eaglesEarned = 0;                    // Eagles of this encounter's star goals
     std::shared_ptr<BaseCard> cardToUnlock;  // the chapter's reward card
     engine::Ref<engine::Animator> clueCardAnimator;  // the clue card won in an interrogation
+    // The trait animations, one per character card type of a trait; the exit of each one's animation
+    // state hides them all and sets isTraitAnimOver.
+    engine::Ref<engine::GameObject> psiBlastTraitAnim;
+    engine::Ref<engine::GameObject> cyclopsLaserTraitAnim;
+    engine::Ref<engine::GameObject> twinCannonsTraitAnim;
+    engine::Ref<engine::GameObject> judgeHollinTraitAnim;
+    engine::Ref<engine::GameObject> judgeBelmarTraitAnim;
+    engine::Ref<engine::GameObject> robotJudgeTraitAnim;
+    engine::Ref<engine::GameObject> medicJudgeTraitAnim;
+    engine::Ref<engine::GameObject> techJudgeTraitAnim;
+    bool isTraitAnimOver = false;
 
     template <class V>
     void Reflect(V& v) {
@@ -57,6 +70,14 @@ public:
         v("encounterCore", encounterCore);
         v("encounter", encounter);
         v("clueCardAnimator", clueCardAnimator);
+        v("psiBlastTraitAnim", psiBlastTraitAnim);
+        v("cyclopsLaserTraitAnim", cyclopsLaserTraitAnim);
+        v("twinCannonsTraitAnim", twinCannonsTraitAnim);
+        v("judgeHollinTraitAnim", judgeHollinTraitAnim);
+        v("judgeBelmarTraitAnim", judgeBelmarTraitAnim);
+        v("robotJudgeTraitAnim", robotJudgeTraitAnim);
+        v("medicJudgeTraitAnim", medicJudgeTraitAnim);
+        v("techJudgeTraitAnim", techJudgeTraitAnim);
     }
 
     // Appends without sorting. A move picked by the player also starts the core routine.
@@ -109,7 +130,18 @@ public:
     // The fight stops for an interrogation: the queue is emptied and the core routine stopped.
     void ChangeToInterrogationView();
 
+    // A fired trait: its animation and sound, then its effect at once, outside the queue.
+    engine::Routine TraitRoutine(std::shared_ptr<BaseCard> trait);
+    void UseKorvanTrait(std::shared_ptr<BaseCard> trait);
+    // Hides every trait animation.
+    void HideTraitAnimations();
+
 private:
+    // Shows the trait's animation and plays its sound; a trait with no animation to show is over at once.
+    void ShowTraitAnimation(const BaseCard& trait, CharacterCardType type);
+    void ApplyTrait(const BaseCard& trait, const CardLevel& level, const MovePtr& move);
+    void ApplyTraitSecondaryEffects(const CardLevel& level);
+
     // Whether a star goal not met before is met now.
     bool StarGoalMet(EncounterRewardOption option, int number);
     // The results calculation, then the perps of the outcome lists destroyed and the fight state reset.

@@ -1,5 +1,7 @@
+#include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
+#include "game/encounter/AutoTraitHandler.h"
 #include "game/encounter/CodeDatabase.h"
 #include "game/encounter/ContinueAdAvailability.h"
 #include "game/encounter/Encounter.h"
@@ -7,6 +9,8 @@
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/Trait.h"
+#include "game/encounter/TraitExitAnimBehaviour.h"
 
 namespace game {
 
@@ -31,6 +35,9 @@ void RegisterEncounterTypes() {
         .Method("CodeAlertOutroContinue", &Encounter::CodeAlertOutroContinue)
         .Method("WinButton", &Encounter::WinButton);
     registry.Register<ContinueAdAvailability>("ContinueAdAvailability");
+    registry.Register<AutoTraitHandler>("AutoTraitHandler");
+    registry.Register<Trait>("Trait");
+    engine::AnimationSystem::RegisterHook<TraitExitAnimBehaviour>("TraitExitAnimBehaviour");
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "game/combat/PerpManager.h"
+#include "game/core/CardFace.h"
 #include "game/core/DebugManager.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/CardTargeting.h"
@@ -125,6 +126,17 @@ void CardManager::ReturnVisualsOnCard() {
         ShowPart(face->moveCostText, true);
         ShowPart(face->cardEffectValueText, true);
     }
+}
+
+void CardManager::ShowMoveCost() {
+    if (game::StyleCard* face = styleCard.TryGet(); face && face->moveCostText)
+        face->moveCostText->text = CardFace::MoveCostText(cardInstance.get());
+}
+
+void CardManager::SetFrozen(bool frozen) {
+    isFrozen = frozen;
+    if (cardCollider) cardCollider->SetEnabled(!frozen);
+    ShowObject(frozenEffect, frozen);
 }
 
 void CardManager::ResetCardInfoScale() {

@@ -111,6 +111,10 @@ public:
     void RemoveVisualsOnCard();
     void ReturnVisualsOnCard();
     void ResetCardInfoScale();
+    // The cost text of the face shows the card's cost as it is now, and nothing else is redrawn.
+    void ShowMoveCost();
+    // A frozen slot cannot be picked up and shows cyan with its freeze icon.
+    void SetFrozen(bool frozen);
     // The point of the card plane under a screen position; zero when the ray misses the plane.
     engine::Vector3 GetScreenPositionOnPlane(engine::Vector3 screenPos) const;
     // While held, the card follows the pointer.

@@ -5,6 +5,7 @@
 #include "game/hero/CardInfoInteractionBehaviour.h"
 #include "game/hero/CardManager.h"
 #include "game/hero/CardScreenScaler.h"
+#include "game/hero/CharacterCardHandler.h"
 #include "game/hero/DragRotator.h"
 #include "game/hero/DragRotatorAxisInfo.h"
 #include "game/hero/DragRotatorInfo.h"
@@ -22,6 +23,7 @@ void RegisterHeroTypes() {
     registry.Register<PlayerCharacterManager>("PlayerCharacterManager");
     registry.Register<KorvanTrait>("KorvanTrait");
     registry.Register<PlayerHeadAnimController>("PlayerHeadAnimController");
+    registry.Register<CharacterCardHandler>("CharacterCardHandler");
     registry.Register<CardScreenScaler>("CardScreenScaler");
     registry.Register<DragRotatorAxisInfo>("DragRotatorAxisInfo");
     registry.Register<DragRotatorInfo>("DragRotatorInfo");

@@ -1,5 +1,6 @@
-// The hero's cards, in four sections:
+// The hero's cards, in five sections:
 //   loadouts       - building, changing and restoring the four loadouts (Load, the Add and Update family)
+//   modifiers      - advantage, damage increase and attack-up on the fight's cards, and their undo
 //   hand and pile  - the deal, the draw, the support hand, the swap and the card set's show and hide
 //   card use       - OnCardUse: a released card played on its target or put back
 //   card info tab  - the tab a tap opens, with its texts and bars
@@ -407,16 +408,170 @@ void KorvanDeckManager::Deal(bool placeOnScreen) {
     }
 }
 
+// ---- Modifiers -----------------------------------------------------------------------------------
+
+namespace {
+
+// rounded(value x fraction): the product in single precision, halves to the even integer.
+int32_t Bonus(int32_t value, float fraction) {
+    return static_cast<int32_t>(engine::RoundHalfEven(static_cast<float>(value) * fraction));
+}
+
+// The current level's main effect when it deals damage; the three damage modifiers touch no other.
+CardEffect* DamageEffect(const BaseCard* card) {
+    const auto level = card ? card->CurrentLevelRow() : nullptr;
+    CardEffect* effect = level ? level->mainEffect.get() : nullptr;
+    return effect && effect->effectType == CardEffect::EffectType::Damage ? effect : nullptr;
+}
+
+bool HasDrags(const CardEffect& effect) {
+    return effect.draggingDamage && !effect.draggingDamage->empty();
+}
+
+bool FirstLevelIsDodge(const BaseCard& card) {
+    return card.cardLevel && !card.cardLevel->empty() && card.cardLevel->front() &&
+           card.cardLevel->front()->mainEffect &&
+           card.cardLevel->front()->mainEffect->effectType == CardEffect::EffectType::Dodge;
+}
+
+// The bonus an attack-up left on the value at drag target j; 0 without one.
+int32_t AttackUpOnDrag(const BaseCard& card, size_t j) {
+    const auto& bonus = card.draggingDamageAttackUpFromSecondary;
+    return card.hasAttackUpFromSecondary && bonus && j < bonus->size() ? (*bonus)[j] : 0;
+}
+
+int32_t AttackUpOnValue(const BaseCard& card) {
+    return card.hasAttackUpFromSecondary ? card.attackUpFromSecondaryAmount : 0;
+}
+
+// The first increase keeps the values to return to, without any attack-up bonus on them: that bonus has
+// its own undo when the card leaves the hand, and must not come off twice.
+void KeepUndamagedValues(BaseCard& card, const CardEffect& effect) {
+    card.originalDamage = effect.effectValue - AttackUpOnValue(card);
+    if (!HasDrags(effect)) return;
+    card.originalDraggingDamage = *effect.draggingDamage;
+    for (size_t j = 0; j < card.originalDraggingDamage->size(); ++j)
+        (*card.originalDraggingDamage)[j] -= AttackUpOnDrag(card, j);
+}
+
+void RaiseDamage(BaseCard& card, CardEffect& effect, float fraction) {
+    if (!card.hasIncreasedDamage) KeepUndamagedValues(card, effect);
+    effect.effectValue += Bonus(effect.effectValue, fraction);
+    if (HasDrags(effect))
+        for (int32_t& damage : *effect.draggingDamage) damage += Bonus(damage, fraction);
+    card.hasIncreasedDamage = true;
+}
+
+void RestoreDamage(BaseCard& card, CardEffect& effect) {
+    effect.effectValue = card.originalDamage + AttackUpOnValue(card);
+    if (HasDrags(effect)) {
+        const auto& kept = card.originalDraggingDamage;
+        if (!kept || kept->size() != effect.draggingDamage->size())
+            engine::Log::Error("KorvanDeckManager.ResetCardDamage: card " + std::to_string(card.id) +
+                               " kept no drag damages of its own length; they stay as they are");
+        else
+            for (size_t j = 0; j < kept->size(); ++j)
+                (*effect.draggingDamage)[j] = (*kept)[j] + AttackUpOnDrag(card, j);
+    }
+    card.hasIncreasedDamage = false;
+}
+
+}  // namespace
+
+void KorvanDeckManager::RestyleSlot(size_t i, std::optional<bool> advantage) {
+    CardManager* slot = i < cardPool.size() ? cardPool[i].TryGet() : nullptr;
+    if (!slot) return;
+    slot->StyleCard(cardsOnDisplay[i]);
+    if (!advantage) return;
+    if (game::StyleCard* face = slot->styleCard.TryGet(); face && face->scaleOffsetAnim)
+        face->scaleOffsetAnim->SetBool("Advantage", *advantage);
+}
+
+void KorvanDeckManager::DecreaseMeleeMoveCost() {
+    GiveAdvantage(false);
+}
+
+void KorvanDeckManager::DecreaseProjectileMoveCost() {
+    GiveAdvantage(true);
+}
+
+void KorvanDeckManager::GiveAdvantage(bool projectile) {
+    for (size_t i = 0; i < cardsOnDisplay.size(); ++i) {
+        BaseCard* card = cardsOnDisplay[i].get();
+        if (!card || card->moveCost <= 0 || card->isProjectile != projectile) continue;
+        if (!projectile && FirstLevelIsDodge(*card)) continue;
+        // A dazed card's cost already holds the daze, so the discount is one off what it costs now.
+        card->hasReducedMoveCost = true;
+        card->reducedMoveCost = card->moveCost - 1;
+        RestyleSlot(i, true);
+    }
+}
+
 void KorvanDeckManager::ResetMoveCost() {
     for (size_t i = 0; i < cardsOnDisplay.size(); ++i) {
         if (!cardsOnDisplay[i]) continue;
         cardsOnDisplay[i]->hasReducedMoveCost = false;
-        if (i < cardPool.size() && cardPool[i]) cardPool[i]->StyleCard(cardsOnDisplay[i]);
+        RestyleSlot(i, false);
     }
-    const Player* player = Player::Instance();
-    if (CardList* deck = MainDeck(player ? player->currentDeck : 0))
+    if (CardList* deck = CurrentMainDeck())
         for (const CardPtr& card : *deck)
             if (card) card->hasReducedMoveCost = false;
+}
+
+void KorvanDeckManager::IncreaseCardDamage(float fraction) {
+    for (size_t i = 0; i < cardsOnDisplay.size(); ++i) {
+        if (CardEffect* effect = DamageEffect(cardsOnDisplay[i].get()))
+            RaiseDamage(*cardsOnDisplay[i], *effect, fraction);
+        RestyleSlot(i);
+    }
+    for (const CardPtr& card : shuffledDeck)
+        if (CardEffect* effect = DamageEffect(card.get())) RaiseDamage(*card, *effect, fraction);
+}
+
+void KorvanDeckManager::ResetCardDamage() {
+    for (size_t i = 0; i < cardsOnDisplay.size(); ++i) {
+        BaseCard* card = cardsOnDisplay[i].get();
+        if (CardEffect* effect = DamageEffect(card); effect && card->hasIncreasedDamage)
+            RestoreDamage(*card, *effect);
+    }
+    for (size_t i = 0; i < cardsOnDisplay.size(); ++i) RestyleSlot(i);
+    for (const CardPtr& card : shuffledDeck)
+        if (CardEffect* effect = DamageEffect(card.get()); effect && card->hasIncreasedDamage)
+            RestoreDamage(*card, *effect);
+}
+
+void KorvanDeckManager::AttackUpFromSecondary(float fraction) {
+    for (size_t i = 0; i < cardsOnDisplay.size(); ++i) {
+        BaseCard* card = cardsOnDisplay[i].get();
+        CardEffect* effect = DamageEffect(card);
+        if (!effect || card->hasAttackUpFromSecondary) continue;
+        card->attackUpFromSecondaryAmount = Bonus(effect->effectValue, fraction);
+        effect->effectValue += card->attackUpFromSecondaryAmount;
+        if (HasDrags(*effect)) {
+            auto& bonus = card->draggingDamageAttackUpFromSecondary.emplace(effect->draggingDamage->size());
+            for (size_t j = 0; j < bonus.size(); ++j) {
+                bonus[j] = Bonus((*effect->draggingDamage)[j], fraction);
+                (*effect->draggingDamage)[j] += bonus[j];
+            }
+        }
+        card->hasAttackUpFromSecondary = true;
+        if (CardManager* slot = i < cardPool.size() ? cardPool[i].TryGet() : nullptr)
+            if (slot->attackUpEffect) slot->attackUpEffect->SetActive(true);
+        RestyleSlot(i);
+    }
+}
+
+void KorvanDeckManager::RemoveAttackUp(CardManager* slot, BaseCard& played) {
+    if (const auto level = played.CurrentLevelRow()) {
+        CardEffect& effect = *level->mainEffect;
+        effect.effectValue -= played.attackUpFromSecondaryAmount;
+        const auto& bonus = played.draggingDamageAttackUpFromSecondary;
+        if (effect.draggingDamage && bonus)
+            for (size_t j = 0; j < effect.draggingDamage->size() && j < bonus->size(); ++j)
+                (*effect.draggingDamage)[j] -= (*bonus)[j];
+    }
+    played.hasAttackUpFromSecondary = false;
+    if (slot && slot->attackUpEffect) slot->attackUpEffect->SetActive(false);
 }
 
 // ---- The fight's hand and pile -------------------------------------------------------------------
@@ -656,48 +811,6 @@ void KorvanDeckManager::SetActiveCards(bool setActive) {
         ManageAltHand(false);
         ManageMainHand(true);
     }
-}
-
-void KorvanDeckManager::AttackUpFromSecondary(float fraction) {
-    for (size_t i = 0; i < cardsOnDisplay.size(); ++i) {
-        BaseCard* card = cardsOnDisplay[i].get();
-        const auto level = card ? card->CurrentLevelRow() : nullptr;
-        if (!level || level->mainEffect->effectType != CardEffect::EffectType::Damage ||
-            card->hasAttackUpFromSecondary)
-            continue;
-        CardEffect& effect = *level->mainEffect;
-        if (card->originalDamage == 0) card->originalDamage = effect.effectValue;
-        auto bonus = [fraction](int value) {
-            return static_cast<int>(engine::RoundHalfEven(static_cast<float>(value) * fraction));
-        };
-        card->attackUpFromSecondaryAmount = bonus(effect.effectValue);
-        effect.effectValue += card->attackUpFromSecondaryAmount;
-        if (effect.draggingDamage && !effect.draggingDamage->empty()) {
-            card->draggingDamageAttackUpFromSecondary = std::vector<int32_t>(effect.draggingDamage->size());
-            for (size_t j = 0; j < effect.draggingDamage->size(); ++j) {
-                (*card->draggingDamageAttackUpFromSecondary)[j] = bonus((*effect.draggingDamage)[j]);
-                (*effect.draggingDamage)[j] += (*card->draggingDamageAttackUpFromSecondary)[j];
-            }
-        }
-        card->hasAttackUpFromSecondary = true;
-        if (CardManager* slot = i < cardPool.size() ? cardPool[i].TryGet() : nullptr) {
-            if (slot->attackUpEffect) slot->attackUpEffect->SetActive(true);
-            slot->StyleCard(cardsOnDisplay[i]);
-        }
-    }
-}
-
-void KorvanDeckManager::RemoveAttackUp(CardManager* slot, BaseCard& played) {
-    if (const auto level = played.CurrentLevelRow()) {
-        CardEffect& effect = *level->mainEffect;
-        effect.effectValue -= played.attackUpFromSecondaryAmount;
-        const auto& bonus = played.draggingDamageAttackUpFromSecondary;
-        if (effect.draggingDamage && bonus)
-            for (size_t j = 0; j < effect.draggingDamage->size() && j < bonus->size(); ++j)
-                (*effect.draggingDamage)[j] -= (*bonus)[j];
-    }
-    played.hasAttackUpFromSecondary = false;
-    if (slot && slot->attackUpEffect) slot->attackUpEffect->SetActive(false);
 }
 
 // ---- Card use ------------------------------------------------------------------------------------

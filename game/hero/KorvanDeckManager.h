@@ -199,8 +199,18 @@ public:
     // Restores the loadouts, and for a fight the hand, from the last saved record
     // (SaveAndLoadManager.saveData). Start-up: (false, false); a fight's arrival: (true, true).
     void Load(bool displayHand, bool isNewEncounter);
+
+    // Modifiers of the fight's cards, made on the shared records and undone on them.
+    // An advantage: the hand's melee (or projectile) cards cost one less for the next card played.
+    void DecreaseMeleeMoveCost();
+    void DecreaseProjectileMoveCost();
     // Ends a move-cost discount: the hand and the current loadout's main deck play at full cost again.
     void ResetMoveCost();
+    // The damage cards of hand and pile hit harder by the fraction, once for each place a record holds;
+    // a second increase compounds on the first.
+    void IncreaseCardDamage(float fraction);
+    // Undoes every increase since the last reset; an attack-up bonus still on a card stays on it.
+    void ResetCardDamage();
     // Only while the interrogation hand is shown: hides it and shows or hides the main cards.
     void HideInterrogationCards(bool showMainCards);
 
@@ -223,7 +233,7 @@ public:
     // Half a second of the main and the support hand changing places.
     engine::Routine SwapHand();
     void SetActiveCards(bool setActive);
-    // Damage cards in hand hit harder by the fraction until each is played.
+    // Damage cards in hand hit harder by the fraction until each is played; once per card.
     void AttackUpFromSecondary(float fraction);
 
     // A released card: played on the perp, the selection or the hero the pointer is over, or put back.
@@ -245,6 +255,9 @@ private:
     void ApplyTutorialHand();
     void PutBack(CardManager* card, bool resetTargets);
     void AfterPlay(CardManager* card, bool interrogationSpends);
+    void GiveAdvantage(bool projectile);
+    // Redraws the face of hand slot i and sets its "Advantage" marker.
+    void RestyleSlot(size_t i, std::optional<bool> advantage = std::nullopt);
     void RemoveAttackUp(CardManager* slot, BaseCard& played);
     engine::Transform* OnScreenPlace(const CardManager& slot) const;
     void PlaceSlot(CardManager& slot, const std::vector<engine::Ref<engine::Transform>>& places) const;

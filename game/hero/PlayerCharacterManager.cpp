@@ -33,12 +33,8 @@ namespace {
 using CardPtr = std::shared_ptr<BaseCard>;
 using std::to_string;
 
-// The distinct records among the cards: a record held in two hand slots is one card.
-std::vector<CardPtr> DistinctCards(const std::vector<CardPtr>& cards) {
-    std::vector<CardPtr> out;
-    for (const CardPtr& c : cards)
-        if (c && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
-    return out;
+void ShowObject(const engine::Ref<engine::GameObject>& object, bool show) {
+    if (object) object->SetActive(show);
 }
 
 void Voice(const Move& move) {
@@ -51,6 +47,10 @@ void BenefitText(int value, BenefitTextColour colour) {
 }
 
 }  // namespace
+
+void PlayerCharacterManager::Awake() {
+    ToggleNameplate(false);
+}
 
 void PlayerCharacterManager::PlayCard(std::shared_ptr<BaseCard> cardDetails, PerpManager* targetPerp,
                                       std::optional<std::vector<engine::Ref<PerpManager>>> selectedPerps) {
@@ -272,37 +272,78 @@ void PlayerCharacterManager::WeakenPlayerMove(int weakenPercentage) {
         manager->WeakenMove(currentMove, weakenPercentage);
 }
 
+CardManager* PlayerCharacterManager::MainSlot(size_t position) {
+    KorvanDeckManager* decks = KorvanDeckManager::Instance();
+    return decks && position < decks->cardPool.size() ? decks->cardPool[position].TryGet() : nullptr;
+}
+
 void PlayerCharacterManager::Daze(const SecondaryEffects& effect) {
     KorvanDeckManager* decks = KorvanDeckManager::Instance();
+    if (!decks) engine::Log::Error("PlayerCharacterManager.Daze: no KorvanDeckManager; no card is dazed");
+    isDazed = true;
     originKorvanHand = decks ? decks->cardsOnDisplay : std::vector<CardPtr>{};
     dazeEffectCount = effect.damageOverTime;
-    // The hand and the pile hold the table's own records, so raising a record once raises every copy.
-    for (const CardPtr& card : DistinctCards(originKorvanHand)) card->moveCost += dazeEffectCount;
-    isDazed = true;
+    // Position by position, so a record held twice is raised twice; the end lowers it as often.
+    for (const CardPtr& card : originKorvanHand)
+        if (card) card->moveCost += dazeEffectCount;
+    // Shown once all are raised: a record's first slot shows both raises too.
+    for (size_t i = 0; i < originKorvanHand.size(); ++i) {
+        CardManager* slot = originKorvanHand[i] ? MainSlot(i) : nullptr;
+        if (!slot) continue;
+        slot->ShowMoveCost();
+        ShowObject(slot->dazeEffect, true);
+    }
 }
 
 void PlayerCharacterManager::CancelDaze() {
-    for (const CardPtr& card : DistinctCards(originKorvanHand)) card->moveCost -= dazeEffectCount;
+    // Each raise comes off its record wherever the card is now: in hand, in the pile or drawn again.
+    for (const CardPtr& card : originKorvanHand)
+        if (card) card->moveCost -= dazeEffectCount;
+    // Every slot, not only those still holding their card: a dazed card drawn again shows its cost too.
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance())
+        for (const auto& ref : decks->cardPool)
+            if (CardManager* slot = ref.TryGet()) {
+                slot->ShowMoveCost();
+                ShowObject(slot->dazeEffect, false);
+            }
     originKorvanHand.clear();
     isDazed = false;
+    if (nameplate) nameplate->inDaze = false;
 }
 
 void PlayerCharacterManager::Freeze() {
-    KorvanDeckManager* decks = KorvanDeckManager::Instance();
-    if (decks && !decks->cardPool.empty()) {
-        const int slot = engine::Random::Range(0, static_cast<int>(decks->cardPool.size()));
-        if (decks->cardPool[slot]) {
-            decks->cardPool[slot]->isDisabled = true;
-            frozenCard = decks->cardPool[slot]->cardInstance;
-        }
-    }
     isFrozen = true;
+    KorvanDeckManager* decks = KorvanDeckManager::Instance();
+    if (!decks || decks->cardsOnDisplay.empty()) {
+        engine::Log::Error("PlayerCharacterManager.Freeze: no hand to freeze a card of");
+        return;
+    }
+    const int position = engine::Random::Range(0, static_cast<int>(decks->cardsOnDisplay.size()));
+    frozenCard = decks->cardsOnDisplay[static_cast<size_t>(position)];
+    if (!frozenCard) {
+        engine::Log::Warning("PlayerCharacterManager.Freeze: hand position " + to_string(position) +
+                             " holds no card; nothing is frozen");
+        return;
+    }
+    for (const auto& ref : decks->cardPool)
+        if (CardManager* slot = ref.TryGet(); slot && slot->cardInstance == frozenCard) slot->SetFrozen(true);
 }
 
 void PlayerCharacterManager::CancelFreeze() {
-    if (KorvanDeckManager* decks = KorvanDeckManager::Instance())
-        for (const auto& slot : decks->cardPool)
-            if (slot && frozenCard && slot->cardInstance == frozenCard) slot->isDisabled = false;
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) {
+        bool stillInHand = false;
+        // A frozen slot whose card a redraw replaced thaws too, or it would stay frozen for good.
+        for (const auto& ref : decks->cardPool) {
+            CardManager* slot = ref.TryGet();
+            if (!slot) continue;
+            const bool holdsIt = frozenCard && slot->cardInstance == frozenCard;
+            stillInHand = stillInHand || holdsIt;
+            if (holdsIt || slot->isFrozen) slot->SetFrozen(false);
+        }
+        if (isFrozen && frozenCard && !stillInHand)
+            engine::Log::Info("PlayerCharacterManager.CancelFreeze: card " + to_string(frozenCard->id) +
+                              " is no longer in the hand; its slot was thawed where it stood");
+    }
     frozenCard.reset();
     isFrozen = false;
     if (nameplate) nameplate->CancelFreeze();
@@ -310,25 +351,42 @@ void PlayerCharacterManager::CancelFreeze() {
 
 void PlayerCharacterManager::Blind() {
     isBlind = true;
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance())
+        for (const auto& ref : decks->cardPool)
+            if (CardManager* slot = ref.TryGet()) slot->RemoveVisualsOnCard();
 }
 
 void PlayerCharacterManager::CancelBlind() {
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance())
+        for (const auto& ref : decks->cardPool)
+            if (CardManager* slot = ref.TryGet()) slot->ReturnVisualsOnCard();
     isBlind = false;
-    if (nameplate) nameplate->ResetBlindTurnCount();
+    if (nameplate) {
+        nameplate->ResetBlindTurnCount();
+        nameplate->SetBlindStatus(false);
+    }
 }
 
 void PlayerCharacterManager::Confusion(int turnEffectCount) {
-    isConfused = true;
     startConfusionCounting = true;
+    isConfused = true;
     confusionTurnCounter = turnEffectCount;
+}
+
+void PlayerCharacterManager::ResetConfusion() {
+    isConfused = false;
+    startConfusionCounting = false;
 }
 
 void PlayerCharacterManager::Thief(int turnEffectCount) {
     if (KorvanDeckManager* decks = KorvanDeckManager::Instance(); decks && !decks->cardPool.empty())
         stolenCardSlot = decks->cardPool.back();
-    if (CardManager* slot = stolenCardSlot.TryGet()) slot->gameObject()->SetActive(false);
-    isCardStolen = true;
+    if (CardManager* slot = stolenCardSlot.TryGet())
+        slot->gameObject()->SetActive(false);
+    else
+        engine::Log::Error("PlayerCharacterManager.Thief: no hand slot to take; only the count runs");
     startThiefCounting = true;
+    isCardStolen = true;
     thiefTurnCounter = turnEffectCount;
 }
 
@@ -336,6 +394,28 @@ void PlayerCharacterManager::CancelThief() {
     if (CardManager* slot = stolenCardSlot.TryGet()) slot->gameObject()->SetActive(true);
     startThiefCounting = false;
     isCardStolen = false;
+}
+
+void PlayerCharacterManager::ToggleNameplate(bool toggle) {
+    if (nameplate) nameplate->gameObject()->SetActive(toggle);
+}
+
+void PlayerCharacterManager::EnableCharacter() {
+    const Player* player = Player::Instance();
+    if (!nameplate || !player) {
+        engine::Log::Error(std::string("PlayerCharacterManager.EnableCharacter: no ") +
+                           (nameplate ? "Player" : "hero plate") + "; the plate is not set up");
+        return;
+    }
+    nameplate->InitialiseNameplate(player->health, player->armour, nullptr, true, PerpType::NotSet);
+}
+
+void PlayerCharacterManager::SetKorvanPose(KorvanPoses korvanPose) {
+    if (ModelAnimationController* model = viewedKorvanAnimController.TryGet())
+        model->SetKorvanPose(korvanPose);
+    else
+        engine::Log::Warning("PlayerCharacterManager.SetKorvanPose: no full-body model to take pose " +
+                             engine::EnumName(korvanPose));
 }
 
 engine::Routine PlayerCharacterManager::UseDodgeCardRoutine() {
@@ -428,29 +508,6 @@ void PlayerCharacterManager::TurnOffAllFPSKorvanEquipment() {
 void PlayerCharacterManager::ResetKorvanPosition() {
     if (ModelAnimationController* model = fpsKorvanAnimController.TryGet())
         model->transform()->localEulerAngles = {0, 0, 0};
-}
-
-void PlayerCharacterManager::ResetConfusion() {
-    isConfused = false;
-    startConfusionCounting = false;
-    confusionTurnCounter = 0;
-}
-
-void PlayerCharacterManager::ToggleNameplate(bool toggle) {
-    if (nameplate) nameplate->gameObject()->SetActive(toggle);
-}
-
-void PlayerCharacterManager::SetKorvanPose(KorvanPoses korvanPose) {
-    if (ModelAnimationController* model = viewedKorvanAnimController.TryGet()) model->SetKorvanPose(korvanPose);
-}
-
-void PlayerCharacterManager::EnableCharacter() {
-    const Player* player = Player::Instance();
-    if (!nameplate || !player) {
-        engine::Log::Error("PlayerCharacterManager.EnableCharacter: no hero plate or no Player");
-        return;
-    }
-    nameplate->InitialiseNameplate(player->health, player->armour, nullptr, true, PerpType::NotSet);
 }
 
 }  // namespace game

@@ -54,6 +54,9 @@ public:
         v("korvanBike", korvanBike);
     }
 
+    // The hero's plate stays hidden until the hero arrives at a fight.
+    void Awake() override;
+
     // The card released on a target becomes the hero's move and joins the queue. With neither a perp nor
     // a selection the card acts on the hero; a selection wins over a perp.
     void PlayCard(std::shared_ptr<BaseCard> cardDetails, PerpManager* targetPerp,
@@ -66,23 +69,29 @@ public:
     void InterruptPlayerMove();
     void WeakenPlayerMove(int weakenPercentage);
 
-    // Status effects perps put on the hero.
+    // Status effects perps put on the hero's hand. Every end is safe to call while its effect is off.
+    // Daze: every card in hand costs the effect's damageOverTime more until one of them is played.
     void Daze(const SecondaryEffects& effect);
     void CancelDaze();
+    // Freeze: the card at a random hand position cannot be picked up.
     void Freeze();
     void CancelFreeze();
+    // Blind: the hand's faces are hidden.
     void Blind();
     void CancelBlind();
+    // Confusion: every card played redraws the whole hand, for turnEffectCount - 1 plays.
     void Confusion(int turnEffectCount);
+    void ResetConfusion();
+    // Thief: the last hand slot is taken away for turnEffectCount plays.
     void Thief(int turnEffectCount);
     void CancelThief();
-    void ResetConfusion();
 
-    // Shows or hides the hero's plate; nothing without one.
+    // The hero's plate and models.
     void ToggleNameplate(bool toggle);
-    // The plate at the start of a fight: the player's present health and armour.
+    // The plate at the start of a fight, and again after a continue: the player's present health and
+    // armour against the level's maxima.
     void EnableCharacter();
-    // The full-body model of loading screens and cutscenes takes the pose.
+    // The full-body model of loading screens, cut-scenes and the menu takes the pose.
     void SetKorvanPose(KorvanPoses korvanPose);
 
     // The tutorial's dodge lesson: once the hero's move has resolved, only the dodge card is left.
@@ -113,6 +122,8 @@ public:
     void ResetKorvanPosition();
 
 private:
+    // The main hand's slot at a hand position; null when there is none.
+    static CardManager* MainSlot(size_t position);
     void CountDownStatusEffects();
     void TutorialSteps();
     void LogPlay(const BaseCard& card, const CardLevel& level, const PerpManager* targetPerp,

@@ -1,5 +1,7 @@
 #include "game/hero/PlayerHeadAnimController.h"
 
+#include "engine/anim/Mathf.h"
+#include "engine/loop/Time.h"
 #include "game/presentation/AudioManager.h"
 
 namespace game {
@@ -25,6 +27,30 @@ void PlayerHeadAnimController::DisplayBenefitText(int value, BenefitTextColour c
     if (!benefitText) return;
     benefitText->SetText("+" + std::to_string(value));
     benefitText->color = colour == BenefitTextColour::Green ? greenColour : blueColour;
+    StartCoroutine(BenefitTextRoutine());
+}
+
+void PlayerHeadAnimController::PlaceText(float t) {
+    if (textStartPos && textEndPos)
+        benefitText->transform()->SetPosition(
+            engine::Mathf::Lerp(textStartPos->position(), textEndPos->position(), t));
+    benefitText->color.a = 1 - t;
+}
+
+engine::Routine PlayerHeadAnimController::BenefitTextRoutine() {
+    if (!benefitText) co_return;
+    benefitText->gameObject()->SetActive(true);
+    PlaceText(0);
+    const float start = engine::Time::time();
+    for (;;) {
+        co_await engine::EndOfFrame{};
+        if (!benefitText) co_return;
+        const float elapsed = engine::Time::time() - start;
+        if (!(elapsed < benefitTextDuration)) break;
+        PlaceText(elapsed / benefitTextDuration);
+    }
+    PlaceText(1);
+    benefitText->gameObject()->SetActive(false);
 }
 
 }  // namespace game

@@ -11,12 +11,14 @@ class TutorialDataSceneManager : public MonoSingleton<TutorialDataSceneManager> 
 public:
     engine::Ref<engine::GameObject> useDodgeCardObj;
     engine::Ref<engine::GameObject> interrogationP2Obj;
+    engine::Ref<engine::GameObject> useSpecialCardObj;  // "use the trait" in the tutorial's last part
 
     template <class V>
     void Reflect(V& v) {
         Behaviour::Reflect(v);
         v("useDodgeCardObj", useDodgeCardObj);
         v("interrogationP2Obj", interrogationP2Obj);
+        v("useSpecialCardObj", useSpecialCardObj);
     }
 };
 

@@ -4,6 +4,7 @@
 // so that the benchmarks can build the same fight.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -202,42 +203,17 @@ public:
         if (!perp->perpDeck.empty()) ++manager->perpCount;
     }
 
-    // The hero's card released on a target, as the card play builds and queues its move.
+    // The hero's card released on a target: the card play makes and queues its move.
     game::MovePtr PlayHeroCard(const std::shared_ptr<game::BaseCard>& card,
                                game::PerpManager* target = nullptr,
                                std::vector<game::PerpManager*> selection = {}) {
-        hero->playedCardDetails = card;
-        heroPlate->PlayCard(*card);
-        auto move = std::make_shared<game::Move>();
-        move->moveCount = move->originalMoveCount = card->moveCost;
-        const auto& level = card->CurrentLevelRow();
-        move->moveEffect = level->mainEffect;
-        move->secondaryEffects = level->secondaryEffects;
-        move->originPlayer = engine::Ref<game::PlayerCharacterManager>(hero);
-        move->areaOfEffect = card->areaOfEffect;
-        move->readyStance = card->korvanReadyStance;
-        move->effectType = card->effectType;
-        move->modelAnimState = card->modelAnimState;
-        move->korvanVOClip = card->korvanVOClip;
+        std::optional<std::vector<engine::Ref<game::PerpManager>>> picked;
         if (!selection.empty()) {
-            move->selectedPerps.emplace();
-            for (auto* p : selection) move->selectedPerps->emplace_back(p);
-        } else if (target) {
-            move->targetPerp = engine::Ref<game::PerpManager>(target);
-        } else {
-            move->targetPlayer = engine::Ref<game::PlayerCharacterManager>(hero);
+            picked.emplace();
+            for (auto* p : selection) picked->emplace_back(p);
         }
-        hero->currentMove = move;
-        // As the card play does: a card with a stance waits for the first-person model to take it.
-        if (card->korvanReadyStance != game::KorvanReadyStance::None && hero->fpsKorvanAnimController) {
-            manager->waitingOnKorvanToBeReady = true;
-            hero->fpsKorvanAnimController->SetReadyStance(card->korvanReadyStance, card->effectType,
-                                                          card->areaOfEffect, card->weaponSelectionState,
-                                                          move);
-        }
-        manager->AddMove(move, true);
-        heroPlate->ShowMoveCount(std::to_string(move->moveCount));
-        return move;
+        hero->PlayCard(card, target, std::move(picked));
+        return hero->currentMove;
     }
 
     // A perp's attack on the hero queued with `count` ticks, as if the perp had chosen it.

@@ -31,20 +31,6 @@ struct ShippedFight {
         }
         w.engine->RunFrame();
     }
-
-    // The card's waits as the card play copies them into the camera.
-    void CopyCameraWaits(const game::BaseCard& card, bool withSelection) const {
-        game::PerspectiveCameraHandler& camera = *w.camera;
-        if (!card.isProjectile) {
-            camera.firstWait = card.meleeWaits.at(0);
-            camera.secondWait = card.meleeWaits.at(1);
-            camera.thirdWait = card.meleeWaits.at(2);
-        } else if (withSelection) {
-            camera.multiShotWaits = card.multiShotWait;
-        } else {
-            camera.projectileWait = card.projectileWait;
-        }
-    }
 };
 
 }  // namespace testsupport

@@ -110,7 +110,6 @@ TEST(PacingContent, EveryCardsTurnEndsThroughTheShippedPresentation) {
         DebugManager::Instance()->debug = true;
         engine::LogCapture log;
         const bool selection = card->areaOfEffect == AreaOfEffect::Drag;
-        f.CopyCameraWaits(*card, selection);
         if (OnTheHero(*card))
             f.w.PlayHeroCard(card);
         else if (selection)

@@ -178,6 +178,7 @@ TEST(Turns, HeroMoveLandsWhenItsPresentationEnds) {
             w.engine->RunFrame();
         }
         auto card = HeroCard(1, 1, Damage, 5, c.delivery);
+        card->meleeWaits = {0.2f, 0.4f, 0.4f};  // the card play gives the camera the card's waits
         if (c.delivery == EffectType::Grenade && c.withPresenters) {
             // A grenade leaves the hand when the first-person model's throw state ends.
             w.AddHeroModels();
