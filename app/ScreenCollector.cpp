@@ -1,7 +1,6 @@
 #include "app/ScreenCollector.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <optional>
 #include <tuple>
 
@@ -63,10 +62,10 @@ Rect Bounds(const std::vector<Vector2>& points) {
 }
 
 // The element's rectangle on the screen; none without a canvas or camera that shows it.
-std::optional<Rect> UiRect(const GameObject& go) {
-    auto* rt = go.GetComponent<engine::RectTransform>();
-    engine::Canvas* root = rt ? rt->rootCanvas() : nullptr;
-    if (!root) return std::nullopt;
+// `canvas` is the outermost canvas at or above the object, as its RectTransform's rootCanvas().
+std::optional<Rect> UiRect(engine::RectTransform* rt, engine::Canvas& canvas) {
+    if (!rt) return std::nullopt;
+    engine::Canvas* root = &canvas;
     engine::Vector3 corners[4];
     rt->WorldCorners(corners);
     std::vector<Vector2> points;
@@ -89,29 +88,94 @@ bool OnScreen(Vector2 p, Vector2 screen) {
     return p.x >= -kSlack && p.y >= -kSlack && p.x <= screen.x + kSlack && p.y <= screen.y + kSlack;
 }
 
-bool TakesPointer(const engine::Component& c) {
-    return dynamic_cast<const engine::PointerDownHandler*>(&c) ||
-           dynamic_cast<const engine::PointerUpHandler*>(&c) ||
-           dynamic_cast<const engine::PointerClickHandler*>(&c) ||
-           dynamic_cast<const engine::BeginDragHandler*>(&c) || dynamic_cast<const engine::DragHandler*>(&c) ||
-           dynamic_cast<const engine::EndDragHandler*>(&c);
+bool TakesPointer(engine::Component& c) {
+    using engine::ComponentIndex;
+    return ComponentIndex::As<engine::PointerDownHandler>(c) || ComponentIndex::As<engine::PointerUpHandler>(c) ||
+           ComponentIndex::As<engine::PointerClickHandler>(c) || ComponentIndex::As<engine::BeginDragHandler>(c) ||
+           ComponentIndex::As<engine::DragHandler>(c) || ComponentIndex::As<engine::EndDragHandler>(c);
 }
 
-bool HasCollider(const GameObject& go) {
-    for (auto* c : go.GetComponents<engine::Collider>())
-        if (c->enabled()) return true;
-    for (auto* c : go.GetComponents<engine::Collider2D>())
-        if (c->enabled()) return true;
-    return false;
-}
+// The components of an object that the reader looks at, found in one pass: the first of each type, and
+// whether any enabled collider or enabled pointer-taking component is there.
+struct Parts {
+    engine::RectTransform* rect = nullptr;
+    engine::Canvas* canvas = nullptr;
+    engine::ClipRect* clip = nullptr;
+    engine::Button* button = nullptr;
+    engine::Text* text = nullptr;
+    engine::TextMesh* textMesh = nullptr;
+    engine::Image* image = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+    bool groups = false;
+    bool collider = false;
+    bool takesPointer = false;
+
+    explicit Parts(const GameObject& go) {
+        for (const auto& c : go.components()) Take(*c);
+    }
+
+private:
+    enum Kind : unsigned {
+        kKnown = 1u << 0,
+        kRect = 1u << 1,
+        kCanvas = 1u << 2,
+        kClip = 1u << 3,
+        kButton = 1u << 4,
+        kText = 1u << 5,
+        kTextMesh = 1u << 6,
+        kImage = 1u << 7,
+        kSprite = 1u << 8,
+        kGroup = 1u << 9,
+        kCollider = 1u << 10,
+        kPointer = 1u << 11,
+    };
+
+    template <class T>
+    static unsigned If(engine::Component& c, unsigned kind) {
+        return engine::ComponentIndex::As<T>(c) ? kind : 0;
+    }
+
+    // What a component is, worked out once per concrete type.
+    static unsigned KindsOf(engine::Component& c) {
+        static std::vector<unsigned> known;
+        const size_t slot = engine::ComponentIndex::ConcreteSlot(c);
+        if (slot < known.size() && known[slot]) return known[slot];
+        const unsigned kinds = kKnown | If<engine::RectTransform>(c, kRect) | If<engine::Canvas>(c, kCanvas) |
+                               If<engine::ClipRect>(c, kClip) | If<engine::Button>(c, kButton) |
+                               If<engine::Text>(c, kText) | If<engine::TextMesh>(c, kTextMesh) |
+                               If<engine::Image>(c, kImage) | If<engine::SpriteRenderer>(c, kSprite) |
+                               If<engine::CanvasGroup>(c, kGroup) | If<engine::Collider>(c, kCollider) |
+                               If<engine::Collider2D>(c, kCollider) | (TakesPointer(c) ? unsigned{kPointer} : 0u);
+        if (slot == engine::ComponentIndex::kNoSlot) return kinds;
+        if (slot >= known.size()) known.resize(slot + 1, 0);
+        return known[slot] = kinds;
+    }
+
+    template <class T>
+    static void First(T*& part, engine::Component& c) {
+        if (!part) part = engine::ComponentIndex::As<T>(c);
+    }
+
+    void Take(engine::Component& c) {
+        const unsigned kinds = KindsOf(c);
+        if (kinds == kKnown) return;
+        if (kinds & kRect) First(rect, c);
+        if (kinds & kCanvas) First(canvas, c);
+        if (kinds & kClip) First(clip, c);
+        if (kinds & kButton) First(button, c);
+        if (kinds & kText) First(text, c);
+        if (kinds & kTextMesh) First(textMesh, c);
+        if (kinds & kImage) First(image, c);
+        if (kinds & kSprite) First(sprite, c);
+        groups = groups || (kinds & kGroup);
+        collider = collider || ((kinds & kCollider) && c.IsEnabled());
+        takesPointer = takesPointer || ((kinds & kPointer) && c.IsEnabled());
+    }
+};
 
 // A UI element that takes the pointer (other than a button) or a world object with a collider.
-bool Touchable(const GameObject& go) {
-    if (HasCollider(go)) return true;
-    if (!go.GetComponent<engine::RectTransform>()) return false;
-    for (const auto& c : go.components())
-        if (c->IsEnabled() && TakesPointer(*c)) return true;
-    return false;
+bool Touchable(const Parts& parts) {
+    return parts.collider || (parts.rect && parts.takesPointer);
 }
 
 bool Small(const Rect& r, Vector2 screen) { return r.width <= screen.x / 4 && r.height <= screen.y / 8; }
@@ -132,19 +196,23 @@ public:
 
     void Visit(GameObject& go) {
         ++visit_;
-        Context& ctx = contexts_[&go] = Inherit(go);
+        // Objects come parents first, depth first: the ancestors' contexts are the ones left on the stack.
+        while (!contexts_.empty() && contexts_.back().first != go.parent()) contexts_.pop_back();
+        const Parts parts(go);
+        contexts_.emplace_back(&go, Inherit(go, parts));
+        Context& ctx = contexts_.back().second;
         if (!ctx.shown) return;
         bool ui = ctx.root != nullptr;
-        std::optional<Rect> rect = ui ? UiRect(go) : std::nullopt;
+        std::optional<Rect> rect = ui ? UiRect(parts.rect, *ctx.root) : std::nullopt;
         if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return;
-        if (ui && rect && go.GetComponent<engine::ClipRect>() && go.GetComponent<engine::ClipRect>()->enabled())
+        if (ui && rect && parts.clip && parts.clip->enabled())
             ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
         Layer layer = ui ? Layer{ctx.root->IsOverlay() ? 2 : 1, ctx.sortOrder, visit_} : Layer{0, 0, visit_};
-        bool keyed = ReadKeyed(go, rect, layer);
+        bool keyed = ReadKeyed(go, parts, rect, layer);
         if (keyed) ctx.owner = static_cast<int>(candidates_.size()) - 1;
-        ReadTexts(go, rect, layer, ctx.alpha);
-        ReadImage(go, rect, layer, ctx.alpha, keyed);
-        if (auto* sprite = go.GetComponent<engine::SpriteRenderer>();
+        ReadTexts(go, parts, rect, layer, ctx.alpha);
+        ReadImage(go, parts, rect, layer, ctx.alpha, keyed);
+        if (auto* sprite = parts.sprite;
             !keyed && sprite && sprite->enabled() && !sprite->sprite.empty() && sprite->color.a > 0)
             if (auto p = WorldPoint(go.transform()->position()))
                 Add(Kind::Icon, go, {p->x, p->y, 0, 0}, layer, sprite->sprite, sprite->color);
@@ -160,11 +228,10 @@ private:
         return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
 
-    Context Inherit(const GameObject& go) const {
+    Context Inherit(const GameObject& go, const Parts& parts) const {
         Context ctx;
-        if (const GameObject* parent = go.parent())
-            if (auto it = contexts_.find(parent); it != contexts_.end()) ctx = it->second;
-        if (auto* canvas = go.GetComponent<engine::Canvas>()) {
+        if (!contexts_.empty()) ctx = contexts_.back().second;
+        if (auto* canvas = parts.canvas) {
             if (!ctx.root) {
                 ctx.root = canvas;
                 ctx.sortOrder = canvas->sortOrder;
@@ -176,11 +243,12 @@ private:
         // As engine::CanvasGroup::EffectiveAlpha: an independent group ignores the groups above it.
         float own = 1;
         bool independent = false;
-        for (auto* group : go.GetComponents<engine::CanvasGroup>())
-            if (group->enabled()) {
-                own *= group->alpha;
-                independent = independent || group->independent;
-            }
+        if (parts.groups)
+            for (auto* group : go.GetComponents<engine::CanvasGroup>())
+                if (group->enabled()) {
+                    own *= group->alpha;
+                    independent = independent || group->independent;
+                }
         ctx.alpha = (independent ? 1.0f : ctx.alpha) * own;
         if (ctx.root) ctx.shown = ctx.shown && ctx.alpha > 0;
         return ctx;
@@ -212,17 +280,16 @@ private:
 
     // The nearest button or touchable object at or above the object.
     int OwnerOf(const GameObject& go) const {
-        auto it = contexts_.find(&go);
-        return it == contexts_.end() ? -1 : it->second.owner;
+        return !contexts_.empty() && contexts_.back().first == &go ? contexts_.back().second.owner : -1;
     }
 
-    bool ReadKeyed(GameObject& go, const std::optional<Rect>& rect, Layer layer) {
-        auto* button = go.GetComponent<engine::Button>();
+    bool ReadKeyed(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer) {
+        auto* button = parts.button;
         if (button && !button->enabled()) button = nullptr;
-        if (!button && !Touchable(go)) return false;
+        if (!button && !Touchable(parts)) return false;
         // A collider is touched through its camera, a UI element inside its rectangle.
         std::optional<Rect> where = rect;
-        if (HasCollider(go)) {
+        if (parts.collider) {
             auto p = ScreenPointOf(go);
             where = p ? std::optional<Rect>(Rect{p->x, p->y, 0, 0}) : std::nullopt;
         }
@@ -234,17 +301,18 @@ private:
         return true;
     }
 
-    void ReadTexts(GameObject& go, const std::optional<Rect>& rect, Layer layer, float alpha) {
-        if (auto* t = go.GetComponent<engine::Text>();
+    void ReadTexts(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha) {
+        if (auto* t = parts.text;
             t && t->enabled() && rect && t->color.a * alpha > 0 && !t->PlainText().empty())
             Add(Kind::Text, go, *rect, layer, t->text, t->color);
-        if (auto* m = go.GetComponent<engine::TextMesh>(); m && m->enabled() && m->color.a > 0 && !m->PlainText().empty())
+        if (auto* m = parts.textMesh; m && m->enabled() && m->color.a > 0 && !m->PlainText().empty())
             if (auto p = WorldPoint(go.transform()->position()))
                 Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, m->text, m->color);
     }
 
-    void ReadImage(GameObject& go, const std::optional<Rect>& rect, Layer layer, float alpha, bool keyed) {
-        auto* image = go.GetComponent<engine::Image>();
+    void ReadImage(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
+                   bool keyed) {
+        auto* image = parts.image;
         if (!image || !image->enabled() || !rect || !OnScreen(rect->center(), screen_)) return;
         float shown = image->color.a * alpha;
         if (image->imageType == engine::Image::Type::Filled) {
@@ -261,7 +329,7 @@ private:
     int visit_ = 0;
     std::vector<Candidate> candidates_;
     std::vector<Cover> covers_;
-    std::unordered_map<const GameObject*, Context> contexts_;
+    std::vector<std::pair<const GameObject*, Context>> contexts_;  // the object and its ancestors
 };
 
 // How much of what is drawn over the point hides it.

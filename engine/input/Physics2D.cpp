@@ -15,6 +15,16 @@ const std::vector<Collider2D*>& All() {
     return world ? world->colliders2D() : kNone;
 }
 
+// The nearest hit, the first among equals: what sorting every hit stably by distance puts first.
+template <class Cast>
+std::optional<RayHit2D> Nearest(Cast&& cast) {
+    std::optional<RayHit2D> best;
+    RayHit2D hit;
+    for (Collider2D* c : All())
+        if (cast(*c, hit) && (!best || hit.distance < best->distance)) best = std::move(hit);
+    return best;
+}
+
 void SortByDistance(std::vector<RayHit2D>& hits) {
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RayHit2D& a, const RayHit2D& b) { return a.distance < b.distance; });
@@ -36,9 +46,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point) {
 }
 
 std::optional<RayHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance) {
-    auto all = RaycastAll(origin, direction, distance);
-    if (all.empty()) return std::nullopt;
-    return all.front();
+    return Nearest([&](Collider2D& c, RayHit2D& hit) { return c.Raycast(origin, direction, distance, hit); });
 }
 
 std::vector<RayHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance) {
@@ -52,9 +60,7 @@ std::vector<RayHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, f
 }
 
 std::optional<RayHit2D> Physics2D::Raycast(const Ray& ray, float distance) {
-    auto all = RaycastAll(ray, distance);
-    if (all.empty()) return std::nullopt;
-    return all.front();
+    return Nearest([&](Collider2D& c, RayHit2D& hit) { return c.IntersectRay(ray, distance, hit); });
 }
 
 std::vector<RayHit2D> Physics2D::RaycastAll(const Ray& ray, float distance) {

@@ -20,7 +20,7 @@ std::vector<Ref<Behaviour>> BehavioursOf(GameObject* go) {
     std::vector<Ref<Behaviour>> out;
     if (!go || !go->activeInHierarchy()) return out;
     for (auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+        if (auto* b = ComponentIndex::As<Behaviour>(*c)) out.emplace_back(b);
     return out;
 }
 

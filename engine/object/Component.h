@@ -80,4 +80,29 @@ private:
     bool retiring_ = false;
 };
 
+template <class T>
+bool ComponentIndex::ConcreteIsA(const Bucket& b) {
+    // Per bucket: unknown until first asked, else whether its type is a T. Never freed, as the index.
+    static auto* known = new std::vector<signed char>();
+    if (b.slot < known->size())
+        if (signed char isA = (*known)[b.slot]; isA >= 0) return isA != 0;
+    if (b.slot >= known->size()) known->resize(b.slot + 1, -1);
+    return ((*known)[b.slot] = dynamic_cast<T*>(b.members.front()) != nullptr) != 0;
+}
+
+inline size_t ComponentIndex::ConcreteSlot(const Component& c) {
+    return c.bucket_ ? c.bucket_->slot : kNoSlot;
+}
+
+template <class T>
+T* ComponentIndex::As(Component& c) {
+    // A component being freed has left its bucket, and its type is no longer its concrete one.
+    if (!c.bucket_) return dynamic_cast<T*>(&c);
+    if (!ConcreteIsA<T>(*c.bucket_)) return nullptr;
+    if constexpr (requires(Component* p) { static_cast<T*>(p); })
+        return static_cast<T*>(&c);
+    else
+        return dynamic_cast<T*>(&c);
+}
+
 }  // namespace engine

@@ -31,6 +31,7 @@ void ComponentIndex::Add(Component& c) {
     auto& bucket = r.byType[std::type_index(typeid(c))];
     if (!bucket) {
         r.buckets.push_back(std::make_unique<Bucket>());
+        r.buckets.back()->slot = r.buckets.size() - 1;
         bucket = r.buckets.back().get();
     }
     c.bucket_ = bucket;

@@ -13,6 +13,7 @@ class ComponentIndex {
 public:
     // The components of one concrete type, in no particular order.
     struct Bucket {
+        size_t slot = 0;  // its place in Buckets()
         std::vector<Component*> members;
     };
 
@@ -28,20 +29,28 @@ public:
     // Calls fn(component, asT) for every existing component whose concrete type is a T.
     template <class T, class Fn>
     static void ForEachOfType(Fn&& fn) {
-        // Per bucket: unknown while it was empty when last looked at, else whether its type is a T.
-        static std::vector<signed char> isA;
         const auto& all = Buckets();
-        isA.resize(all.size(), -1);
         for (size_t i = 0; i < all.size(); ++i) {
             const Bucket& b = *all[i];
-            if (b.members.empty()) continue;
-            if (isA[i] < 0) isA[i] = dynamic_cast<T*>(b.members.front()) != nullptr;
-            if (isA[i])
-                for (Component* c : b.members) fn(*c, dynamic_cast<T*>(c));
+            if (b.members.empty() || !ConcreteIsA<T>(b)) continue;
+            for (Component* c : b.members) fn(*c, As<T>(*c));
         }
     }
 
+    // The component as a T, or null: dynamic_cast's answer, with the type test made once per concrete type
+    // instead of a walk of the type's bases on every call (searches by type run on every object each frame).
+    template <class T>
+    static T* As(Component& c);
+
+    // A number per concrete type, counting from 0, for tables indexed by a component's type; kNoSlot
+    // for a component being freed.
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    static size_t ConcreteSlot(const Component& c);
+
 private:
+    // Whether the bucket's concrete type is a T; the bucket must not be empty.
+    template <class T>
+    static bool ConcreteIsA(const Bucket& b);
     static const std::vector<std::unique_ptr<Bucket>>& Buckets();
     static inline uint64_t version_ = 0;
 };

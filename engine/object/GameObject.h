@@ -49,14 +49,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentIndex::As<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentIndex::As<T>(*c)) out.push_back(t);
         return out;
     }
     // Depth first, this object first.
@@ -98,7 +98,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentIndex::As<T>(*c)) out.push_back(t);
         for (auto& child : children_) child->CollectInChildren(out, includeInactive);
     }
     void AttachComponent(std::unique_ptr<Component> c, const ComponentType& type);

@@ -1,6 +1,7 @@
 #include "engine/object/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -29,6 +30,25 @@ void SetSceneOfTree(GameObject& go, Scene* scene, void (*set)(GameObject&, Scene
     for (auto& child : go.children()) SetSceneOfTree(*child, scene, set);
 }
 }  // namespace
+
+Quaternion Transform::localRotation() const {
+    // Compared bit for bit, so that a -0 or a NaN gives what it gave before.
+    if (!rotationKnown_ || std::memcmp(&rotationOf_, &localEulerAngles, sizeof(Vector3)) != 0) {
+        rotationOf_ = localEulerAngles;
+        rotation_ = Quaternion::Euler(localEulerAngles);
+        rotationKnown_ = true;
+    }
+    return rotation_;
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    if (!setKnown_ || std::memcmp(&setRotation_, &q, sizeof(Quaternion)) != 0) {
+        setRotation_ = q;
+        setAngles_ = q.EulerAngles();
+        setKnown_ = true;
+    }
+    localEulerAngles = setAngles_;
+}
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject()->parent();

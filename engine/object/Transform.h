@@ -21,8 +21,8 @@ public:
         v("scale", localScale);
     }
 
-    Quaternion localRotation() const { return Quaternion::Euler(localEulerAngles); }
-    void SetLocalRotation(Quaternion q) { localEulerAngles = q.EulerAngles(); }
+    Quaternion localRotation() const;
+    void SetLocalRotation(Quaternion q);
 
     Vector3 position() const { return parent() ? parent()->TransformPoint(localPosition) : localPosition; }
     void SetPosition(Vector3 world);
@@ -46,6 +46,16 @@ public:
     // A descendant by a path of names separated by '/'; null when absent.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
+
+private:
+    // The last angles turned into a rotation: positions are read far more often than angles change.
+    mutable Vector3 rotationOf_;
+    mutable Quaternion rotation_;
+    mutable bool rotationKnown_ = false;
+    // The last rotation set and its angles: a driven transform is set to the same rotation every frame.
+    Quaternion setRotation_;
+    Vector3 setAngles_;
+    bool setKnown_ = false;
 };
 
 }  // namespace engine

@@ -38,31 +38,40 @@ Canvas* Canvas::rootCanvas() const {
 }
 
 bool Canvas::IsOverlay() const {
-    const Canvas* root = rootCanvas();
-    return root->mode == CanvasMode::Overlay || (root->mode == CanvasMode::CameraPlane && !root->camera);
+    return OverlayOf(*rootCanvas());
 }
 
 Camera* Canvas::viewingCamera() const {
-    const Canvas* root = rootCanvas();
-    switch (root->mode) {
+    return CameraOf(*rootCanvas());
+}
+
+float Canvas::scaleFactor() const {
+    return ScaleOf(*rootCanvas());
+}
+
+bool Canvas::OverlayOf(const Canvas& root) {
+    return root.mode == CanvasMode::Overlay || (root.mode == CanvasMode::CameraPlane && !root.camera);
+}
+
+Camera* Canvas::CameraOf(const Canvas& root) {
+    switch (root.mode) {
         case CanvasMode::Overlay:
             return nullptr;
         case CanvasMode::CameraPlane:
-            return root->camera.TryGet();
+            return root.camera.TryGet();
         case CanvasMode::World:
-            return root->camera ? root->camera.TryGet() : Camera::main();
+            return root.camera ? root.camera.TryGet() : Camera::main();
     }
     return nullptr;
 }
 
-float Canvas::scaleFactor() const {
-    const Canvas* root = rootCanvas();
-    if (root->mode == CanvasMode::World) return 1;
-    Vector2 ref = root->referenceResolution;
+float Canvas::ScaleOf(const Canvas& root) {
+    if (root.mode == CanvasMode::World) return 1;
+    Vector2 ref = root.referenceResolution;
     if (ref.x <= 0 || ref.y <= 0) return 1;
     float byWidth = std::log2(static_cast<float>(Screen::width()) / ref.x);
     float byHeight = std::log2(static_cast<float>(Screen::height()) / ref.y);
-    float match = std::clamp(root->matchHeight, 0.0f, 1.0f);
+    float match = std::clamp(root.matchHeight, 0.0f, 1.0f);
     return std::exp2(byWidth + (byHeight - byWidth) * match);
 }
 
@@ -76,11 +85,14 @@ Vector2 Canvas::size() const {
 }
 
 void Canvas::UpdateTransform() {
-    if (!isRootCanvas() || mode == CanvasMode::World) return;
+    if (isRootCanvas() && mode != CanvasMode::World) PlaceRoot();
+}
+
+void Canvas::PlaceRoot() {
     Transform& t = *transform();
-    float s = scaleFactor();
-    Camera* cam = viewingCamera();
-    if (IsOverlay() || !cam) {
+    float s = ScaleOf(*this);
+    Camera* cam = CameraOf(*this);
+    if (OverlayOf(*this) || !cam) {
         PlaceWorld(t, {Screen::width() / 2.0f, Screen::height() / 2.0f, 0}, Quaternion::Identity(),
                    {s, s, 1});
         return;
@@ -90,14 +102,14 @@ void Canvas::UpdateTransform() {
         cam->orthographic
             ? 2 * cam->orthographicSize
             : 2 * distanceFromCamera * std::tan(cam->fieldOfView * std::numbers::pi_v<float> / 360.0f);
-    float unit = viewHeight / size().y;
+    float unit = viewHeight / (static_cast<float>(Screen::height()) / s);  // the canvas's height, as size()
     Transform& ct = *cam->transform();
     PlaceWorld(t, ct.position() + ct.forward() * distanceFromCamera, ct.rotation(), {unit, unit, unit});
 }
 
 void Canvas::UpdateAll() {
     for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateTransform();
+        if (c->isActiveAndEnabled() && c->mode != CanvasMode::World && c->isRootCanvas()) c->PlaceRoot();
 }
 
 void Canvas::OnEnable() {

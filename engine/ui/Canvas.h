@@ -60,6 +60,13 @@ public:
     static void UpdateAll();
 
     void OnEnable() override;
+
+private:
+    // Of a root canvas, without looking for the root again.
+    static bool OverlayOf(const Canvas& root);
+    static Camera* CameraOf(const Canvas& root);
+    static float ScaleOf(const Canvas& root);
+    void PlaceRoot();
 };
 
 }  // namespace engine

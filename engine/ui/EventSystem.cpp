@@ -20,15 +20,15 @@ namespace {
 // Before the collider pointer calls.
 constexpr int kEventOrder = 0;
 
-bool Eligible(const Component& c) {
-    if (auto* b = dynamic_cast<const Behaviour*>(&c)) return b->isActiveAndEnabled();
+bool Eligible(Component& c) {
+    if (auto* b = ComponentIndex::As<Behaviour>(c)) return b->isActiveAndEnabled();
     return c.gameObject()->activeInHierarchy();
 }
 
 template <class H>
 bool Handles(const GameObject& go) {
     for (auto& c : go.components())
-        if (dynamic_cast<H*>(c.get()) && Eligible(*c)) return true;
+        if (ComponentIndex::As<H>(*c) && Eligible(*c)) return true;
     return false;
 }
 
@@ -46,9 +46,9 @@ void Execute(GameObject* go, Fn&& call) {
     if (!go) return;
     std::vector<Ref<Component>> found;
     for (auto& c : go->components())
-        if (dynamic_cast<H*>(c.get())) found.emplace_back(c.get());
+        if (ComponentIndex::As<H>(*c)) found.emplace_back(c.get());
     for (auto& ref : found)
-        if (Component* c = ref.TryGet(); c && Eligible(*c)) call(*dynamic_cast<H*>(c));
+        if (Component* c = ref.TryGet(); c && Eligible(*c)) call(*ComponentIndex::As<H>(*c));
 }
 
 bool InsideMasks(const GameObject& go, const CanvasRay& ray) {

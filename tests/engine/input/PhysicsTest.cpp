@@ -273,6 +273,36 @@ TEST(Physics2D, PointsAndRaysMeetTurnedBoxes) {
     EXPECT_NEAR(tap->y, 960, 1e-2);
 }
 
+// The nearest hit is the one every hit sorted by distance puts first: among equals, the first collider.
+TEST(Physics2D, TheNearestHitIsTheFirstOfAllHits) {
+    Engine engine;
+    auto box = [](const char* name, Vector3 at, Vector2 size) {
+        auto* go = GameObject::Create(name);
+        go->transform()->localPosition = at;
+        go->AddComponent<BoxCollider2D>()->size = size;
+    };
+    box("Wide", {0, 0, 3}, {10, 10});
+    box("Twin", {0, 0, 3}, {10, 10});  // level with Wide: Wide came first
+    box("Near", {2, 0, 1}, {2, 2});
+    box("Far", {-2, 0, 7}, {2, 2});
+    const std::vector<Ray> rays = {Ray({0, 0, -5}, {0, 0, 1}), Ray({2, 0, -5}, {0, 0, 1}),
+                                   Ray({-2, 0, -5}, {0, 0, 1}), Ray({-2, 0, 5}, {0, 0, 1}),
+                                   Ray({9, 0, -5}, {0, 0, 1})};
+    for (const Ray& ray : rays) {
+        auto all = Physics2D::RaycastAll(ray, 100);
+        auto nearest = Physics2D::Raycast(ray, 100);
+        ASSERT_EQ(nearest.has_value(), !all.empty());
+        if (nearest) {
+            EXPECT_EQ(nearest->gameObject.Get(), all.front().gameObject.Get());
+        }
+    }
+    EXPECT_EQ(Physics2D::Raycast(rays[0], 100)->gameObject->name, "Wide");
+    EXPECT_EQ(Physics2D::Raycast(rays[1], 100)->gameObject->name, "Near");
+    EXPECT_EQ(Physics2D::Raycast(rays[3], 100)->gameObject->name, "Far");
+    EXPECT_FALSE(Physics2D::Raycast(rays[4], 100));
+    EXPECT_EQ(Physics2D::Raycast({-9, 0}, {1, 0})->gameObject->name, "Wide");  // both start inside
+}
+
 TEST(Plane, RaycastGivesTheDistanceAndWhetherItIsAhead) {
     struct Case {
         Vector3 origin, direction;
