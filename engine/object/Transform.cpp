@@ -1,6 +1,7 @@
 #include "engine/object/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/loop/Engine.h"
@@ -26,7 +27,8 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 }
 
 bool Same(const Vector3& a, const Vector3& b) {
-    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
 }
 
 void SetSceneOfTree(GameObject& go, Scene* scene, void (*set)(GameObject&, Scene*)) {
