@@ -11,7 +11,9 @@
 #include "game/core/DebugManager.h"
 #include "game/core/Player.h"
 #include "game/encounter/EncounterManager.h"
+#include "game/menus/ScreenCollider.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/ResultHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
@@ -311,6 +313,21 @@ void RewardsScreen<Screen>::ShowHeroExperience(int level, int experience, int ne
 template <class Screen>
 void RewardsScreen<Screen>::SetParameter(const char* name, int value) {
     if (engine::Animator* anim = Anim()) anim->SetInteger(name, value);
+}
+
+template <class Screen>
+void RewardsScreen<Screen>::EnterInteractionState(bool isFinalAnim, ScreenColliderState waiting) {
+    Screen* screen = Screen::Instance();
+    PerspectiveCameraHandler* camera = PerspectiveCameraHandler::Instance();
+    ScreenCollider* catcher = camera && camera->screenCollider ? camera->screenCollider.TryGet()
+                              : screen                         ? screen->tapCatcher.TryGet()
+                                                               : nullptr;
+    if (!isFinalAnim) {
+        if (catcher) catcher->EnableScreenCollider(waiting);
+        return;
+    }
+    if (screen && screen->RewardObj()) screen->RewardObj()->SetActive(false);
+    if (catcher) catcher->gameObject()->SetActive(false);
 }
 
 template class RewardsScreen<VarnelsRewardsHandler>;

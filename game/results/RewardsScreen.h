@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/anim/Animator.h"
@@ -14,6 +15,7 @@
 namespace game {
 
 class ScreenCollider;
+enum class ScreenColliderState : int32_t;
 struct CardDuplicates;
 
 // What the story and code-alert results screens share: the labels of what was won, the card pages
@@ -76,6 +78,9 @@ public:
     engine::Routine CountUpCoroutine(RewardsCountUpState rewardsCountUpState);
     void SetShownActionCard();
     void SetShownTraitCard();
+    // A state of the screen's animation that waits for a tap arms the tap catcher as `waiting`; the
+    // closing state shuts the screen and takes the catcher away.
+    static void EnterInteractionState(bool isFinalAnim, ScreenColliderState waiting);
 
 protected:
     // What every screen sets on opening; false (and nothing shown) without results or an animator.

@@ -83,6 +83,7 @@ TEST(TutorialProgram, PlayedToItsEndItHandsOverToTheMenuAndTheNextStartOpensIt) 
     EXPECT_EQ(lessons, 6);  // six chapters, the last of two fights: seven parts
     EXPECT_GE(policy.cardsTried, 7);
     EXPECT_NE(play.Log().find("fb_mobile_tutorial_completion"), std::string::npos) << play.Log();
+    EXPECT_EQ(play.Log().find("TarvosMap: code alert"), std::string::npos) << play.Log();  // no patrols here
     ASSERT_TRUE(play.Quit());
     auto save = play.Save();
     ASSERT_TRUE(save);

@@ -78,7 +78,7 @@ public:
                     app::Tap(PointOf(e));
                     ++buttonsPressed;
                     if (*way == FightRule::kAdvertWay)
-                        advertUntil_ = engine::Time::timeAsDouble() + kAdvertSeconds;
+                        advertUntil_ = engine::Time::timeAsDouble() + FightRule::kAdvertSeconds;
                     return true;
                 }
         if (heroMayPlay && PlayACard(screen)) return true;
@@ -159,7 +159,6 @@ private:
         return false;
     }
 
-    static constexpr double kAdvertSeconds = 30;    // the longest an advert is waited for
     static constexpr int kFramesBetweenLooks = 15;  // half a second
     app::ScreenCollector collector_;
     FightRule rule_;

@@ -32,7 +32,7 @@ public:
     static std::vector<std::string> Ways(bool continueByAdvert) {
         std::vector<std::string> ways = {"Tap to continue", "Skip", "Continue", "Next"};
         if (continueByAdvert) ways.push_back(kAdvertWay);
-        ways.push_back("Give up");
+        ways.push_back(kGiveUpWay);
         return ways;
     }
     // The caption to press among those that can be pressed; empty when none takes the game on.
@@ -75,6 +75,8 @@ public:
     }
 
     static constexpr const char* kAdvertWay = "Continue: watch an advert";
+    static constexpr const char* kGiveUpWay = "Give up";
+    static constexpr double kAdvertSeconds = 30;  // the longest an advert is waited for
 
 private:
     size_t Pick(size_t count) { return static_cast<size_t>(rng_() % count); }

@@ -3,6 +3,7 @@
 // reads the program's plain screen listing and answers with the program's own commands, a key to press
 // a button and two keys to drag a card onto a perp or the hero. It sees only what the listing shows, so
 // every card may go onto a perp or the hero as far as it can tell; the choices are FightRule's.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@ public:
 
     int cardsTried = 0;
     int buttonsPressed = 0;
+    bool continueByAdvert = false;  // at the lose screen: watch the advert when one is offered, else give up
     std::string lastScreen;
 
     ProgramFightPolicy(KorvanProcess& game, uint64_t seed) : game_(game), rule_(seed) {}
@@ -80,11 +82,17 @@ public:
         std::vector<std::string> captions;
         for (const Keyed& k : keyed)
             if (k.name.empty() && k.enabled) captions.push_back(k.caption);
-        if (const auto way = FightRule::WayAmong(captions, false)) {
+        // An advert being watched covers the lose screen: nothing is touched until that screen goes.
+        const bool lost = std::find(captions.begin(), captions.end(), FightRule::kGiveUpWay) != captions.end();
+        if (advertLooks_ > 0 && lost) {
+            --advertLooks_;
+        } else if (const auto way = FightRule::WayAmong(captions, continueByAdvert)) {
+            advertLooks_ = 0;
             for (const Keyed& k : keyed)
                 if (k.name.empty() && k.enabled && k.caption == *way) {
                     game_.Write(k.key + "\n");
                     ++buttonsPressed;
+                    if (*way == FightRule::kAdvertWay) advertLooks_ = static_cast<int>(FightRule::kAdvertSeconds * 2);
                     break;
                 }
         } else {
@@ -132,6 +140,7 @@ private:
     static constexpr const char* kHelpLine = "tap or press what shows [KEY] on the screen";
     KorvanProcess& game_;
     FightRule rule_;
+    int advertLooks_ = 0;  // half-second looks left to wait for an advert being watched
 };
 
 }  // namespace testsupport
