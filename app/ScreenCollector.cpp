@@ -355,6 +355,8 @@ ScreenSnapshot ScreenCollector::Collect() {
     std::vector<Candidate>& candidates = reader.candidates();
     std::vector<int> newIndex(candidates.size(), -1);
     std::vector<Layer> layers;
+    snapshot.elements.reserve(candidates.size());
+    layers.reserve(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
         Candidate& c = candidates[i];
         float cover = CoverOver(c, reader.covers());

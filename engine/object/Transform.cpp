@@ -1,6 +1,7 @@
 #include "engine/object/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/loop/Engine.h"
@@ -23,6 +24,11 @@ std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject* go) {
 Vector3 Divide(Vector3 a, Vector3 b) {
     auto safe = [](float n, float d) { return d == 0 ? 0.0f : n / d; };
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
+}
+
+bool Same(const Vector3& a, const Vector3& b) {
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
 }
 
 void SetSceneOfTree(GameObject& go, Scene* scene, void (*set)(GameObject&, Scene*)) {
@@ -50,6 +56,48 @@ void Transform::SetLocalRotation(Quaternion q) {
     localEulerAngles = setAngles_;
 }
 
+const Transform::World& Transform::world() const {
+    const Transform* p = parent();
+    const World* above = p ? &p->world() : nullptr;
+    const uint64_t aboveStamp = above ? above->stamp : 0;
+    World& w = world_;
+    // Compared bit for bit, as the rotation: a -0 or a NaN gives what it gave before.
+    if (w.stamp != 0 && w.parent == p && w.parentStamp == aboveStamp && Same(w.position, localPosition) &&
+        Same(w.angles, localEulerAngles) && Same(w.scale, localScale))
+        return w;
+    // The local matrix: the rotated axes scaled, then the offset.
+    const Quaternion q = localRotation();
+    const Vector3 axes[3] = {q * Vector3{localScale.x, 0, 0}, q * Vector3{0, localScale.y, 0},
+                             q * Vector3{0, 0, localScale.z}};
+    float local[3][4];
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) local[r][c] = (&axes[c].x)[r];
+        local[r][3] = (&localPosition.x)[r];
+    }
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            if (!above) {
+                w.m[r][c] = local[r][c];
+                continue;
+            }
+            float sum = c == 3 ? above->m[r][3] : 0.0f;
+            for (int k = 0; k < 3; ++k) sum += above->m[r][k] * local[k][c];
+            w.m[r][c] = sum;
+        }
+    w.stamp = ++lastStamp_;
+    w.parent = p;
+    w.parentStamp = aboveStamp;
+    w.position = localPosition;
+    w.angles = localEulerAngles;
+    w.scale = localScale;
+    return w;
+}
+
+Vector3 Transform::position() const {
+    const World& w = world();
+    return {w.m[0][3], w.m[1][3], w.m[2][3]};
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject()->parent();
     return p ? p->transform() : nullptr;
@@ -72,8 +120,9 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 inParent = localPosition + localRotation() * Vector3::Scale(localScale, local);
-    return parent() ? parent()->TransformPoint(inParent) : inParent;
+    const World& w = world();
+    auto row = [&](int r) { return w.m[r][0] * local.x + w.m[r][1] * local.y + w.m[r][2] * local.z + w.m[r][3]; };
+    return {row(0), row(1), row(2)};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/object/Component.h"
@@ -24,7 +25,7 @@ public:
     Quaternion localRotation() const;
     void SetLocalRotation(Quaternion q);
 
-    Vector3 position() const { return parent() ? parent()->TransformPoint(localPosition) : localPosition; }
+    Vector3 position() const;
     void SetPosition(Vector3 world);
     Quaternion rotation() const;
     void SetRotation(Quaternion world);
@@ -48,6 +49,20 @@ public:
     bool IsChildOf(const Transform* other) const;
 
 private:
+    // The object-to-world matrix (3 rows of 4), kept until this transform's local values, its parent or an
+    // ancestor's world matrix change: points are read far more often than objects move. The stamp is unique
+    // to each matrix worked out, so a child sees its parent's change by the stamp it kept.
+    struct World {
+        float m[3][4] = {};
+        uint64_t stamp = 0;
+        const Transform* parent = nullptr;
+        uint64_t parentStamp = 0;
+        Vector3 position, angles, scale;
+    };
+    const World& world() const;
+    mutable World world_;
+    static inline uint64_t lastStamp_ = 0;
+
     // The last angles turned into a rotation: positions are read far more often than angles change.
     mutable Vector3 rotationOf_;
     mutable Quaternion rotation_;

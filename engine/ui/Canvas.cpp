@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/input/Screen.h"
+#include "engine/object/ComponentIndex.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
@@ -26,14 +27,17 @@ void PlaceWorld(Transform& t, Vector3 position, Quaternion rotation, Vector3 sca
 }  // namespace
 
 bool Canvas::isRootCanvas() const {
-    GameObject* p = gameObject()->parent();
-    return !p || !p->GetComponentInParent<Canvas>();
+    return rootCanvas() == this;
 }
 
 Canvas* Canvas::rootCanvas() const {
+    if (rootKnown_ && rootVersion_ == ComponentIndex::Version()) return root_;
     Canvas* root = const_cast<Canvas*>(this);
     for (GameObject* o = gameObject()->parent(); o; o = o->parent())
         if (auto* c = o->GetComponent<Canvas>()) root = c;
+    root_ = root;
+    rootVersion_ = ComponentIndex::Version();
+    rootKnown_ = true;
     return root;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
@@ -62,6 +64,12 @@ public:
     void OnEnable() override;
 
 private:
+    // The outermost canvas, kept until objects or components are added, removed or moved (every frame
+    // places the root canvases, and the UI asks for its root all the time).
+    mutable Canvas* root_ = nullptr;
+    mutable uint64_t rootVersion_ = 0;
+    mutable bool rootKnown_ = false;
+
     // Of a root canvas, without looking for the root again.
     static bool OverlayOf(const Canvas& root);
     static Camera* CameraOf(const Canvas& root);
