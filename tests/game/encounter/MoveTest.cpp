@@ -12,13 +12,13 @@ using testsupport::FightWorld;
 
 namespace {
 
-struct Spec {
+struct MoveShape {
     int count;
     char origin;  // 'h' hero, 'p' perp, '-' none
     bool dodge;
 };
 
-MovePtr Make(FightWorld& w, PerpManager* perp, const Spec& s) {
+MovePtr Make(FightWorld& w, PerpManager* perp, const MoveShape& s) {
     auto m = std::make_shared<Move>();
     m->moveCount = s.count;
     if (s.origin == 'h') m->originPlayer = engine::Ref<PlayerCharacterManager>(w.hero);
@@ -40,7 +40,7 @@ TEST(Move, OrdersByCountThenDodgeThenHero) {
     FightWorld w;
     auto* perp = w.AddPerp(10, 0);
     struct Case {
-        Spec a, b;
+        MoveShape a, b;
         int expected;
     } cases[] = {
         {{1, 'p', false}, {2, 'p', false}, 1}, {{3, 'h', false}, {2, 'p', false}, -1},
@@ -62,9 +62,9 @@ TEST(Move, OrdersByCountThenDodgeThenHero) {
 TEST(Move, QueueSortsForTheScanFromTheEnd) {
     FightWorld w;
     auto* perp = w.AddPerp(10, 0);
-    const std::vector<Spec> queued = {
+    const std::vector<MoveShape> queued = {
         {2, 'h', false}, {2, 'p', false}, {1, 'p', true}, {2, 'p', true}, {5, 'p', false}};
-    for (const Spec& s : queued) w.manager->moves.push_back(Make(w, perp, s));
+    for (const MoveShape& s : queued) w.manager->moves.push_back(Make(w, perp, s));
     w.core->StartCoreRoutine(true);
     std::vector<std::string> order;
     for (const auto& m : w.manager->moves)

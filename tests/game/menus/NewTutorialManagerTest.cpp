@@ -80,7 +80,7 @@ TEST(NewTutorialManager, EachPartGivesEveryPresetItsDeckItsNewCardAndItsForcedHa
     const std::vector<bool> lesson = {false, true, true, true};
     for (const Case& c : {
              Case{TutorialProgress::Part1, {54, 91, 11, 0, 54, 91, 11, 0}, {54, 91, 11, 0}, {}, {}},
-             // Part 2's lesson card is not in its deck, and it is never owned.
+             // The second lesson's card is not in its deck, and it is never owned.
              Case{TutorialProgress::Part2, {54, 91, 11, 0, 91, 11, 0, 13}, {13}, {86}, lesson},
              Case{TutorialProgress::Part3, {54, 91, 11, 0, 13, 0, 13, 3}, {3}, {3}, lesson},
              Case{TutorialProgress::Part4, {54, 91, 11, 0, 13, 3, 3, 6}, {6}, {6}, lesson},
