@@ -8,17 +8,12 @@
 #include "engine/reflect/Json.h"
 #include "engine/reflect/JsonParse.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/KeptJsonFiles.h"
 
 namespace engine {
 
 namespace {
 using nlohmann::json;
-
-std::optional<std::string> ReadFromDisk(const std::string& path) {
-    // A missing table is the loader's one message; File reports any other failure itself.
-    if (!File::Exists(path)) return std::nullopt;
-    return File::ReadAllText(path);
-}
 
 std::string ComponentName(const GameObject& o, const Component& c) {
     if (&c == o.transform()) return "Transform";
@@ -166,22 +161,20 @@ private:
                 return false;
             }
             table = baseDir_ + "/" + c["$include"].get<std::string>();
-            std::optional<std::string> text = readInclude_ ? readInclude_(table) : ReadFromDisk(table);
-            if (!text) {
+            KeptJsonFiles::Parsed included = ReadTable(table);
+            if (included.parseError) {
+                SetErrorIn(table, path, typeName, "not valid JSON (" + *included.parseError + ")");
+                return false;
+            }
+            if (!included.doc) {
                 SetError(path, typeName + ".$include", "cannot read " + table);
                 return false;
             }
-            std::string parseError;
-            json included = ParseJson(*text, &parseError);
-            if (included.is_discarded()) {
-                SetErrorIn(table, path, typeName, "not valid JSON (" + parseError + ")");
+            if (!included.doc->is_object()) {
+                SetErrorIn(table, path, typeName, detail::MismatchText("a JSON object", *included.doc));
                 return false;
             }
-            if (!included.is_object()) {
-                SetErrorIn(table, path, typeName, detail::MismatchText("a JSON object", included));
-                return false;
-            }
-            fields = std::move(included);
+            fields = *included.doc;
         }
         for (auto& [key, value] : c.items())
             if (key != "type" && key != "$include") fields[key] = value;
@@ -205,6 +198,21 @@ private:
         }
         for (auto& r : ctx.refs) pending_.push_back({r, fileOf(r.field), path, typeName});
         return true;
+    }
+
+    KeptJsonFiles::Parsed ReadTable(const std::string& table) const {
+        // A missing table is the loader's one message; File reports any other failure itself.
+        if (!readInclude_) return File::Exists(table) ? KeptJsonFiles::Read(table) : KeptJsonFiles::Parsed{};
+        KeptJsonFiles::Parsed out;
+        const std::optional<std::string> text = readInclude_(table);
+        if (!text) return out;
+        std::string error;
+        json doc = ParseJson(*text, &error);
+        if (doc.is_discarded())
+            out.parseError = error;
+        else
+            out.doc = std::make_shared<const json>(std::move(doc));
+        return out;
     }
 
     void ResolveRefs(std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -269,14 +277,19 @@ LoadedScene LoadSceneFile(const std::string& path) {
         out.error = path + ": no such scene file";
         return out;
     }
-    auto text = File::ReadAllText(path);
-    if (!text) {
+    const KeptJsonFiles::Parsed parsed = KeptJsonFiles::Read(path);
+    if (parsed.parseError) {
+        out.error = path + ": not valid JSON (" + *parsed.parseError + ")";
+        return out;
+    }
+    if (!parsed.doc) {
         out.error = path + ": cannot read the scene file";
         return out;
     }
     // Included tables are found relative to the content folder, the scene folder's parent.
     std::string base = std::filesystem::path(path).parent_path().parent_path().string();
-    return ParseSceneText(*text, path, base);
+    const IncludeReader fromDisk;
+    return SceneBuilder(path, base, fromDisk).Build(*parsed.doc);
 }
 
 }  // namespace engine
