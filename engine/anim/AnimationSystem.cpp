@@ -7,6 +7,7 @@
 #include "engine/anim/RigData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/platform/File.h"
+#include "engine/platform/KeptParses.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ std::shared_ptr<const T> LoadCached(Cache& cache, const std::string& path, const
     if (!File::Exists(path)) {
         error = user + ": " + kind + " \"" + name + "\": no file " + path;
     } else if (auto text = File::ReadAllText(path)) {
-        loaded = T::Parse(*text, error);
+        loaded = KeptParses<T>::Of(path, std::move(*text),
+                                   [&error](const std::string& t) -> std::shared_ptr<const T> { return T::Parse(t, error); });
         if (!loaded) error = user + ": " + kind + " file " + path + ": " + error;
     } else {
         error = user + ": " + kind + " file " + path + ": cannot be read";

@@ -5,15 +5,35 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/platform/File.h"
+#include "engine/platform/KeptParses.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/JsonParse.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/KeptJsonFiles.h"
 
 namespace engine {
 
 namespace {
 using nlohmann::json;
+
+struct Parsed {
+    std::shared_ptr<const json> doc;         // null when the text cannot be read or is not JSON
+    std::optional<std::string> parseError;  // set when the text was read but is not JSON
+};
+
+Parsed ParseText(const std::string& path, std::optional<std::string> text) {
+    Parsed out;
+    if (!text) return out;
+    out.doc = KeptParses<json>::Of(path, std::move(*text), [&out](const std::string& t) {
+        std::string error;
+        json doc = ParseJson(t, &error);
+        if (doc.is_discarded()) {
+            out.parseError = error;
+            return std::shared_ptr<const json>();
+        }
+        return std::make_shared<const json>(std::move(doc));
+    });
+    return out;
+}
 
 std::string ComponentName(const GameObject& o, const Component& c) {
     if (&c == o.transform()) return "Transform";
@@ -161,7 +181,7 @@ private:
                 return false;
             }
             table = baseDir_ + "/" + c["$include"].get<std::string>();
-            KeptJsonFiles::Parsed included = ReadTable(table);
+            Parsed included = ReadTable(table);
             if (included.parseError) {
                 SetErrorIn(table, path, typeName, "not valid JSON (" + *included.parseError + ")");
                 return false;
@@ -200,19 +220,10 @@ private:
         return true;
     }
 
-    KeptJsonFiles::Parsed ReadTable(const std::string& table) const {
+    Parsed ReadTable(const std::string& table) const {
+        if (readInclude_) return ParseText(table, readInclude_(table));
         // A missing table is the loader's one message; File reports any other failure itself.
-        if (!readInclude_) return File::Exists(table) ? KeptJsonFiles::Read(table) : KeptJsonFiles::Parsed{};
-        KeptJsonFiles::Parsed out;
-        const std::optional<std::string> text = readInclude_(table);
-        if (!text) return out;
-        std::string error;
-        json doc = ParseJson(*text, &error);
-        if (doc.is_discarded())
-            out.parseError = error;
-        else
-            out.doc = std::make_shared<const json>(std::move(doc));
-        return out;
+        return ParseText(table, File::Exists(table) ? File::ReadAllText(table) : std::nullopt);
     }
 
     void ResolveRefs(std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -277,7 +288,7 @@ LoadedScene LoadSceneFile(const std::string& path) {
         out.error = path + ": no such scene file";
         return out;
     }
-    const KeptJsonFiles::Parsed parsed = KeptJsonFiles::Read(path);
+    const Parsed parsed = ParseText(path, File::ReadAllText(path));
     if (parsed.parseError) {
         out.error = path + ": not valid JSON (" + *parsed.parseError + ")";
         return out;
