@@ -89,13 +89,13 @@ Vector2 Canvas::size() const {
 }
 
 void Canvas::UpdateTransform() {
-    if (isRootCanvas() && mode != CanvasMode::World) PlaceRoot();
+    if (isRootCanvas() && mode != CanvasMode::World) PlaceRoot(Screen::width(), Screen::height());
 }
 
-Canvas::Placement Canvas::CurrentPlacement() const {
+Canvas::Placement Canvas::CurrentPlacement(int screenWidth, int screenHeight) const {
     Placement p;
-    p.width = Screen::width();
-    p.height = Screen::height();
+    p.width = screenWidth;
+    p.height = screenHeight;
     p.mode = mode;
     p.referenceResolution = referenceResolution;
     p.matchHeight = matchHeight;
@@ -111,8 +111,8 @@ Canvas::Placement Canvas::CurrentPlacement() const {
     return p;
 }
 
-void Canvas::PlaceRoot() {
-    const Placement now = CurrentPlacement();
+void Canvas::PlaceRoot(int screenWidth, int screenHeight) {
+    const Placement now = CurrentPlacement(screenWidth, screenHeight);
     if (now == placed_) return;
     Transform& t = *transform();
     float s = ScaleOf(*this);
@@ -137,10 +137,11 @@ void Canvas::PlaceRoot() {
 }
 
 void Canvas::UpdateAll() {
+    const int width = Screen::width(), height = Screen::height();
     for (const auto& found : Engine::Current().Scenes().ComponentsOfType<Canvas>())
         if (Canvas* c = found.component; found.object->activeInHierarchy() && c->isActiveAndEnabled() &&
                                          c->mode != CanvasMode::World && c->isRootCanvas())
-            c->PlaceRoot();
+            c->PlaceRoot(width, height);
 }
 
 void Canvas::OnEnable() {

@@ -74,7 +74,7 @@ private:
     static bool OverlayOf(const Canvas& root);
     static Camera* CameraOf(const Canvas& root);
     static float ScaleOf(const Canvas& root);
-    void PlaceRoot();
+    void PlaceRoot(int screenWidth, int screenHeight);
 
     // What the last placement of a root canvas depended on: with the same screen, settings and camera,
     // and the canvas not moved since, placing it again would give the same transform.
@@ -90,7 +90,7 @@ private:
         uint64_t placedStamp = 0;
         bool operator==(const Placement&) const = default;
     };
-    Placement CurrentPlacement() const;
+    Placement CurrentPlacement(int screenWidth, int screenHeight) const;
     Placement placed_;
 };
 
