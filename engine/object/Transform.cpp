@@ -57,10 +57,13 @@ void Transform::SetLocalRotation(Quaternion q) {
 }
 
 const Transform::World& Transform::world() const {
+    const uint64_t pass = ReadOnlyPass::current_;
+    if (pass != 0 && world_.checkedInPass == pass) return world_;
     const Transform* p = parent();
     const World* above = p ? &p->world() : nullptr;
     const uint64_t aboveStamp = above ? above->stamp : 0;
     World& w = world_;
+    w.checkedInPass = pass;
     // Compared bit for bit, as the rotation: a -0 or a NaN gives what it gave before.
     if (w.stamp != 0 && w.parent == p && w.parentStamp == aboveStamp && Same(w.position, localPosition) &&
         Same(w.angles, localEulerAngles) && Same(w.scale, localScale))

@@ -47,6 +47,27 @@ public:
     // A descendant by a path of names separated by '/'; null when absent.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
+
+    // While one lives, no transform may change: a pass that only reads where things are (reading the
+    // screen, casting the pointer into the UI) has each matrix checked against its local values once
+    // instead of at every read, which walks up to the root. Passes may nest.
+    class ReadOnlyPass {
+    public:
+        ReadOnlyPass() {
+            if (depth_++ == 0) current_ = ++last_;
+        }
+        ~ReadOnlyPass() {
+            if (--depth_ == 0) current_ = 0;
+        }
+        ReadOnlyPass(const ReadOnlyPass&) = delete;
+        ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
+
+    private:
+        friend class Transform;
+        static inline int depth_ = 0;
+        static inline uint64_t last_ = 0;
+        static inline uint64_t current_ = 0;  // the pass under way; 0 outside one
+    };
     // Changes whenever the object-to-world matrix does (local values, parent or an ancestor moved):
     // lets a caller skip work that depends only on where the object is.
     uint64_t worldStamp() const { return world().stamp; }
@@ -61,6 +82,7 @@ private:
         const Transform* parent = nullptr;
         uint64_t parentStamp = 0;
         Vector3 position, angles, scale;
+        uint64_t checkedInPass = 0;  // the read-only pass that last checked it; 0 for none
     };
     const World& world() const;
     mutable World world_;

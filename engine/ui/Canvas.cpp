@@ -138,10 +138,26 @@ void Canvas::PlaceRoot(int screenWidth, int screenHeight) {
 
 void Canvas::UpdateAll() {
     const int width = Screen::width(), height = Screen::height();
-    for (const auto& found : Engine::Current().Scenes().ComponentsOfType<Canvas>())
-        if (Canvas* c = found.component; found.object->activeInHierarchy() && c->isActiveAndEnabled() &&
-                                         c->mode != CanvasMode::World && c->isRootCanvas())
-            c->PlaceRoot(width, height);
+    const auto& canvases = Engine::Current().Scenes().ComponentsOfType<Canvas>();
+    auto placed = [](const auto& found) {
+        const Canvas* c = found.component;
+        return found.object->activeInHierarchy() && c->isActiveAndEnabled() && c->mode != CanvasMode::World &&
+               c->isRootCanvas();
+    };
+    // Most frames nothing a placement depends on has changed, which one read-only look finds; else all
+    // are placed in order, since placing one may move what a later one depends on.
+    bool changed = false;
+    {
+        const Transform::ReadOnlyPass reading;
+        for (const auto& found : canvases)
+            if (placed(found) && found.component->CurrentPlacement(width, height) != found.component->placed_) {
+                changed = true;
+                break;
+            }
+    }
+    if (!changed) return;
+    for (const auto& found : canvases)
+        if (placed(found)) found.component->PlaceRoot(width, height);
 }
 
 void Canvas::OnEnable() {

@@ -143,6 +143,7 @@ EventSystem& EventSystem::Current() {
 }
 
 std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    const Transform::ReadOnlyPass reading;
     std::vector<Candidate> found;
     int depth = 0;
     auto canvases = FindObjectsOfType<Canvas>();

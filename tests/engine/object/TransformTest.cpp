@@ -48,8 +48,11 @@ struct Tree {
     }
 };
 
-TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeAboveAndOfItself) {
-    const std::vector<std::pair<std::string, std::function<void(Tree&)>>> changes = {
+using Changes = std::vector<std::pair<std::string, std::function<void(Tree&)>>>;
+
+// Every way a kept matrix can go out of date.
+Changes EveryChange() {
+    return {
         {"nothing", [](Tree&) {}},
         {"parent moved", [](Tree& t) { t.parent->transform()->localPosition.x += 6; }},
         {"parent turned", [](Tree& t) { t.parent->transform()->localEulerAngles.z = 120; }},
@@ -80,8 +83,11 @@ TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeAboveAndOfItself) {
              t.parent->transform()->localPosition = was;
          }},
     };
+}
+
+TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeAboveAndOfItself) {
     const Vector3 point{0.5f, -2, 4};
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change] : EveryChange()) {
         Engine engine;
         Tree tree;
         Transform& child = *tree.child->transform();
@@ -94,6 +100,28 @@ TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeAboveAndOfItself) {
         ExpectNear(tree.parent->transform()->position(), UncachedPosition(*tree.parent->transform()),
                    name + ": the parent's position");
         ExpectNear(child.InverseTransformPoint(child.TransformPoint(point)), point, name + ": there and back");
+    }
+}
+
+// A read-only pass checks each matrix once; what changed between two passes is seen in the next one.
+TEST(Transform, AReadOnlyPassSeesWhatChangedBeforeIt) {
+    const Vector3 point{0.5f, -2, 4};
+    for (const auto& [name, change] : EveryChange()) {
+        Engine engine;
+        Tree tree;
+        Transform& child = *tree.child->transform();
+        {
+            const Transform::ReadOnlyPass reading;
+            (void)child.TransformPoint(point);
+            (void)tree.parent->transform()->position();
+        }
+        change(tree);
+        const Transform::ReadOnlyPass reading;
+        const Transform::ReadOnlyPass nested;
+        ExpectNear(child.TransformPoint(point), Uncached(child, point), name + ": a point");
+        ExpectNear(child.position(), UncachedPosition(child), name + ": the position");
+        ExpectNear(tree.parent->transform()->position(), UncachedPosition(*tree.parent->transform()),
+                   name + ": the parent's position");
     }
 }
 
