@@ -8,6 +8,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/Screen.h"
+#include "engine/input/TouchView.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -192,7 +193,7 @@ struct Context {
 
 class Reader {
 public:
-    explicit Reader(Vector2 screen) : screen_(screen), cameras_(engine::Camera::AllByDepth()) {}
+    explicit Reader(Vector2 screen) : screen_(screen) {}
 
     void Visit(GameObject& go) {
         ++visit_;
@@ -256,7 +257,8 @@ private:
 
     // Where the first camera, highest depth first, that has the point in view shows it.
     std::optional<Vector2> WorldPoint(engine::Vector3 world) const {
-        for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) {
+        const std::vector<engine::Camera*>& cameras = touch_.cameras();
+        for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
             engine::Vector3 s = (*it)->WorldToScreenPoint(world);
             if (s.z >= (*it)->nearClipPlane && s.z <= (*it)->farClipPlane && OnScreen({s.x, s.y}, screen_))
                 return Vector2{s.x, s.y};
@@ -290,7 +292,7 @@ private:
         // A collider is touched through its camera, a UI element inside its rectangle.
         std::optional<Rect> where = rect;
         if (parts.collider) {
-            auto p = ScreenPointOf(go);
+            auto p = ScreenPointOf(go, touch_);
             where = p ? std::optional<Rect>(Rect{p->x, p->y, 0, 0}) : std::nullopt;
         }
         if (!where || !OnScreen(where->center(), screen_)) return false;
@@ -325,7 +327,7 @@ private:
     }
 
     Vector2 screen_;
-    std::vector<engine::Camera*> cameras_;
+    engine::TouchView touch_;
     int visit_ = 0;
     std::vector<Candidate> candidates_;
     std::vector<Cover> covers_;

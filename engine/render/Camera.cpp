@@ -73,16 +73,4 @@ std::vector<Camera*> Camera::AllByDepth() {
     return out;
 }
 
-std::optional<Vector2> Camera::ScreenPointShowing(Vector3 worldPoint,
-                                                  const std::function<bool(Vector2)>& reaches) {
-    auto cameras = AllByDepth();
-    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
-        Vector3 p = (*it)->WorldToScreenPoint(worldPoint);
-        if (p.z < (*it)->nearClipPlane || p.z > (*it)->farClipPlane) continue;
-        if (p.x < 0 || p.y < 0 || p.x >= Screen::width() || p.y >= Screen::height()) continue;
-        if (reaches({p.x, p.y})) return Vector2{p.x, p.y};
-    }
-    return std::nullopt;
-}
-
 }  // namespace engine
