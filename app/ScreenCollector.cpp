@@ -1,6 +1,7 @@
 #include "app/ScreenCollector.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <tuple>
 
@@ -12,6 +13,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -40,9 +42,18 @@ constexpr float kDimmingCover = 0.3f;
 // place in the scenes (later over earlier, a child over its parent).
 using Layer = std::tuple<int, int, int>;
 
+// An element found, its strings still the components' own: they are copied once, into the snapshot.
 struct Candidate {
-    ScreenElement element;
+    Kind kind;
+    Rect rect;
+    const std::string* text;  // none for an element without a text
+    engine::Color color;
+    GameObject* object;
+    int owner;
     Layer layer;
+    engine::Button* button = nullptr;
+    bool enabled = true;
+    float fill = 0;
 };
 
 struct Cover {
@@ -51,7 +62,7 @@ struct Cover {
     Layer layer;
 };
 
-Rect Bounds(const std::vector<Vector2>& points) {
+Rect Bounds(const Vector2 (&points)[4]) {
     float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
     for (Vector2 p : points) {
         x0 = std::min(x0, p.x);
@@ -64,22 +75,19 @@ Rect Bounds(const std::vector<Vector2>& points) {
 
 // The element's rectangle on the screen; none without a canvas or camera that shows it.
 // `canvas` is the outermost canvas at or above the object, as its RectTransform's rootCanvas().
-std::optional<Rect> UiRect(engine::RectTransform* rt, engine::Canvas& canvas) {
-    if (!rt) return std::nullopt;
-    engine::Canvas* root = &canvas;
+// `projection` is the canvas's camera's; none for an overlay.
+std::optional<Rect> UiRect(engine::RectTransform& rt, const engine::CameraProjection* projection) {
     engine::Vector3 corners[4];
-    rt->WorldCorners(corners);
-    std::vector<Vector2> points;
-    engine::Camera* cam = root->IsOverlay() ? nullptr : root->viewingCamera();
-    if (!root->IsOverlay() && !cam) return std::nullopt;
-    for (const engine::Vector3& c : corners) {
-        if (!cam) {
-            points.push_back({c.x, c.y});
+    rt.WorldCorners(corners);
+    Vector2 points[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!projection) {
+            points[i] = {corners[i].x, corners[i].y};
             continue;
         }
-        engine::Vector3 s = cam->WorldToScreenPoint(c);
+        engine::Vector3 s = projection->WorldToScreenPoint(corners[i]);
         if (s.z <= 0) return std::nullopt;
-        points.push_back({s.x, s.y});
+        points[i] = {s.x, s.y};
     }
     return Bounds(points);
 }
@@ -204,7 +212,7 @@ public:
         Context& ctx = contexts_.back().second;
         if (!ctx.shown) return;
         bool ui = ctx.root != nullptr;
-        std::optional<Rect> rect = ui ? UiRect(parts.rect, *ctx.root) : std::nullopt;
+        std::optional<Rect> rect = ui && parts.rect ? RectOf(*parts.rect, *ctx.root) : std::nullopt;
         if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return;
         if (ui && rect && parts.clip && parts.clip->enabled())
             ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
@@ -216,7 +224,7 @@ public:
         if (auto* sprite = parts.sprite;
             !keyed && sprite && sprite->enabled() && !sprite->sprite.empty() && sprite->color.a > 0)
             if (auto p = WorldPoint(go.transform()->position()))
-                Add(Kind::Icon, go, {p->x, p->y, 0, 0}, layer, sprite->sprite, sprite->color);
+                Add(Kind::Icon, go, {p->x, p->y, 0, 0}, layer, &sprite->sprite, sprite->color);
     }
 
     std::vector<Candidate>& candidates() { return candidates_; }
@@ -258,26 +266,44 @@ private:
     // Where the first camera, highest depth first, that has the point in view shows it.
     std::optional<Vector2> WorldPoint(engine::Vector3 world) const {
         const std::vector<engine::Camera*>& cameras = touch_.cameras();
-        for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
-            engine::Vector3 s = (*it)->WorldToScreenPoint(world);
-            if (s.z >= (*it)->nearClipPlane && s.z <= (*it)->farClipPlane && OnScreen({s.x, s.y}, screen_))
+        for (size_t i = cameras.size(); i-- > 0;) {
+            engine::Vector3 s = touch_.projections()[i].WorldToScreenPoint(world);
+            if (s.z >= cameras[i]->nearClipPlane && s.z <= cameras[i]->farClipPlane &&
+                OnScreen({s.x, s.y}, screen_))
                 return Vector2{s.x, s.y};
         }
         return std::nullopt;
     }
 
-    ScreenElement& Add(Kind kind, GameObject& go, Rect rect, Layer layer, std::string text = {},
-                       engine::Color color = {}) {
-        ScreenElement e;
-        e.kind = kind;
-        e.rect = rect;
-        e.text = std::move(text);
-        e.color = color;
-        e.object = &go;
-        e.name = go.name;
-        e.owner = OwnerOf(go);
-        candidates_.push_back({std::move(e), layer});
-        return candidates_.back().element;
+    // The element's rectangle on the screen; none without a camera that shows its canvas.
+    std::optional<Rect> RectOf(engine::RectTransform& rt, engine::Canvas& root) {
+        auto known =
+            std::find_if(roots_.begin(), roots_.end(), [&](const RootView& r) { return r.root == &root; });
+        if (known == roots_.end()) known = roots_.insert(roots_.end(), ViewOf(root));
+        if (!known->overlay && !known->projection) return std::nullopt;
+        return UiRect(rt, known->projection);
+    }
+
+    // How a root canvas is seen: over the screen, or through a camera's projection (none when it has none).
+    struct RootView {
+        const engine::Canvas* root;
+        bool overlay;
+        const engine::CameraProjection* projection;
+    };
+    RootView ViewOf(engine::Canvas& root) {
+        if (root.IsOverlay()) return {&root, true, nullptr};
+        engine::Camera* cam = root.viewingCamera();
+        if (!cam) return {&root, false, nullptr};
+        const std::vector<engine::Camera*>& cameras = touch_.cameras();
+        if (auto it = std::find(cameras.begin(), cameras.end(), cam); it != cameras.end())
+            return {&root, false, &touch_.projections()[it - cameras.begin()]};
+        return {&root, false, &otherProjections_.emplace_back(*cam)};
+    }
+
+    Candidate& Add(Kind kind, GameObject& go, Rect rect, Layer layer, const std::string* text = nullptr,
+                   engine::Color color = {}) {
+        candidates_.push_back({kind, rect, text, color, &go, OwnerOf(go), layer});
+        return candidates_.back();
     }
 
     // The nearest button or touchable object at or above the object.
@@ -296,7 +322,7 @@ private:
             where = p ? std::optional<Rect>(Rect{p->x, p->y, 0, 0}) : std::nullopt;
         }
         if (!where || !OnScreen(where->center(), screen_)) return false;
-        ScreenElement& e = Add(button ? Kind::Button : Kind::Touchable, go, *where, layer);
+        Candidate& e = Add(button ? Kind::Button : Kind::Touchable, go, *where, layer);
         e.button = button;
         e.enabled = !button || button->IsInteractable();
         e.owner = -1;
@@ -306,10 +332,10 @@ private:
     void ReadTexts(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha) {
         if (auto* t = parts.text;
             t && t->enabled() && rect && t->color.a * alpha > 0 && !t->PlainText().empty())
-            Add(Kind::Text, go, *rect, layer, t->text, t->color);
+            Add(Kind::Text, go, *rect, layer, &t->text, t->color);
         if (auto* m = parts.textMesh; m && m->enabled() && m->color.a > 0 && !m->PlainText().empty())
             if (auto p = WorldPoint(go.transform()->position()))
-                Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, m->text, m->color);
+                Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, &m->text, m->color);
     }
 
     void ReadImage(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
@@ -318,12 +344,12 @@ private:
         if (!image || !image->enabled() || !rect || !OnScreen(rect->center(), screen_)) return;
         float shown = image->color.a * alpha;
         if (image->imageType == engine::Image::Type::Filled) {
-            if (shown > 0) Add(Kind::Bar, go, *rect, layer, {}, image->color).fill = image->fillAmount();
+            if (shown > 0) Add(Kind::Bar, go, *rect, layer, nullptr, image->color).fill = image->fillAmount();
             return;
         }
         if (shown >= kDimmingCover) covers_.push_back({*rect, shown, layer});
         if (!keyed && shown > 0 && !image->sprite.empty() && Small(*rect, screen_))
-            Add(Kind::Icon, go, *rect, layer, image->sprite, image->color);
+            Add(Kind::Icon, go, *rect, layer, &image->sprite, image->color);
     }
 
     Vector2 screen_;
@@ -332,13 +358,15 @@ private:
     std::vector<Candidate> candidates_;
     std::vector<Cover> covers_;
     std::vector<std::pair<const GameObject*, Context>> contexts_;  // the object and its ancestors
+    std::vector<RootView> roots_;
+    std::deque<engine::CameraProjection> otherProjections_;  // of cameras that only a canvas names
 };
 
 // How much of what is drawn over the point hides it.
 float CoverOver(const Candidate& c, const std::vector<Cover>& covers) {
     float most = 0;
     for (const Cover& cover : covers)
-        if (cover.layer > c.layer && cover.rect.Contains(c.element.Centre())) most = std::max(most, cover.alpha);
+        if (cover.layer > c.layer && cover.rect.Contains(c.rect.center())) most = std::max(most, cover.alpha);
     return most;
 }
 }  // namespace
@@ -360,13 +388,22 @@ ScreenSnapshot ScreenCollector::Collect() {
     snapshot.elements.reserve(candidates.size());
     layers.reserve(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
-        Candidate& c = candidates[i];
+        const Candidate& c = candidates[i];
         float cover = CoverOver(c, reader.covers());
         if (cover >= kHidingCover) continue;
-        c.element.dim = cover >= kDimmingCover;
-        if (c.element.owner >= 0) c.element.owner = newIndex[c.element.owner];
         newIndex[i] = static_cast<int>(snapshot.elements.size());
-        snapshot.elements.push_back(std::move(c.element));
+        ScreenElement& e = snapshot.elements.emplace_back();
+        e.kind = c.kind;
+        e.rect = c.rect;
+        if (c.text) e.text = *c.text;
+        e.color = c.color;
+        e.name = c.object->name;
+        e.owner = c.owner >= 0 ? newIndex[c.owner] : -1;
+        e.enabled = c.enabled;
+        e.dim = cover >= kDimmingCover;
+        e.fill = c.fill;
+        e.object = c.object;
+        e.button = c.button;
         layers.push_back(c.layer);
     }
     std::vector<Layer> order = layers;

@@ -17,23 +17,28 @@ int IndexOf(const std::vector<const C*>& list, const C& item) {
 }
 }  // namespace
 
-TouchView::TouchView() : cameras_(Camera::AllByDepth()) {}
+TouchView::TouchView()
+    : cameras_(Camera::AllByDepth()), screenWidth_(Screen::width()), screenHeight_(Screen::height()) {
+    projections_.reserve(cameras_.size());
+    for (const Camera* c : cameras_) projections_.emplace_back(*c);
+}
 
 template <class Nearest>
 int TouchView::PointerTarget(Vector2 screenPoint, Nearest&& nearest) const {
-    for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) {
-        Ray ray = (*it)->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
-        if (int hit = nearest(ray, (*it)->farClipPlane - (*it)->nearClipPlane); hit >= 0) return hit;
+    for (size_t i = cameras_.size(); i-- > 0;) {
+        Ray ray = projections_[i].ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+        if (int hit = nearest(ray, cameras_[i]->farClipPlane - cameras_[i]->nearClipPlane); hit >= 0)
+            return hit;
     }
     return -1;
 }
 
 template <class Nearest>
 std::optional<Vector2> TouchView::PointReaching(Vector3 worldPoint, int index, Nearest&& nearest) const {
-    for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) {
-        Vector3 p = (*it)->WorldToScreenPoint(worldPoint);
-        if (p.z < (*it)->nearClipPlane || p.z > (*it)->farClipPlane) continue;
-        if (p.x < 0 || p.y < 0 || p.x >= Screen::width() || p.y >= Screen::height()) continue;
+    for (size_t i = cameras_.size(); i-- > 0;) {
+        Vector3 p = projections_[i].WorldToScreenPoint(worldPoint);
+        if (p.z < cameras_[i]->nearClipPlane || p.z > cameras_[i]->farClipPlane) continue;
+        if (p.x < 0 || p.y < 0 || p.x >= screenWidth_ || p.y >= screenHeight_) continue;
         if (PointerTarget({p.x, p.y}, nearest) == index) return Vector2{p.x, p.y};
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "engine/input/Collider.h"
 #include "engine/object/Math.h"
+#include "engine/render/CameraProjection.h"
 
 namespace engine {
 
@@ -17,8 +18,9 @@ class TouchView {
 public:
     TouchView();
 
-    // Enabled cameras on active objects, lowest depth first (Camera::AllByDepth).
+    // Enabled cameras on active objects, lowest depth first (Camera::AllByDepth), and their projections.
     const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<CameraProjection>& projections() const { return projections_; }
 
     std::optional<Vector2> ScreenPointOf(const Collider& collider);
     std::optional<Vector2> ScreenPointOf(const Collider2D& collider);
@@ -42,6 +44,9 @@ private:
     void Know2D();
 
     std::vector<Camera*> cameras_;
+    std::vector<CameraProjection> projections_;
+    int screenWidth_;
+    int screenHeight_;
     bool known3D_ = false;
     std::vector<const Collider*> colliders_;
     std::vector<Collider::WorldShape> shapes_;

@@ -55,10 +55,6 @@ public:
         }
         return {};
     }
-
-private:
-    // The point at `distance` in front of the camera, in the camera's own axes.
-    Vector3 LocalPointAt(Vector3 screenPoint, float distance) const;
 };
 
 }  // namespace engine
