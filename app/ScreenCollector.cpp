@@ -104,6 +104,10 @@ bool TakesPointer(engine::Component& c) {
            ComponentIndex::As<engine::DragHandler>(c) || ComponentIndex::As<engine::EndDragHandler>(c);
 }
 
+// Per concrete component type, what the reader takes it for; 0 while unknown. Constant-initialised, so a
+// lookup tests no guard.
+std::vector<unsigned> knownKinds;
+
 // The components of an object that the reader looks at, found in one pass: the first of each type, and
 // whether any enabled collider or enabled pointer-taking component is there.
 struct Parts {
@@ -146,7 +150,7 @@ private:
 
     // What a component is, worked out once per concrete type.
     static unsigned KindsOf(engine::Component& c) {
-        static std::vector<unsigned> known;
+        std::vector<unsigned>& known = knownKinds;
         const size_t slot = engine::ComponentIndex::ConcreteSlot(c);
         if (slot < known.size() && known[slot]) return known[slot];
         const unsigned kinds = kKnown | If<engine::RectTransform>(c, kRect) | If<engine::Canvas>(c, kCanvas) |
@@ -208,8 +212,10 @@ public:
         // Objects come parents first, depth first: the ancestors' contexts are the ones left on the stack.
         while (!contexts_.empty() && contexts_.back().first != go.parent()) contexts_.pop_back();
         const Parts parts(go);
-        contexts_.emplace_back(&go, Inherit(go, parts));
-        Context& ctx = contexts_.back().second;
+        // Made in its place: a context assembled field by field and then copied stalls on the copy.
+        const Context above = contexts_.empty() ? Context{} : contexts_.back().second;
+        Context& ctx = contexts_.emplace_back(&go, above).second;
+        Inherit(ctx, go, parts);
         if (!ctx.shown) return;
         bool ui = ctx.root != nullptr;
         std::optional<Rect> rect = ui && parts.rect ? RectOf(*parts.rect, *ctx.root) : std::nullopt;
@@ -237,9 +243,8 @@ private:
         return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
 
-    Context Inherit(const GameObject& go, const Parts& parts) const {
-        Context ctx;
-        if (!contexts_.empty()) ctx = contexts_.back().second;
+    // `ctx` comes as the parent's.
+    static void Inherit(Context& ctx, const GameObject& go, const Parts& parts) {
         if (auto* canvas = parts.canvas) {
             if (!ctx.root) {
                 ctx.root = canvas;
@@ -260,7 +265,6 @@ private:
                 }
         ctx.alpha = (independent ? 1.0f : ctx.alpha) * own;
         if (ctx.root) ctx.shown = ctx.shown && ctx.alpha > 0;
-        return ctx;
     }
 
     // Where the first camera, highest depth first, that has the point in view shows it.
