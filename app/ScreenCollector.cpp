@@ -212,9 +212,11 @@ public:
         // Objects come parents first, depth first: the ancestors' contexts are the ones left on the stack.
         while (!contexts_.empty() && contexts_.back().first != go.parent()) contexts_.pop_back();
         const Parts parts(go);
-        // Made in its place: a context assembled field by field and then copied stalls on the copy.
-        const Context above = contexts_.empty() ? Context{} : contexts_.back().second;
-        Context& ctx = contexts_.emplace_back(&go, above).second;
+        // Made in its place from the parent's: one assembled field by field and then copied stalls on the
+        // copy. The room is made first, so that the parent's stays where it is.
+        if (contexts_.size() == contexts_.capacity()) contexts_.reserve(2 * contexts_.size() + 16);
+        Context& ctx = contexts_.empty() ? contexts_.emplace_back(&go, Context{}).second
+                                         : contexts_.emplace_back(&go, contexts_.back().second).second;
         Inherit(ctx, go, parts);
         if (!ctx.shown) return;
         bool ui = ctx.root != nullptr;
@@ -373,6 +375,47 @@ float CoverOver(const Candidate& c, const std::vector<Cover>& covers) {
         if (cover.layer > c.layer && cover.rect.Contains(c.rect.center())) most = std::max(most, cover.alpha);
     return most;
 }
+// Each element's layer becomes its drawing rank: how many elements have a layer under its own. The elements
+// come in the order of their objects' visits, so within one (level, sort order) group they are in drawing
+// order already, those of one object together: only the few groups need sorting.
+void SetDrawingRanks(std::vector<ScreenElement>& elements, const std::vector<Layer>& layers) {
+    struct Group {
+        std::pair<int, int> level;  // the drawing level and the sort order
+        int size = 0;
+        int under = 0;  // the elements of the groups drawn under this one
+        int seen = 0;
+        int lastVisit = -1;
+        int lastRank = 0;
+    };
+    std::vector<Group> groups;
+    std::vector<size_t> groupOf(layers.size());
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const std::pair<int, int> level{std::get<0>(layers[i]), std::get<1>(layers[i])};
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.level == level; });
+        if (it == groups.end()) it = groups.insert(groups.end(), Group{level});
+        ++it->size;
+        groupOf[i] = static_cast<size_t>(it - groups.begin());
+    }
+    std::vector<Group*> drawn;
+    for (Group& g : groups) drawn.push_back(&g);
+    std::sort(drawn.begin(), drawn.end(), [](const Group* a, const Group* b) { return a->level < b->level; });
+    int under = 0;
+    for (Group* g : drawn) {
+        g->under = under;
+        under += g->size;
+    }
+    for (size_t i = 0; i < layers.size(); ++i) {
+        Group& g = groups[groupOf[i]];
+        const int visit = std::get<2>(layers[i]);
+        if (visit != g.lastVisit) {
+            g.lastRank = g.under + g.seen;
+            g.lastVisit = visit;
+        }
+        ++g.seen;
+        elements[i].layer = g.lastRank;
+    }
+}
 }  // namespace
 
 ScreenSnapshot ScreenCollector::Collect() {
@@ -410,11 +453,7 @@ ScreenSnapshot ScreenCollector::Collect() {
         e.button = c.button;
         layers.push_back(c.layer);
     }
-    std::vector<Layer> order = layers;
-    std::sort(order.begin(), order.end());
-    for (size_t i = 0; i < layers.size(); ++i)
-        snapshot.elements[i].layer =
-            static_cast<int>(std::lower_bound(order.begin(), order.end(), layers[i]) - order.begin());
+    SetDrawingRanks(snapshot.elements, layers);
 
     keys_.ForgetGone();
     for (ScreenElement& e : snapshot.elements)
