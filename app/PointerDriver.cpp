@@ -49,7 +49,7 @@ std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object, engi
 
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object, engine::TouchView& view) {
     if (auto p = TapPointOf(object, view)) return p;
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = view.mainCamera();
     if (!cam) return std::nullopt;
     engine::Vector3 p = cam->WorldToScreenPoint(object.transform()->position());
     if (p.z < cam->nearClipPlane) return std::nullopt;

@@ -205,7 +205,8 @@ struct Context {
 
 class Reader {
 public:
-    explicit Reader(Vector2 screen) : screen_(screen) {}
+    // `expected`: about how many elements there will be, for sizing the lists once.
+    Reader(Vector2 screen, size_t expected) : screen_(screen) { candidates_.reserve(expected); }
 
     void Visit(GameObject& go) {
         ++visit_;
@@ -422,7 +423,7 @@ ScreenSnapshot ScreenCollector::Collect() {
     ScreenSnapshot snapshot;
     snapshot.screenSize = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     engine::Canvas::UpdateAll();
-    Reader reader(snapshot.screenSize);
+    Reader reader(snapshot.screenSize, expectedElements_);
     engine::Engine::Current().Scenes().ForEachActiveObject([&](GameObject& go) {
         reader.Visit(go);
         return true;
@@ -454,6 +455,7 @@ ScreenSnapshot ScreenCollector::Collect() {
         layers.push_back(c.layer);
     }
     SetDrawingRanks(snapshot.elements, layers);
+    expectedElements_ = candidates.size() + candidates.size() / 4;
 
     keys_.ForgetGone();
     for (ScreenElement& e : snapshot.elements)

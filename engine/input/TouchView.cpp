@@ -23,6 +23,12 @@ TouchView::TouchView()
     for (const Camera* c : cameras_) projections_.emplace_back(*c);
 }
 
+Camera* TouchView::mainCamera() {
+    if (!mainKnown_) main_ = Camera::main();
+    mainKnown_ = true;
+    return main_;
+}
+
 template <class Nearest>
 int TouchView::PointerTarget(Vector2 screenPoint, Nearest&& nearest) const {
     for (size_t i = cameras_.size(); i-- > 0;) {

@@ -21,6 +21,8 @@ public:
     // Enabled cameras on active objects, lowest depth first (Camera::AllByDepth), and their projections.
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<CameraProjection>& projections() const { return projections_; }
+    // Camera::main(), looked for once.
+    Camera* mainCamera();
 
     std::optional<Vector2> ScreenPointOf(const Collider& collider);
     std::optional<Vector2> ScreenPointOf(const Collider2D& collider);
@@ -47,6 +49,8 @@ private:
     std::vector<CameraProjection> projections_;
     int screenWidth_;
     int screenHeight_;
+    bool mainKnown_ = false;
+    Camera* main_ = nullptr;
     bool known3D_ = false;
     std::vector<const Collider*> colliders_;
     std::vector<Collider::WorldShape> shapes_;
