@@ -7,17 +7,22 @@
 #include "engine/anim/RigData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/platform/File.h"
+#include "engine/platform/KeptParses.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 namespace {
-void AddHandle(std::vector<std::shared_ptr<ObjectHandle>>& list, const Object& o) {
-    if (std::find(list.begin(), list.end(), o.Handle()) == list.end()) list.push_back(o.Handle());
+template <class List>
+void AddHandle(List& list, const Object& o) {
+    if (std::find(list.handles.begin(), list.handles.end(), o.Handle()) != list.handles.end()) return;
+    list.handles.push_back(o.Handle());
+    ++list.changes;
 }
 
-void RemoveHandle(std::vector<std::shared_ptr<ObjectHandle>>& list, const Object& o) {
-    std::erase(list, o.Handle());
+template <class List>
+void RemoveHandle(List& list, const Object& o) {
+    if (std::erase(list.handles, o.Handle()) > 0) ++list.changes;
 }
 
 // Reads a content file through its parser, logging the one reason it fails.
@@ -30,7 +35,8 @@ std::shared_ptr<const T> LoadCached(Cache& cache, const std::string& path, const
     if (!File::Exists(path)) {
         error = user + ": " + kind + " \"" + name + "\": no file " + path;
     } else if (auto text = File::ReadAllText(path)) {
-        loaded = T::Parse(*text, error);
+        loaded = KeptParses<T>::Of(path, std::move(*text),
+                                   [&error](const std::string& t) -> std::shared_ptr<const T> { return T::Parse(t, error); });
         if (!loaded) error = user + ": " + kind + " file " + path + ": " + error;
     } else {
         error = user + ": " + kind + " file " + path + ": cannot be read";
@@ -91,22 +97,27 @@ void AnimationSystem::RemoveRig(SkeletonAnimation& rig) {
     RemoveHandle(rigs_, rig);
 }
 
+// A step may enable or disable others: those enabled now wait for the next frame, those disabled now
+// are skipped. The list as it stood is kept as plain pointers, which stay valid through the step since
+// objects are destroyed only at the end of the frame; whether one is still listed is looked up only
+// once the list has changed.
+template <class T>
+void AnimationSystem::StepEach(const Registered& list, float deltaTime) {
+    stepping_.clear();
+    for (const auto& h : list.handles) stepping_.push_back(h.get());
+    const uint64_t changes = list.changes;
+    for (ObjectHandle* h : stepping_) {
+        if (list.changes != changes &&
+            std::none_of(list.handles.begin(), list.handles.end(), [h](const auto& l) { return l.get() == h; }))
+            continue;
+        auto* c = static_cast<T*>(h->object);
+        if (c && c->isActiveAndEnabled()) c->Advance(deltaTime);
+    }
+}
+
 void AnimationSystem::Step(float deltaTime) {
-    // Copies: a step may enable or disable others. Those enabled now wait for the next frame; those
-    // disabled now are skipped.
-    const auto animators = animators_;
-    for (const auto& h : animators) {
-        auto* a = static_cast<Animator*>(h->object);
-        if (a && a->isActiveAndEnabled() &&
-            std::find(animators_.begin(), animators_.end(), h) != animators_.end())
-            a->Advance(deltaTime);
-    }
-    const auto rigs = rigs_;
-    for (const auto& h : rigs) {
-        auto* r = static_cast<SkeletonAnimation*>(h->object);
-        if (r && r->isActiveAndEnabled() && std::find(rigs_.begin(), rigs_.end(), h) != rigs_.end())
-            r->Advance(deltaTime);
-    }
+    StepEach<Animator>(animators_, deltaTime);
+    StepEach<SkeletonAnimation>(rigs_, deltaTime);
 }
 
 }  // namespace engine

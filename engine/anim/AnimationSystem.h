@@ -56,9 +56,17 @@ private:
 
     Engine& engine_;
     int hookId_ = 0;
-    // Handles, not pointers: a component that is gone reads as null instead of dangling.
-    std::vector<std::shared_ptr<ObjectHandle>> animators_;
-    std::vector<std::shared_ptr<ObjectHandle>> rigs_;
+    // Handles, not pointers: a component that is gone reads as null instead of dangling. The change
+    // count lets a step see whether the list changed under it.
+    struct Registered {
+        std::vector<std::shared_ptr<ObjectHandle>> handles;
+        uint64_t changes = 0;
+    };
+    template <class T>
+    void StepEach(const Registered& list, float deltaTime);
+    Registered animators_;
+    Registered rigs_;
+    std::vector<ObjectHandle*> stepping_;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
     std::map<std::string, std::shared_ptr<const RigData>, std::less<>> rigData_;
 };

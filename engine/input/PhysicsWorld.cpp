@@ -128,9 +128,14 @@ void PhysicsWorld::EvaluateTriggersOf(const std::vector<C*>& list, std::map<Pair
 }
 
 void PhysicsWorld::EvaluateTriggers() {
+    // Without a trigger and a contact to end there is nothing to tell (most frames of the game).
+    auto idle = [](const auto& list, const auto& contacts) {
+        return contacts.empty() && std::none_of(list.begin(), list.end(), [](auto* c) { return c->isTrigger; });
+    };
     // Copies, taken just before use: a trigger call may enable or disable colliders.
-    EvaluateTriggersOf(std::vector<Collider*>(colliders_), contacts3D_);
-    EvaluateTriggersOf(std::vector<Collider2D*>(colliders2D_), contacts2D_);
+    if (!idle(colliders_, contacts3D_)) EvaluateTriggersOf(std::vector<Collider*>(colliders_), contacts3D_);
+    if (!idle(colliders2D_, contacts2D_))
+        EvaluateTriggersOf(std::vector<Collider2D*>(colliders2D_), contacts2D_);
 }
 
 }  // namespace engine

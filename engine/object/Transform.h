@@ -47,6 +47,9 @@ public:
     // A descendant by a path of names separated by '/'; null when absent.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
+    // Changes whenever the object-to-world matrix does (local values, parent or an ancestor moved):
+    // lets a caller skip work that depends only on where the object is.
+    uint64_t worldStamp() const { return world().stamp; }
 
 private:
     // The object-to-world matrix (3 rows of 4), kept until this transform's local values, its parent or an

@@ -58,15 +58,24 @@ void CopyField(T& dst, const T& src);
 namespace detail {
 template <class R>
 struct FieldCollector {
-    std::vector<void*> fields;
+    // Records have a few dozen fields at most: a copy (every Instantiate makes many) stays off the heap.
+    static constexpr size_t kInline = 64;
+    void* first[kInline];
+    std::vector<void*> more;
+    size_t count = 0;
     template <class F>
     void operator()(const char*, F& f) {
-        fields.push_back(&f);
+        if (count < kInline)
+            first[count] = &f;
+        else
+            more.push_back(&f);
+        ++count;
     }
+    void* operator[](size_t i) const { return i < kInline ? first[i] : more[i - kInline]; }
 };
 template <class R>
 struct FieldApplier {
-    const std::vector<void*>& fields;
+    const FieldCollector<R>& fields;
     size_t i = 0;
     template <class F>
     void operator()(const char*, F& f) {
@@ -79,7 +88,7 @@ template <Reflectable R>
 void CopyReflected(R& dst, const R& src) {
     detail::FieldCollector<R> collect;
     dst.Reflect(collect);
-    detail::FieldApplier<R> apply{collect.fields};
+    detail::FieldApplier<R> apply{collect};
     const_cast<R&>(src).Reflect(apply);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/platform/File.h"
+#include "engine/platform/KeptParses.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/JsonParse.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -14,10 +15,24 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-std::optional<std::string> ReadFromDisk(const std::string& path) {
-    // A missing table is the loader's one message; File reports any other failure itself.
-    if (!File::Exists(path)) return std::nullopt;
-    return File::ReadAllText(path);
+struct Parsed {
+    std::shared_ptr<const json> doc;         // null when the text cannot be read or is not JSON
+    std::optional<std::string> parseError;  // set when the text was read but is not JSON
+};
+
+Parsed ParseText(const std::string& path, std::optional<std::string> text) {
+    Parsed out;
+    if (!text) return out;
+    out.doc = KeptParses<json>::Of(path, std::move(*text), [&out](const std::string& t) {
+        std::string error;
+        json doc = ParseJson(t, &error);
+        if (doc.is_discarded()) {
+            out.parseError = error;
+            return std::shared_ptr<const json>();
+        }
+        return std::make_shared<const json>(std::move(doc));
+    });
+    return out;
 }
 
 std::string ComponentName(const GameObject& o, const Component& c) {
@@ -166,22 +181,20 @@ private:
                 return false;
             }
             table = baseDir_ + "/" + c["$include"].get<std::string>();
-            std::optional<std::string> text = readInclude_ ? readInclude_(table) : ReadFromDisk(table);
-            if (!text) {
+            Parsed included = ReadTable(table);
+            if (included.parseError) {
+                SetErrorIn(table, path, typeName, "not valid JSON (" + *included.parseError + ")");
+                return false;
+            }
+            if (!included.doc) {
                 SetError(path, typeName + ".$include", "cannot read " + table);
                 return false;
             }
-            std::string parseError;
-            json included = ParseJson(*text, &parseError);
-            if (included.is_discarded()) {
-                SetErrorIn(table, path, typeName, "not valid JSON (" + parseError + ")");
+            if (!included.doc->is_object()) {
+                SetErrorIn(table, path, typeName, detail::MismatchText("a JSON object", *included.doc));
                 return false;
             }
-            if (!included.is_object()) {
-                SetErrorIn(table, path, typeName, detail::MismatchText("a JSON object", included));
-                return false;
-            }
-            fields = std::move(included);
+            fields = *included.doc;
         }
         for (auto& [key, value] : c.items())
             if (key != "type" && key != "$include") fields[key] = value;
@@ -205,6 +218,12 @@ private:
         }
         for (auto& r : ctx.refs) pending_.push_back({r, fileOf(r.field), path, typeName});
         return true;
+    }
+
+    Parsed ReadTable(const std::string& table) const {
+        if (readInclude_) return ParseText(table, readInclude_(table));
+        // A missing table is the loader's one message; File reports any other failure itself.
+        return ParseText(table, File::Exists(table) ? File::ReadAllText(table) : std::nullopt);
     }
 
     void ResolveRefs(std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -269,14 +288,19 @@ LoadedScene LoadSceneFile(const std::string& path) {
         out.error = path + ": no such scene file";
         return out;
     }
-    auto text = File::ReadAllText(path);
-    if (!text) {
+    const Parsed parsed = ParseText(path, File::ReadAllText(path));
+    if (parsed.parseError) {
+        out.error = path + ": not valid JSON (" + *parsed.parseError + ")";
+        return out;
+    }
+    if (!parsed.doc) {
         out.error = path + ": cannot read the scene file";
         return out;
     }
     // Included tables are found relative to the content folder, the scene folder's parent.
     std::string base = std::filesystem::path(path).parent_path().parent_path().string();
-    return ParseSceneText(*text, path, base);
+    const IncludeReader fromDisk;
+    return SceneBuilder(path, base, fromDisk).Build(*parsed.doc);
 }
 
 }  // namespace engine

@@ -89,16 +89,39 @@ Vector2 Canvas::size() const {
 }
 
 void Canvas::UpdateTransform() {
-    if (isRootCanvas() && mode != CanvasMode::World) PlaceRoot();
+    if (isRootCanvas() && mode != CanvasMode::World) PlaceRoot(Screen::width(), Screen::height());
 }
 
-void Canvas::PlaceRoot() {
+Canvas::Placement Canvas::CurrentPlacement(int screenWidth, int screenHeight) const {
+    Placement p;
+    p.width = screenWidth;
+    p.height = screenHeight;
+    p.mode = mode;
+    p.referenceResolution = referenceResolution;
+    p.matchHeight = matchHeight;
+    p.distanceFromCamera = distanceFromCamera;
+    if (const Camera* cam = CameraOf(*this)) {
+        p.camera = cam;
+        p.cameraStamp = cam->transform()->worldStamp();
+        p.orthographic = cam->orthographic;
+        p.fieldOfView = cam->fieldOfView;
+        p.orthographicSize = cam->orthographicSize;
+    }
+    p.placedStamp = transform()->worldStamp();
+    return p;
+}
+
+void Canvas::PlaceRoot(int screenWidth, int screenHeight) {
+    const Placement now = CurrentPlacement(screenWidth, screenHeight);
+    if (now == placed_) return;
     Transform& t = *transform();
     float s = ScaleOf(*this);
     Camera* cam = CameraOf(*this);
     if (OverlayOf(*this) || !cam) {
         PlaceWorld(t, {Screen::width() / 2.0f, Screen::height() / 2.0f, 0}, Quaternion::Identity(),
                    {s, s, 1});
+        placed_ = now;
+        placed_.placedStamp = t.worldStamp();
         return;
     }
     // World units per canvas unit, so that the canvas's height fills the camera's view at the plane.
@@ -109,11 +132,16 @@ void Canvas::PlaceRoot() {
     float unit = viewHeight / (static_cast<float>(Screen::height()) / s);  // the canvas's height, as size()
     Transform& ct = *cam->transform();
     PlaceWorld(t, ct.position() + ct.forward() * distanceFromCamera, ct.rotation(), {unit, unit, unit});
+    placed_ = now;
+    placed_.placedStamp = t.worldStamp();
 }
 
 void Canvas::UpdateAll() {
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->mode != CanvasMode::World && c->isRootCanvas()) c->PlaceRoot();
+    const int width = Screen::width(), height = Screen::height();
+    for (const auto& found : Engine::Current().Scenes().ComponentsOfType<Canvas>())
+        if (Canvas* c = found.component; found.object->activeInHierarchy() && c->isActiveAndEnabled() &&
+                                         c->mode != CanvasMode::World && c->isRootCanvas())
+            c->PlaceRoot(width, height);
 }
 
 void Canvas::OnEnable() {

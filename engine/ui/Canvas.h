@@ -74,7 +74,24 @@ private:
     static bool OverlayOf(const Canvas& root);
     static Camera* CameraOf(const Canvas& root);
     static float ScaleOf(const Canvas& root);
-    void PlaceRoot();
+    void PlaceRoot(int screenWidth, int screenHeight);
+
+    // What the last placement of a root canvas depended on: with the same screen, settings and camera,
+    // and the canvas not moved since, placing it again would give the same transform.
+    struct Placement {
+        int width = 0, height = 0;
+        CanvasMode mode = CanvasMode::Overlay;
+        Vector2 referenceResolution;
+        float matchHeight = 0, distanceFromCamera = 0;
+        const Camera* camera = nullptr;
+        uint64_t cameraStamp = 0;
+        bool orthographic = false;
+        float fieldOfView = 0, orthographicSize = 0;
+        uint64_t placedStamp = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement CurrentPlacement(int screenWidth, int screenHeight) const;
+    Placement placed_;
 };
 
 }  // namespace engine

@@ -9,26 +9,45 @@
 namespace engine {
 
 namespace {
-// A screen-space root canvas sizes its own object, pivot at the centre.
-const Canvas* ScreenCanvasOn(const GameObject* go) {
-    auto* c = go ? go->GetComponent<Canvas>() : nullptr;
-    return c && c->isRootCanvas() && c->mode != CanvasMode::World ? c : nullptr;
+// What sizes an object, found in one pass over its components: a screen-space root canvas sizes its own
+// object, pivot at the centre; else its RectTransform, if any.
+struct Sizing {
+    const Canvas* screenCanvas = nullptr;
+    const RectTransform* rect = nullptr;
+};
+
+Sizing SizingOf(const GameObject* go) {
+    Sizing s;
+    if (!go) return s;
+    const Canvas* canvas = nullptr;
+    for (const auto& c : go->components()) {
+        if (!canvas) canvas = ComponentIndex::As<Canvas>(*c);
+        if (!s.rect) s.rect = ComponentIndex::As<RectTransform>(*c);
+    }
+    if (canvas && canvas->isRootCanvas() && canvas->mode != CanvasMode::World) s.screenCanvas = canvas;
+    return s;
 }
 
-Vector2 SizeOf(const GameObject* go) {
-    if (!go) return {};
-    if (const Canvas* c = ScreenCanvasOn(go)) return c->size();
-    auto* rt = go->GetComponent<RectTransform>();
-    return rt ? rt->size() : Vector2{};
+Vector2 SizeOf(const Sizing& s);
+
+// Within its parent by its anchors, widened by its size offset.
+Vector2 AnchoredSize(const RectTransform& rt) {
+    Vector2 parent = SizeOf(SizingOf(rt.gameObject()->parent()));
+    return {parent.x * (rt.anchorMax.x - rt.anchorMin.x) + rt.sizeOffset.x,
+            parent.y * (rt.anchorMax.y - rt.anchorMin.y) + rt.sizeOffset.y};
+}
+
+Vector2 SizeOf(const Sizing& s) {
+    if (s.screenCanvas) return s.screenCanvas->size();
+    return s.rect ? AnchoredSize(*s.rect) : Vector2{};
 }
 
 // An object without a rectangle is a point at its pivot.
-Rect RectOf(const GameObject* go) {
-    Vector2 s = SizeOf(go);
+Rect RectOf(const Sizing& s) {
+    Vector2 size = SizeOf(s);
     Vector2 pv{0.5f, 0.5f};
-    if (!ScreenCanvasOn(go))
-        if (auto* rt = go ? go->GetComponent<RectTransform>() : nullptr) pv = rt->pivot;
-    return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
+    if (!s.screenCanvas && s.rect) pv = s.rect->pivot;
+    return {-pv.x * size.x, -pv.y * size.y, size.x, size.y};
 }
 
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
@@ -37,26 +56,24 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 }  // namespace
 
 Vector2 RectTransform::size() const {
-    if (const Canvas* c = ScreenCanvasOn(gameObject())) return c->size();
-    Vector2 parent = SizeOf(gameObject()->parent());
-    return {parent.x * (anchorMax.x - anchorMin.x) + sizeOffset.x,
-            parent.y * (anchorMax.y - anchorMin.y) + sizeOffset.y};
+    if (const Canvas* c = SizingOf(gameObject()).screenCanvas) return c->size();
+    return AnchoredSize(*this);
 }
 
 void RectTransform::SetSize(Vector2 value) {
-    Vector2 parent = SizeOf(gameObject()->parent());
+    Vector2 parent = SizeOf(SizingOf(gameObject()->parent()));
     sizeOffset = {value.x - parent.x * (anchorMax.x - anchorMin.x),
                   value.y - parent.y * (anchorMax.y - anchorMin.y)};
 }
 
 Rect RectTransform::rect() const {
-    return RectOf(gameObject());
+    return RectOf(SizingOf(gameObject()));
 }
 
 Vector2 RectTransform::anchoredPosition() const {
     Vector3 local = transform()->localPosition;
-    if (ScreenCanvasOn(gameObject())) return {local.x, local.y};
-    Rect parent = RectOf(gameObject()->parent());
+    if (SizingOf(gameObject()).screenCanvas) return {local.x, local.y};
+    Rect parent = RectOf(SizingOf(gameObject()->parent()));
     Vector2 reference = Lerp(anchorMin, anchorMax, pivot);
     return {local.x - (parent.x + parent.width * reference.x),
             local.y - (parent.y + parent.height * reference.y)};

@@ -88,14 +88,16 @@ std::vector<std::shared_ptr<BaseCard>> CardDatabase::GetCoreCardsByType(CardType
     return Collect([type](const BaseCard& c) { return c.cardType == type && c.isCoreCard; });
 }
 
+void CardDatabase::KeepLevelInRows(BaseCard& card) {
+    if (!card.canLevel) return;
+    // Never below level 1, even for a card without rows: readers count rows from level 1.
+    const int32_t top = std::max(card.LevelCount(), 1);
+    if (card.currentLevel > top) card.currentLevel = top;
+}
+
 std::vector<std::shared_ptr<BaseCard>> CardDatabase::GetUnlockedCardsByType(CardType type) {
-    auto unlocked = Collect([type](const BaseCard& c) { return c.cardType == type && c.isUnlocked; });
-    for (const auto& card : unlocked) {
-        if (!card->canLevel) continue;
-        // Never below level 1, even for a card without rows: readers count rows from level 1.
-        const int32_t top = std::max(card->LevelCount(), 1);
-        if (card->currentLevel > top) card->currentLevel = top;
-    }
+    std::vector<std::shared_ptr<BaseCard>> unlocked;
+    ForEachUnlockedCardOfTypes({type}, [&unlocked](const std::shared_ptr<BaseCard>& card) { unlocked.push_back(card); });
     return unlocked;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -37,6 +39,16 @@ public:
     std::vector<std::shared_ptr<BaseCard>> GetCoreCardsByType(CardType type) const;
     // Also brings a levelled card's currentLevel back within its rows, in the table's record.
     std::vector<std::shared_ptr<BaseCard>> GetUnlockedCardsByType(CardType type);
+    // The same for cards of any of the types, in table order, in one pass and without making a list
+    // (for what looks every frame).
+    template <class Visit>
+    void ForEachUnlockedCardOfTypes(std::initializer_list<CardType> types, Visit&& visit) {
+        for (const auto& card : cards)
+            if (card && card->isUnlocked && std::find(types.begin(), types.end(), card->cardType) != types.end()) {
+                KeepLevelInRows(*card);
+                visit(card);
+            }
+    }
     std::vector<std::shared_ptr<BaseCard>> GetUnlockedCardsByTypeAndRarity(CardType type,
                                                                            CardRarity rarity) const;
     // One unlocked Action card at random, given one more copy; null when the hero has none.
@@ -58,6 +70,7 @@ private:
     std::shared_ptr<BaseCard> Upgrade(const std::shared_ptr<BaseCard>& upgradingCard, int32_t xpAmount);
     template <class Keep>
     std::vector<std::shared_ptr<BaseCard>> Collect(Keep&& keep) const;
+    static void KeepLevelInRows(BaseCard& card);
     template <class Change>
     void ForEachWithIdOf(const std::shared_ptr<BaseCard>& card, const char* operation, Change&& change);
 };

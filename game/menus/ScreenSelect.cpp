@@ -48,16 +48,9 @@ void ScreenSelect::CheckForGoldenState() {
 
 void ScreenSelect::CheckCardUpgrades() {
     bool found = false;
-    if (CardDatabase* cards = CardDatabase::Instance()) {
-        for (CardType type : {CardType::Action, CardType::Trait}) {
-            for (const auto& card : cards->GetUnlockedCardsByType(type))
-                if (card && CanBeUpgraded(*card)) {
-                    found = true;
-                    break;
-                }
-            if (found) break;
-        }
-    }
+    if (CardDatabase* cards = CardDatabase::Instance())
+        cards->ForEachUnlockedCardOfTypes({CardType::Action, CardType::Trait},
+                                          [&found](const auto& card) { found = found || CanBeUpgraded(*card); });
     if (!exclamationDeckObj) return;
     const bool secondShown = exclamationDeck2Obj && exclamationDeck2Obj->activeInHierarchy();
     exclamationDeckObj->SetActive(found && !secondShown);

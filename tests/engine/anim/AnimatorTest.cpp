@@ -83,6 +83,16 @@ struct Receiver : Behaviour {
     void Say(std::string text) { Note("Note " + text); }
 };
 
+// At its animator's half-second note: turns the animator named `off` off and makes a new one.
+struct StepChanger : Behaviour {
+    std::string off;
+    void Say(std::string) {
+        GameObject::Find(off)->GetComponent<Animator>()->SetEnabled(false);
+        auto* late = GameObject::Create("Late")->AddComponent<Animator>();
+        late->controller = "Fighter";
+    }
+};
+
 Engine::Options FixtureOptions() {
     Engine::Options o;
     o.contentDir = KORVAN_TEST_FIXTURES;
@@ -98,6 +108,7 @@ void RegisterTestTypes() {
         .Register<Receiver>("AnimReceiver")
         .Method("Hit", &Receiver::Hit)
         .Method("Note", &Receiver::Say);
+    TypeRegistry::Instance().Register<StepChanger>("StepChanger").Method("Note", &StepChanger::Say);
 }
 
 Animator* MakeAnimator(const std::string& controller, const std::string& name = "Hero") {
@@ -416,6 +427,15 @@ TEST_F(AnimatorTest, DestroyedAnimatorIsDroppedFromTheFrame) {
     engine.RunFrames(15);
     // Destroying runs no exit hooks; only the survivor's clip events still fire.
     EXPECT_EQ(g_log, (Lines{"enter Idle@1", "enter Idle@1", "Note idle-half@15"}));
+}
+
+TEST_F(AnimatorTest, OneTurnedOffDuringTheStepIsSkippedAndOneMadeWaitsForTheNextFrame) {
+    Animator* first = MakeAnimator("Fighter", "First");
+    first->gameObject()->AddComponent<StepChanger>()->off = "Second";
+    MakeAnimator("Fighter", "Second");
+    engine.RunFrames(16);
+    // Only the first's note at 0.5 s: the second was turned off before its turn in that step.
+    EXPECT_EQ(g_log, (Lines{"enter Idle@1", "enter Idle@1", "Note idle-half@15", "enter Idle@16"}));
 }
 
 TEST_F(AnimatorTest, SceneFilesSetItsFieldsAndButtonsCanDriveIt) {

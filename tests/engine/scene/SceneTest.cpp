@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,9 +10,11 @@
 #include "engine/platform/Log.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -279,6 +282,47 @@ TEST_F(SceneTest, AnErrorFromAnIncludedTableNamesTheTable) {
         });
         EXPECT_TRUE(loaded.roots.empty());
         EXPECT_EQ(loaded.error.substr(0, std::string(c.expected).size()), c.expected) << loaded.error;
+    }
+}
+
+// Parsed files are reused between loads, so each load must still see what the files hold now.
+TEST_F(SceneTest, EveryLoadReadsTheSceneAndItsTablesAsTheyAreNow) {
+    testsupport::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::create_directories(folder.Path() / "tables");
+    const std::string scene = (folder.Path() / "scenes" / "S.json").string();
+    auto write = [](const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; };
+    auto sceneWith = [](const std::string& own) {
+        return R"({"objects": [{"name": "A", "components": [{"type": "Text", "$include": "tables/t.json")" + own +
+               "}]}]}";
+    };
+    struct Step {
+        const char* what;
+        const char* table;     // written before the load; unchanged when null
+        const char* sceneOwn;  // the scene's own members; unchanged when null
+        const char* text;      // the Text's text after the load, or the start of the error
+    };
+    const Step steps[] = {
+        {"first load", R"({"text": "one"})", "", "one"},
+        {"again, unchanged", nullptr, nullptr, "one"},
+        {"the table rewritten, same size", R"({"text": "two"})", nullptr, "two"},
+        {"the scene rewritten", nullptr, R"(, "text": "own")", "own"},
+        {"the scene restored", nullptr, "", "two"},
+        {"the table broken", R"({"text": )", nullptr, "error"},
+        {"the table mended", R"({"text": "one"})", nullptr, "one"},
+        {"the scene broken", nullptr, ",", "error"},
+    };
+    for (const Step& step : steps) {
+        if (step.table) write(folder.Path() / "tables" / "t.json", step.table);
+        if (step.sceneOwn) write(scene, sceneWith(step.sceneOwn));
+        LoadedScene loaded = LoadSceneFile(scene);
+        if (std::string(step.text) == "error") {
+            EXPECT_TRUE(loaded.roots.empty()) << step.what;
+            EXPECT_NE(loaded.error.find("not valid JSON"), std::string::npos) << step.what << ": " << loaded.error;
+            continue;
+        }
+        ASSERT_EQ(loaded.roots.size(), 1u) << step.what << ": " << loaded.error;
+        EXPECT_EQ(loaded.roots[0]->GetComponent<Text>()->text, step.text) << step.what;
     }
 }
 
