@@ -73,9 +73,8 @@ Rect Bounds(const Vector2 (&points)[4]) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The element's rectangle on the screen; none without a canvas or camera that shows it.
-// `canvas` is the outermost canvas at or above the object, as its RectTransform's rootCanvas().
-// `projection` is the canvas's camera's; none for an overlay.
+// The element's rectangle on the screen; none when it is behind its canvas's camera. `projection` is that
+// camera's; none for an overlay.
 std::optional<Rect> UiRect(engine::RectTransform& rt, const engine::CameraProjection* projection) {
     engine::Vector3 corners[4];
     rt.WorldCorners(corners);
@@ -282,7 +281,8 @@ private:
         return std::nullopt;
     }
 
-    // The element's rectangle on the screen; none without a camera that shows its canvas.
+    // The element's rectangle on the screen; none without a camera that shows its canvas. `root` is the
+    // outermost canvas at or above the object, as its RectTransform's rootCanvas().
     std::optional<Rect> RectOf(engine::RectTransform& rt, engine::Canvas& root) {
         auto known =
             std::find_if(roots_.begin(), roots_.end(), [&](const RootView& r) { return r.root == &root; });
@@ -376,6 +376,7 @@ float CoverOver(const Candidate& c, const std::vector<Cover>& covers) {
         if (cover.layer > c.layer && cover.rect.Contains(c.rect.center())) most = std::max(most, cover.alpha);
     return most;
 }
+
 // Each element's layer becomes its drawing rank: how many elements have a layer under its own. The elements
 // come in the order of their objects' visits, so within one (level, sort order) group they are in drawing
 // order already, those of one object together: only the few groups need sorting.
