@@ -6,8 +6,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"
-#include "engine/input/Physics.h"
-#include "engine/input/Physics2D.h"
+#include "engine/input/TouchView.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -27,19 +26,30 @@ void Frame(engine::Vector2 point, bool pressed) {
 }  // namespace
 
 std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object) {
-    for (auto* c : object.GetComponents<engine::Collider>())
-        if (c->enabled())
-            if (auto p = engine::Physics::ScreenPointOf(*c)) return p;
-    for (auto* c : object.GetComponents<engine::Collider2D>())
-        if (c->enabled())
-            if (auto p = engine::Physics2D::ScreenPointOf(*c)) return p;
+    engine::TouchView view;
+    return TapPointOf(object, view);
+}
+
+std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object) {
+    engine::TouchView view;
+    return ScreenPointOf(object, view);
+}
+
+std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object, engine::TouchView& view) {
+    using engine::ComponentIndex;
+    for (const auto& c : object.components())
+        if (auto* collider = ComponentIndex::As<engine::Collider>(*c); collider && collider->enabled())
+            if (auto p = view.ScreenPointOf(*collider)) return p;
+    for (const auto& c : object.components())
+        if (auto* collider = ComponentIndex::As<engine::Collider2D>(*c); collider && collider->enabled())
+            if (auto p = view.ScreenPointOf(*collider)) return p;
     if (object.GetComponent<engine::RectTransform>()) return engine::EventSystem::Current().ScreenPointOf(object);
     return std::nullopt;
 }
 
-std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object) {
-    if (auto p = TapPointOf(object)) return p;
-    engine::Camera* cam = engine::Camera::main();
+std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object, engine::TouchView& view) {
+    if (auto p = TapPointOf(object, view)) return p;
+    engine::Camera* cam = view.mainCamera();
     if (!cam) return std::nullopt;
     engine::Vector3 p = cam->WorldToScreenPoint(object.transform()->position());
     if (p.z < cam->nearClipPlane) return std::nullopt;

@@ -5,7 +5,8 @@
 
 namespace engine {
 class GameObject;
-}
+class TouchView;
+}  // namespace engine
 
 namespace app {
 
@@ -15,6 +16,9 @@ std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object);
 // A point for the object even when it cannot be touched (a drop target): else its place through the
 // main camera.
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object);
+// The same, for many objects of one unchanging screen: the colliders' shapes are worked out once.
+std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object, engine::TouchView& view);
+std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object, engine::TouchView& view);
 
 // A finger's press and release at one point, a frame each.
 void Tap(engine::Vector2 point);

@@ -1,6 +1,7 @@
 #include "app/ScreenCollector.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <tuple>
 
@@ -8,9 +9,11 @@
 #include "engine/input/Collider.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/Screen.h"
+#include "engine/input/TouchView.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -39,9 +42,18 @@ constexpr float kDimmingCover = 0.3f;
 // place in the scenes (later over earlier, a child over its parent).
 using Layer = std::tuple<int, int, int>;
 
+// An element found, its strings still the components' own: they are copied once, into the snapshot.
 struct Candidate {
-    ScreenElement element;
+    Kind kind;
+    Rect rect;
+    const std::string* text;  // none for an element without a text
+    engine::Color color;
+    GameObject* object;
+    int owner;
     Layer layer;
+    engine::Button* button = nullptr;
+    bool enabled = true;
+    float fill = 0;
 };
 
 struct Cover {
@@ -50,7 +62,7 @@ struct Cover {
     Layer layer;
 };
 
-Rect Bounds(const std::vector<Vector2>& points) {
+Rect Bounds(const Vector2 (&points)[4]) {
     float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
     for (Vector2 p : points) {
         x0 = std::min(x0, p.x);
@@ -61,24 +73,20 @@ Rect Bounds(const std::vector<Vector2>& points) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The element's rectangle on the screen; none without a canvas or camera that shows it.
-// `canvas` is the outermost canvas at or above the object, as its RectTransform's rootCanvas().
-std::optional<Rect> UiRect(engine::RectTransform* rt, engine::Canvas& canvas) {
-    if (!rt) return std::nullopt;
-    engine::Canvas* root = &canvas;
+// The element's rectangle on the screen; none when it is behind its canvas's camera. `projection` is that
+// camera's; none for an overlay.
+std::optional<Rect> UiRect(engine::RectTransform& rt, const engine::CameraProjection* projection) {
     engine::Vector3 corners[4];
-    rt->WorldCorners(corners);
-    std::vector<Vector2> points;
-    engine::Camera* cam = root->IsOverlay() ? nullptr : root->viewingCamera();
-    if (!root->IsOverlay() && !cam) return std::nullopt;
-    for (const engine::Vector3& c : corners) {
-        if (!cam) {
-            points.push_back({c.x, c.y});
+    rt.WorldCorners(corners);
+    Vector2 points[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!projection) {
+            points[i] = {corners[i].x, corners[i].y};
             continue;
         }
-        engine::Vector3 s = cam->WorldToScreenPoint(c);
+        engine::Vector3 s = projection->WorldToScreenPoint(corners[i]);
         if (s.z <= 0) return std::nullopt;
-        points.push_back({s.x, s.y});
+        points[i] = {s.x, s.y};
     }
     return Bounds(points);
 }
@@ -94,6 +102,10 @@ bool TakesPointer(engine::Component& c) {
            ComponentIndex::As<engine::PointerClickHandler>(c) || ComponentIndex::As<engine::BeginDragHandler>(c) ||
            ComponentIndex::As<engine::DragHandler>(c) || ComponentIndex::As<engine::EndDragHandler>(c);
 }
+
+// Per concrete component type, what the reader takes it for; 0 while unknown. Constant-initialised, so a
+// lookup tests no guard.
+std::vector<unsigned> knownKinds;
 
 // The components of an object that the reader looks at, found in one pass: the first of each type, and
 // whether any enabled collider or enabled pointer-taking component is there.
@@ -137,7 +149,7 @@ private:
 
     // What a component is, worked out once per concrete type.
     static unsigned KindsOf(engine::Component& c) {
-        static std::vector<unsigned> known;
+        std::vector<unsigned>& known = knownKinds;
         const size_t slot = engine::ComponentIndex::ConcreteSlot(c);
         if (slot < known.size() && known[slot]) return known[slot];
         const unsigned kinds = kKnown | If<engine::RectTransform>(c, kRect) | If<engine::Canvas>(c, kCanvas) |
@@ -192,18 +204,23 @@ struct Context {
 
 class Reader {
 public:
-    explicit Reader(Vector2 screen) : screen_(screen), cameras_(engine::Camera::AllByDepth()) {}
+    // `expected`: about how many elements there will be, for sizing the lists once.
+    Reader(Vector2 screen, size_t expected) : screen_(screen) { candidates_.reserve(expected); }
 
     void Visit(GameObject& go) {
         ++visit_;
         // Objects come parents first, depth first: the ancestors' contexts are the ones left on the stack.
         while (!contexts_.empty() && contexts_.back().first != go.parent()) contexts_.pop_back();
         const Parts parts(go);
-        contexts_.emplace_back(&go, Inherit(go, parts));
-        Context& ctx = contexts_.back().second;
+        // Made in its place from the parent's: one assembled field by field and then copied stalls on the
+        // copy. The room is made first, so that the parent's stays where it is.
+        if (contexts_.size() == contexts_.capacity()) contexts_.reserve(2 * contexts_.size() + 16);
+        Context& ctx = contexts_.empty() ? contexts_.emplace_back(&go, Context{}).second
+                                         : contexts_.emplace_back(&go, contexts_.back().second).second;
+        Inherit(ctx, go, parts);
         if (!ctx.shown) return;
         bool ui = ctx.root != nullptr;
-        std::optional<Rect> rect = ui ? UiRect(parts.rect, *ctx.root) : std::nullopt;
+        std::optional<Rect> rect = ui && parts.rect ? RectOf(*parts.rect, *ctx.root) : std::nullopt;
         if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return;
         if (ui && rect && parts.clip && parts.clip->enabled())
             ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
@@ -215,7 +232,7 @@ public:
         if (auto* sprite = parts.sprite;
             !keyed && sprite && sprite->enabled() && !sprite->sprite.empty() && sprite->color.a > 0)
             if (auto p = WorldPoint(go.transform()->position()))
-                Add(Kind::Icon, go, {p->x, p->y, 0, 0}, layer, sprite->sprite, sprite->color);
+                Add(Kind::Icon, go, {p->x, p->y, 0, 0}, layer, &sprite->sprite, sprite->color);
     }
 
     std::vector<Candidate>& candidates() { return candidates_; }
@@ -228,9 +245,8 @@ private:
         return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
 
-    Context Inherit(const GameObject& go, const Parts& parts) const {
-        Context ctx;
-        if (!contexts_.empty()) ctx = contexts_.back().second;
+    // `ctx` comes as the parent's.
+    static void Inherit(Context& ctx, const GameObject& go, const Parts& parts) {
         if (auto* canvas = parts.canvas) {
             if (!ctx.root) {
                 ctx.root = canvas;
@@ -251,31 +267,50 @@ private:
                 }
         ctx.alpha = (independent ? 1.0f : ctx.alpha) * own;
         if (ctx.root) ctx.shown = ctx.shown && ctx.alpha > 0;
-        return ctx;
     }
 
     // Where the first camera, highest depth first, that has the point in view shows it.
     std::optional<Vector2> WorldPoint(engine::Vector3 world) const {
-        for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) {
-            engine::Vector3 s = (*it)->WorldToScreenPoint(world);
-            if (s.z >= (*it)->nearClipPlane && s.z <= (*it)->farClipPlane && OnScreen({s.x, s.y}, screen_))
+        const std::vector<engine::Camera*>& cameras = touch_.cameras();
+        for (size_t i = cameras.size(); i-- > 0;) {
+            engine::Vector3 s = touch_.projections()[i].WorldToScreenPoint(world);
+            if (s.z >= cameras[i]->nearClipPlane && s.z <= cameras[i]->farClipPlane &&
+                OnScreen({s.x, s.y}, screen_))
                 return Vector2{s.x, s.y};
         }
         return std::nullopt;
     }
 
-    ScreenElement& Add(Kind kind, GameObject& go, Rect rect, Layer layer, std::string text = {},
-                       engine::Color color = {}) {
-        ScreenElement e;
-        e.kind = kind;
-        e.rect = rect;
-        e.text = std::move(text);
-        e.color = color;
-        e.object = &go;
-        e.name = go.name;
-        e.owner = OwnerOf(go);
-        candidates_.push_back({std::move(e), layer});
-        return candidates_.back().element;
+    // The element's rectangle on the screen; none without a camera that shows its canvas. `root` is the
+    // outermost canvas at or above the object, as its RectTransform's rootCanvas().
+    std::optional<Rect> RectOf(engine::RectTransform& rt, engine::Canvas& root) {
+        auto known =
+            std::find_if(roots_.begin(), roots_.end(), [&](const RootView& r) { return r.root == &root; });
+        if (known == roots_.end()) known = roots_.insert(roots_.end(), ViewOf(root));
+        if (!known->overlay && !known->projection) return std::nullopt;
+        return UiRect(rt, known->projection);
+    }
+
+    // How a root canvas is seen: over the screen, or through a camera's projection (none when it has none).
+    struct RootView {
+        const engine::Canvas* root;
+        bool overlay;
+        const engine::CameraProjection* projection;
+    };
+    RootView ViewOf(engine::Canvas& root) {
+        if (root.IsOverlay()) return {&root, true, nullptr};
+        engine::Camera* cam = root.viewingCamera();
+        if (!cam) return {&root, false, nullptr};
+        const std::vector<engine::Camera*>& cameras = touch_.cameras();
+        if (auto it = std::find(cameras.begin(), cameras.end(), cam); it != cameras.end())
+            return {&root, false, &touch_.projections()[it - cameras.begin()]};
+        return {&root, false, &otherProjections_.emplace_back(*cam)};
+    }
+
+    Candidate& Add(Kind kind, GameObject& go, Rect rect, Layer layer, const std::string* text = nullptr,
+                   engine::Color color = {}) {
+        candidates_.push_back({kind, rect, text, color, &go, OwnerOf(go), layer});
+        return candidates_.back();
     }
 
     // The nearest button or touchable object at or above the object.
@@ -290,11 +325,11 @@ private:
         // A collider is touched through its camera, a UI element inside its rectangle.
         std::optional<Rect> where = rect;
         if (parts.collider) {
-            auto p = ScreenPointOf(go);
+            auto p = ScreenPointOf(go, touch_);
             where = p ? std::optional<Rect>(Rect{p->x, p->y, 0, 0}) : std::nullopt;
         }
         if (!where || !OnScreen(where->center(), screen_)) return false;
-        ScreenElement& e = Add(button ? Kind::Button : Kind::Touchable, go, *where, layer);
+        Candidate& e = Add(button ? Kind::Button : Kind::Touchable, go, *where, layer);
         e.button = button;
         e.enabled = !button || button->IsInteractable();
         e.owner = -1;
@@ -304,10 +339,10 @@ private:
     void ReadTexts(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha) {
         if (auto* t = parts.text;
             t && t->enabled() && rect && t->color.a * alpha > 0 && !t->PlainText().empty())
-            Add(Kind::Text, go, *rect, layer, t->text, t->color);
+            Add(Kind::Text, go, *rect, layer, &t->text, t->color);
         if (auto* m = parts.textMesh; m && m->enabled() && m->color.a > 0 && !m->PlainText().empty())
             if (auto p = WorldPoint(go.transform()->position()))
-                Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, m->text, m->color);
+                Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, &m->text, m->color);
     }
 
     void ReadImage(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
@@ -316,28 +351,72 @@ private:
         if (!image || !image->enabled() || !rect || !OnScreen(rect->center(), screen_)) return;
         float shown = image->color.a * alpha;
         if (image->imageType == engine::Image::Type::Filled) {
-            if (shown > 0) Add(Kind::Bar, go, *rect, layer, {}, image->color).fill = image->fillAmount();
+            if (shown > 0) Add(Kind::Bar, go, *rect, layer, nullptr, image->color).fill = image->fillAmount();
             return;
         }
         if (shown >= kDimmingCover) covers_.push_back({*rect, shown, layer});
         if (!keyed && shown > 0 && !image->sprite.empty() && Small(*rect, screen_))
-            Add(Kind::Icon, go, *rect, layer, image->sprite, image->color);
+            Add(Kind::Icon, go, *rect, layer, &image->sprite, image->color);
     }
 
     Vector2 screen_;
-    std::vector<engine::Camera*> cameras_;
+    engine::TouchView touch_;
     int visit_ = 0;
     std::vector<Candidate> candidates_;
     std::vector<Cover> covers_;
     std::vector<std::pair<const GameObject*, Context>> contexts_;  // the object and its ancestors
+    std::vector<RootView> roots_;
+    std::deque<engine::CameraProjection> otherProjections_;  // of cameras that only a canvas names
 };
 
 // How much of what is drawn over the point hides it.
 float CoverOver(const Candidate& c, const std::vector<Cover>& covers) {
     float most = 0;
     for (const Cover& cover : covers)
-        if (cover.layer > c.layer && cover.rect.Contains(c.element.Centre())) most = std::max(most, cover.alpha);
+        if (cover.layer > c.layer && cover.rect.Contains(c.rect.center())) most = std::max(most, cover.alpha);
     return most;
+}
+
+// Each element's layer becomes its drawing rank: how many elements have a layer under its own. The elements
+// come in the order of their objects' visits, so within one (level, sort order) group they are in drawing
+// order already, those of one object together: only the few groups need sorting.
+void SetDrawingRanks(std::vector<ScreenElement>& elements, const std::vector<Layer>& layers) {
+    struct Group {
+        std::pair<int, int> level;  // the drawing level and the sort order
+        int size = 0;
+        int under = 0;  // the elements of the groups drawn under this one
+        int seen = 0;
+        int lastVisit = -1;
+        int lastRank = 0;
+    };
+    std::vector<Group> groups;
+    std::vector<size_t> groupOf(layers.size());
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const std::pair<int, int> level{std::get<0>(layers[i]), std::get<1>(layers[i])};
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.level == level; });
+        if (it == groups.end()) it = groups.insert(groups.end(), Group{level});
+        ++it->size;
+        groupOf[i] = static_cast<size_t>(it - groups.begin());
+    }
+    std::vector<Group*> drawn;
+    for (Group& g : groups) drawn.push_back(&g);
+    std::sort(drawn.begin(), drawn.end(), [](const Group* a, const Group* b) { return a->level < b->level; });
+    int under = 0;
+    for (Group* g : drawn) {
+        g->under = under;
+        under += g->size;
+    }
+    for (size_t i = 0; i < layers.size(); ++i) {
+        Group& g = groups[groupOf[i]];
+        const int visit = std::get<2>(layers[i]);
+        if (visit != g.lastVisit) {
+            g.lastRank = g.under + g.seen;
+            g.lastVisit = visit;
+        }
+        ++g.seen;
+        elements[i].layer = g.lastRank;
+    }
 }
 }  // namespace
 
@@ -345,7 +424,7 @@ ScreenSnapshot ScreenCollector::Collect() {
     ScreenSnapshot snapshot;
     snapshot.screenSize = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     engine::Canvas::UpdateAll();
-    Reader reader(snapshot.screenSize);
+    Reader reader(snapshot.screenSize, expectedElements_);
     engine::Engine::Current().Scenes().ForEachActiveObject([&](GameObject& go) {
         reader.Visit(go);
         return true;
@@ -358,20 +437,26 @@ ScreenSnapshot ScreenCollector::Collect() {
     snapshot.elements.reserve(candidates.size());
     layers.reserve(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
-        Candidate& c = candidates[i];
+        const Candidate& c = candidates[i];
         float cover = CoverOver(c, reader.covers());
         if (cover >= kHidingCover) continue;
-        c.element.dim = cover >= kDimmingCover;
-        if (c.element.owner >= 0) c.element.owner = newIndex[c.element.owner];
         newIndex[i] = static_cast<int>(snapshot.elements.size());
-        snapshot.elements.push_back(std::move(c.element));
+        ScreenElement& e = snapshot.elements.emplace_back();
+        e.kind = c.kind;
+        e.rect = c.rect;
+        if (c.text) e.text = *c.text;
+        e.color = c.color;
+        e.name = c.object->name;
+        e.owner = c.owner >= 0 ? newIndex[c.owner] : -1;
+        e.enabled = c.enabled;
+        e.dim = cover >= kDimmingCover;
+        e.fill = c.fill;
+        e.object = c.object;
+        e.button = c.button;
         layers.push_back(c.layer);
     }
-    std::vector<Layer> order = layers;
-    std::sort(order.begin(), order.end());
-    for (size_t i = 0; i < layers.size(); ++i)
-        snapshot.elements[i].layer =
-            static_cast<int>(std::lower_bound(order.begin(), order.end(), layers[i]) - order.begin());
+    SetDrawingRanks(snapshot.elements, layers);
+    expectedElements_ = candidates.size() + candidates.size() / 4;
 
     keys_.ForgetGone();
     for (ScreenElement& e : snapshot.elements)

@@ -83,12 +83,18 @@ bool SphereBox(const Shape& s, const Shape& box) {
 }
 }  // namespace
 
+bool Collider::Enters(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance,
+                      Vector3& normal) {
+    bool met = shape.kind == Shape::Kind::Box ? RayBox(shape, ray, distance, normal)
+                                              : RaySphere(shape, ray, distance);
+    return met && !(distance > maxDistance);
+}
+
 bool Collider::Raycast(const Ray& ray, float maxDistance, RayHit& hit) const {
     Shape shape = GetWorldShape();
     float t = 0;
     Vector3 normal;
-    bool met = shape.kind == Shape::Kind::Box ? RayBox(shape, ray, t, normal) : RaySphere(shape, ray, t);
-    if (!met || t > maxDistance) return false;
+    if (!Enters(shape, ray, maxDistance, t, normal)) return false;
     hit.collider = Ref<Collider>(const_cast<Collider*>(this));
     hit.gameObject = Ref<GameObject>(gameObject());
     hit.tag = gameObject()->tag;

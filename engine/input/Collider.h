@@ -32,6 +32,9 @@ public:
 
     // Where the ray enters the shape within maxDistance. A ray that starts inside does not hit it.
     bool Raycast(const Ray& ray, float maxDistance, RayHit& hit) const;
+    // As Raycast, on a shape worked out before: the distance and the normal where it enters.
+    static bool Enters(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance,
+                       Vector3& normal);
     // Touching counts as overlapping.
     bool Overlaps(const Collider& other) const;
 

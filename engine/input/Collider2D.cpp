@@ -105,11 +105,24 @@ void FillHit(const Collider2D& c, Vector2 point, float distance, RayHit2D& hit) 
 }
 }  // namespace
 
-Vector2 Collider2D::WorldCenter() const {
-    std::vector<Vector2> poly = WorldPolygon();
+Vector2 Collider2D::CenterOf(const std::vector<Vector2>& polygon) {
     Vector2 sum;
-    for (Vector2 p : poly) sum = sum + p;
-    return poly.empty() ? sum : sum * (1.0f / static_cast<float>(poly.size()));
+    for (Vector2 p : polygon) sum = sum + p;
+    return polygon.empty() ? sum : sum * (1.0f / static_cast<float>(polygon.size()));
+}
+
+bool Collider2D::OutlineContains(const std::vector<Vector2>& polygon, Vector2 point) {
+    return Contains(polygon, point);
+}
+
+bool Collider2D::RayMeetsZ(const Ray& ray, float z, float maxDistance, float& distance) {
+    if (std::fabs(ray.direction.z) < 1e-7f) return false;
+    distance = (z - ray.origin.z) / ray.direction.z;
+    return !(distance < 0 || distance > maxDistance);
+}
+
+Vector2 Collider2D::WorldCenter() const {
+    return CenterOf(WorldPolygon());
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
@@ -127,9 +140,8 @@ bool Collider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, R
 }
 
 bool Collider2D::IntersectRay(const Ray& ray, float maxDistance, RayHit2D& hit) const {
-    if (std::fabs(ray.direction.z) < 1e-7f) return false;
-    float t = (WorldZ() - ray.origin.z) / ray.direction.z;
-    if (t < 0 || t > maxDistance) return false;
+    float t = 0;
+    if (!RayMeetsZ(ray, WorldZ(), maxDistance, t)) return false;
     Vector3 p = ray.GetPoint(t);
     if (!OverlapPoint({p.x, p.y})) return false;
     FillHit(*this, {p.x, p.y}, t, hit);

@@ -33,6 +33,12 @@ public:
     // Touching counts as overlapping.
     bool Overlaps(const Collider2D& other) const;
 
+    // The same questions of an outline worked out before (WorldPolygon, WorldZ).
+    static Vector2 CenterOf(const std::vector<Vector2>& polygon);
+    static bool OutlineContains(const std::vector<Vector2>& polygon, Vector2 point);
+    // The distance along a 3D ray to where it meets the plane at z, within maxDistance.
+    static bool RayMeetsZ(const Ray& ray, float z, float maxDistance, float& distance);
+
     void OnEnable() override;
     void OnDisable() override;
 };

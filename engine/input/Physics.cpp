@@ -4,6 +4,7 @@
 
 #include "engine/input/Collider.h"
 #include "engine/input/PhysicsWorld.h"
+#include "engine/input/TouchView.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -38,10 +39,7 @@ std::optional<RayHit> Physics::PointerRaycast(Vector2 screenPoint) {
 }
 
 std::optional<Vector2> Physics::ScreenPointOf(const Collider& collider) {
-    return Camera::ScreenPointShowing(collider.WorldCenter(), [&collider](Vector2 p) {
-        auto hit = PointerRaycast(p);
-        return hit && hit->collider.TryGet() == &collider;
-    });
+    return TouchView().ScreenPointOf(collider);
 }
 
 }  // namespace engine

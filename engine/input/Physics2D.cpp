@@ -4,6 +4,7 @@
 
 #include "engine/input/Collider2D.h"
 #include "engine/input/PhysicsWorld.h"
+#include "engine/input/TouchView.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -79,11 +80,7 @@ std::optional<RayHit2D> Physics2D::PointerRaycast(Vector2 screenPoint) {
 }
 
 std::optional<Vector2> Physics2D::ScreenPointOf(const Collider2D& collider) {
-    Vector2 c = collider.WorldCenter();
-    return Camera::ScreenPointShowing({c.x, c.y, collider.WorldZ()}, [&collider](Vector2 p) {
-        auto hit = PointerRaycast(p);
-        return hit && hit->collider.TryGet() == &collider;
-    });
+    return TouchView().ScreenPointOf(collider);
 }
 
 }  // namespace engine

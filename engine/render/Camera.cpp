@@ -1,21 +1,13 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/input/Screen.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/scene/World.h"
 
 namespace engine {
-
-namespace {
-float HalfHeightAt(const Camera& c, float distance) {
-    if (c.orthographic) return c.orthographicSize;
-    return distance * std::tan(c.fieldOfView * std::numbers::pi_v<float> / 360.0f);
-}
-}  // namespace
 
 int Camera::pixelWidth() const {
     return Screen::width();
@@ -27,35 +19,16 @@ float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
-Vector3 Camera::LocalPointAt(Vector3 screenPoint, float distance) const {
-    float nx = 2.0f * screenPoint.x / static_cast<float>(pixelWidth()) - 1.0f;
-    float ny = 2.0f * screenPoint.y / static_cast<float>(pixelHeight()) - 1.0f;
-    float halfH = HalfHeightAt(*this, distance);
-    return {nx * halfH * aspect(), ny * halfH, distance};
-}
-
 Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
-    Quaternion rotation = transform()->rotation();
-    Vector3 position = transform()->position();
-    Vector3 nearPoint = LocalPointAt(screenPoint, nearClipPlane);
-    Vector3 direction = orthographic ? Vector3{0, 0, 1} : nearPoint;
-    return Ray(position + rotation * nearPoint, rotation * direction);
+    return CameraProjection(*this).ScreenPointToRay(screenPoint);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
-    Vector3 local = transform()->rotation().Inverse() * (worldPoint - transform()->position());
-    float halfH = orthographic ? orthographicSize : HalfHeightAt(*this, std::fabs(local.z));
-    if (halfH == 0) return {0, 0, local.z};
-    // Behind a perspective camera the point mirrors, as a projection does.
-    float sign = !orthographic && local.z < 0 ? -1.0f : 1.0f;
-    float nx = sign * local.x / (halfH * aspect());
-    float ny = sign * local.y / halfH;
-    return {(nx + 1) / 2 * static_cast<float>(pixelWidth()), (ny + 1) / 2 * static_cast<float>(pixelHeight()),
-            local.z};
+    return CameraProjection(*this).WorldToScreenPoint(worldPoint);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
-    return transform()->position() + transform()->rotation() * LocalPointAt(screenPoint, screenPoint.z);
+    return CameraProjection(*this).ScreenToWorldPoint(screenPoint);
 }
 
 Camera* Camera::main() {
@@ -71,18 +44,6 @@ std::vector<Camera*> Camera::AllByDepth() {
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
-}
-
-std::optional<Vector2> Camera::ScreenPointShowing(Vector3 worldPoint,
-                                                  const std::function<bool(Vector2)>& reaches) {
-    auto cameras = AllByDepth();
-    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
-        Vector3 p = (*it)->WorldToScreenPoint(worldPoint);
-        if (p.z < (*it)->nearClipPlane || p.z > (*it)->farClipPlane) continue;
-        if (p.x < 0 || p.y < 0 || p.x >= Screen::width() || p.y >= Screen::height()) continue;
-        if (reaches({p.x, p.y})) return Vector2{p.x, p.y};
-    }
-    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/input/Ray.h"
@@ -57,14 +55,6 @@ public:
         }
         return {};
     }
-    // Where `worldPoint` shows on screen through a camera (highest depth first) such that a tap there
-    // reaches what the caller wants; none when no camera shows it so.
-    static std::optional<Vector2> ScreenPointShowing(Vector3 worldPoint,
-                                                     const std::function<bool(Vector2)>& reaches);
-
-private:
-    // The point at `distance` in front of the camera, in the camera's own axes.
-    Vector3 LocalPointAt(Vector3 screenPoint, float distance) const;
 };
 
 }  // namespace engine

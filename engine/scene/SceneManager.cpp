@@ -207,21 +207,6 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     ComponentIndex::Changed();
 }
 
-void SceneManager::ForEachActiveObject(const std::function<bool(GameObject&)>& fn) const {
-    std::function<bool(GameObject&)> visit = [&](GameObject& o) {
-        if (!o.activeInHierarchy()) return true;
-        if (!fn(o)) return false;
-        for (size_t i = 0; i < o.children().size(); ++i)
-            if (!visit(*o.children()[i])) return false;
-        return true;
-    };
-    for (size_t s = 0; s < scenes_.size(); ++s) {
-        auto& roots = scenes_[s]->roots_;
-        for (size_t i = 0; i < roots.size(); ++i)
-            if (!visit(*roots[i])) return;
-    }
-}
-
 std::vector<size_t> SceneManager::LoadOrder(const std::vector<Component*>& components) const {
     constexpr size_t kAbsent = static_cast<size_t>(-1);
     auto indexIn = [](const auto& list, const auto* item) {

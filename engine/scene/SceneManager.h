@@ -48,7 +48,9 @@ public:
     // Adds a root object to `scene` (the active scene when null); it becomes live when the scene is.
     void AddRoot(std::unique_ptr<GameObject> root, Scene* scene);
     // Visits active objects of the loaded scenes in load order, depth first; fn returns false to stop.
-    void ForEachActiveObject(const std::function<bool(GameObject&)>& fn) const;
+    // A template: the screen reader calls it for every object of every read.
+    template <class Fn>
+    void ForEachActiveObject(Fn&& fn) const;
 
     template <class T>
     struct Found {
@@ -90,6 +92,9 @@ private:
     // The positions of those of `components` that belong to the loaded scenes, in load order.
     std::vector<size_t> LoadOrder(const std::vector<Component*>& components) const;
 
+    template <class Fn>
+    static bool VisitActive(GameObject& object, Fn& fn);
+
     struct SearchBase {
         virtual ~SearchBase() = default;
         uint64_t version = ~uint64_t{0};
@@ -106,6 +111,24 @@ private:
     std::map<std::string, std::function<LoadedScene()>, std::less<>> sources_;
     std::vector<std::unique_ptr<SearchBase>> searches_;  // by TypeSlot<SearchBase>
 };
+
+template <class Fn>
+void SceneManager::ForEachActiveObject(Fn&& fn) const {
+    for (size_t s = 0; s < scenes_.size(); ++s) {
+        const auto& roots = scenes_[s]->roots_;
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (!VisitActive(*roots[i], fn)) return;
+    }
+}
+
+template <class Fn>
+bool SceneManager::VisitActive(GameObject& object, Fn& fn) {
+    if (!object.activeInHierarchy()) return true;
+    if (!fn(object)) return false;
+    for (size_t i = 0; i < object.children().size(); ++i)
+        if (!VisitActive(*object.children()[i], fn)) return false;
+    return true;
+}
 
 template <class T>
 const std::vector<SceneManager::Found<T>>& SceneManager::ComponentsOfType() {
