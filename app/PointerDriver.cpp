@@ -9,6 +9,7 @@
 #include "engine/input/TouchView.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -26,11 +27,13 @@ void Frame(engine::Vector2 point, bool pressed) {
 }  // namespace
 
 std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object) {
+    const engine::Transform::ReadOnlyPass reading;
     engine::TouchView view;
     return TapPointOf(object, view);
 }
 
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object) {
+    const engine::Transform::ReadOnlyPass reading;
     engine::TouchView view;
     return ScreenPointOf(object, view);
 }

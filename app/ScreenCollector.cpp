@@ -12,6 +12,7 @@
 #include "engine/input/TouchView.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/SpriteRenderer.h"
@@ -424,6 +425,7 @@ ScreenSnapshot ScreenCollector::Collect() {
     ScreenSnapshot snapshot;
     snapshot.screenSize = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     engine::Canvas::UpdateAll();
+    const engine::Transform::ReadOnlyPass reading;  // nothing moves while the screen is read
     Reader reader(snapshot.screenSize, expectedElements_);
     engine::Engine::Current().Scenes().ForEachActiveObject([&](GameObject& go) {
         reader.Visit(go);
