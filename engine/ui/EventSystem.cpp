@@ -146,9 +146,11 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
     const Transform::ReadOnlyPass reading;
     std::vector<Candidate> found;
     int depth = 0;
-    auto canvases = FindObjectsOfType<Canvas>();
-    for (size_t i = 0; i < canvases.size(); ++i) {
-        Canvas& canvas = *canvases[i];
+    int index = -1;  // among the canvases on active objects, in scene order
+    for (const auto& entry : Engine::Current().Scenes().ComponentsOfType<Canvas>()) {
+        if (!entry.object->activeInHierarchy()) continue;
+        ++index;
+        Canvas& canvas = *entry.component;
         bool sorting = canvas.isRootCanvas() || canvas.ownSortOrder;
         if (!sorting || !canvas.isActiveAndEnabled() || !AncestorCanvasesEnabled(canvas) ||
             !InputAllowed(canvas))
@@ -157,7 +159,7 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
         if (!ray) continue;
         Candidate proto;
         proto.overlay = canvas.IsOverlay();
-        proto.canvasIndex = static_cast<int>(i);
+        proto.canvasIndex = index;
         Vector3 plane;
         if (!proto.overlay && !ray->HitPlane(*canvas.transform(), plane, proto.canvasDistance))
             proto.canvasDistance = std::numeric_limits<float>::infinity();

@@ -12,14 +12,14 @@ namespace game {
 
 namespace {
 // A level row that exists and is not the last; a card whose level lies outside its rows never counts.
-std::shared_ptr<CardLevel> RowBelowTheLast(const BaseCard& card) {
+const CardLevel* RowBelowTheLast(const BaseCard& card) {
     const int rows = card.LevelCount();
     if (card.currentLevel < 1 || card.currentLevel >= rows) return nullptr;
-    return (*card.cardLevel)[static_cast<size_t>(card.currentLevel - 1)];
+    return (*card.cardLevel)[static_cast<size_t>(card.currentLevel - 1)].get();
 }
 
 bool CanBeUpgraded(const BaseCard& card) {
-    auto row = RowBelowTheLast(card);
+    const CardLevel* row = RowBelowTheLast(card);
     return card.isUnlocked && row && card.currentXpCount >= row->xpNeededForNextLevel;
 }
 }  // namespace
