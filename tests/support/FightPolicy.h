@@ -50,7 +50,8 @@ public:
     explicit FightPolicy(uint64_t seed) : rule_(seed) {}
 
     // One look at the screen and at most one touch (a tap or a drag, over the frames it takes); false
-    // when there was nothing to touch. While the hero may not play, a look comes every half second.
+    // when there was nothing to touch. While the hero's move plays out it does not look; at other times
+    // when the hero may not play, a look comes every half second.
     bool Step() {
         // An advert being watched covers the screen: nothing is touched until it ends.
         if (engine::Time::timeAsDouble() < advertUntil_) {
@@ -62,7 +63,7 @@ public:
             advertUntil_ = 0;
         }
         const bool heroMayPlay = playsCards && HeroMayPlay();
-        if (!heroMayPlay && framesSinceLook_ < kFramesBetweenLooks) {
+        if (!heroMayPlay && (HeroMoveUnderWay() || framesSinceLook_ < kFramesBetweenLooks)) {
             engine::Engine::Current().RunFrame();
             ++framesSinceLook_;
             return false;
@@ -101,6 +102,11 @@ private:
         if (e.object)
             if (auto p = app::TapPointOf(*e.object)) return *p;
         return e.Centre();
+    }
+    static bool HeroMoveUnderWay() {
+        const game::EncounterManager* manager = game::EncounterManager::Instance();
+        return manager && manager->isPlaying && !manager->gameEnded && manager->korvanPlayedCard &&
+               !manager->isInterrogating;
     }
     static bool HeroMayPlay() {
         const game::EncounterManager* manager = game::EncounterManager::Instance();
