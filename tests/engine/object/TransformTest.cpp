@@ -48,6 +48,15 @@ struct Tree {
     }
 };
 
+// The child's point and position and the parent's position, as worked out link by link.
+void ExpectAsWorkedOut(const Tree& tree, Vector3 point, const std::string& name) {
+    const Transform& child = *tree.child->transform();
+    ExpectNear(child.TransformPoint(point), Uncached(child, point), name + ": a point");
+    ExpectNear(child.position(), UncachedPosition(child), name + ": the position");
+    ExpectNear(tree.parent->transform()->position(), UncachedPosition(*tree.parent->transform()),
+               name + ": the parent's position");
+}
+
 using Changes = std::vector<std::pair<std::string, std::function<void(Tree&)>>>;
 
 // Every way a kept matrix can go out of date.
@@ -95,10 +104,7 @@ TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeAboveAndOfItself) {
         (void)child.TransformPoint(point);
         (void)child.position();
         change(tree);
-        ExpectNear(child.TransformPoint(point), Uncached(child, point), name + ": a point");
-        ExpectNear(child.position(), UncachedPosition(child), name + ": the position");
-        ExpectNear(tree.parent->transform()->position(), UncachedPosition(*tree.parent->transform()),
-                   name + ": the parent's position");
+        ExpectAsWorkedOut(tree, point, name);
         ExpectNear(child.InverseTransformPoint(child.TransformPoint(point)), point, name + ": there and back");
     }
 }
@@ -118,10 +124,7 @@ TEST(Transform, AReadOnlyPassSeesWhatChangedBeforeIt) {
         change(tree);
         const Transform::ReadOnlyPass reading;
         const Transform::ReadOnlyPass nested;
-        ExpectNear(child.TransformPoint(point), Uncached(child, point), name + ": a point");
-        ExpectNear(child.position(), UncachedPosition(child), name + ": the position");
-        ExpectNear(tree.parent->transform()->position(), UncachedPosition(*tree.parent->transform()),
-                   name + ": the parent's position");
+        ExpectAsWorkedOut(tree, point, name);
     }
 }
 
