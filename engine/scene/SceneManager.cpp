@@ -208,7 +208,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 }
 
 std::vector<size_t> SceneManager::LoadOrder(const std::vector<Component*>& components) const {
-    constexpr size_t kAbsent = static_cast<size_t>(-1);
+    static constexpr size_t kAbsent = static_cast<size_t>(-1);
     auto indexIn = [](const auto& list, const auto* item) {
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i].get() == item) return i;
