@@ -205,8 +205,7 @@ struct Context {
 
 class Reader {
 public:
-    // `expected`: about how many elements there will be, for sizing the lists once.
-    Reader(Vector2 screen, size_t expected) : screen_(screen) { candidates_.reserve(expected); }
+    explicit Reader(Vector2 screen) : screen_(screen) {}
 
     void Visit(GameObject& go) {
         ++visit_;
@@ -378,47 +377,6 @@ float CoverOver(const Candidate& c, const std::vector<Cover>& covers) {
     return most;
 }
 
-// Each element's layer becomes its drawing rank: how many elements have a layer under its own. The elements
-// come in the order of their objects' visits, so within one (level, sort order) group they are in drawing
-// order already, those of one object together: only the few groups need sorting.
-void SetDrawingRanks(std::vector<ScreenElement>& elements, const std::vector<Layer>& layers) {
-    struct Group {
-        std::pair<int, int> level;  // the drawing level and the sort order
-        int size = 0;
-        int under = 0;  // the elements of the groups drawn under this one
-        int seen = 0;
-        int lastVisit = -1;
-        int lastRank = 0;
-    };
-    std::vector<Group> groups;
-    std::vector<size_t> groupOf(layers.size());
-    for (size_t i = 0; i < layers.size(); ++i) {
-        const std::pair<int, int> level{std::get<0>(layers[i]), std::get<1>(layers[i])};
-        auto it =
-            std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.level == level; });
-        if (it == groups.end()) it = groups.insert(groups.end(), Group{level});
-        ++it->size;
-        groupOf[i] = static_cast<size_t>(it - groups.begin());
-    }
-    std::vector<Group*> drawn;
-    for (Group& g : groups) drawn.push_back(&g);
-    std::sort(drawn.begin(), drawn.end(), [](const Group* a, const Group* b) { return a->level < b->level; });
-    int under = 0;
-    for (Group* g : drawn) {
-        g->under = under;
-        under += g->size;
-    }
-    for (size_t i = 0; i < layers.size(); ++i) {
-        Group& g = groups[groupOf[i]];
-        const int visit = std::get<2>(layers[i]);
-        if (visit != g.lastVisit) {
-            g.lastRank = g.under + g.seen;
-            g.lastVisit = visit;
-        }
-        ++g.seen;
-        elements[i].layer = g.lastRank;
-    }
-}
 }  // namespace
 
 ScreenSnapshot ScreenCollector::Collect() {
@@ -426,7 +384,7 @@ ScreenSnapshot ScreenCollector::Collect() {
     snapshot.screenSize = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     engine::Canvas::UpdateAll();
     const engine::Transform::ReadOnlyPass reading;  // nothing moves while the screen is read
-    Reader reader(snapshot.screenSize, expectedElements_);
+    Reader reader(snapshot.screenSize);
     engine::Engine::Current().Scenes().ForEachActiveObject([&](GameObject& go) {
         reader.Visit(go);
         return true;
@@ -457,8 +415,12 @@ ScreenSnapshot ScreenCollector::Collect() {
         e.button = c.button;
         layers.push_back(c.layer);
     }
-    SetDrawingRanks(snapshot.elements, layers);
-    expectedElements_ = candidates.size() + candidates.size() / 4;
+    // Each element's drawing rank: how many elements have a layer under its own.
+    std::vector<Layer> order = layers;
+    std::sort(order.begin(), order.end());
+    for (size_t i = 0; i < layers.size(); ++i)
+        snapshot.elements[i].layer =
+            static_cast<int>(std::lower_bound(order.begin(), order.end(), layers[i]) - order.begin());
 
     keys_.ForgetGone();
     for (ScreenElement& e : snapshot.elements)

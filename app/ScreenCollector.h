@@ -1,6 +1,4 @@
 #pragma once
-#include <cstddef>
-
 #include "app/KeyAssigner.h"
 #include "app/ScreenElement.h"
 
@@ -16,7 +14,6 @@ public:
 
 private:
     KeyAssigner keys_;
-    size_t expectedElements_ = 0;  // from the last collection: screens change little from one to the next
 };
 
 }  // namespace app

@@ -59,9 +59,7 @@ TEST(PatrolProgram, AnAlertInWavesFromTheBoardIsPlayedToItsEndAndPaid) {
     before->level = 2;
     before->judgeJewels = 60;
     before->credits = 100;
-    engine::Settings::OpenDefaults();
-    std::ofstream(play.data / "savedData.qvd", std::ios::trunc) << *game::SaveFileText::Write(*before);
-    engine::Settings::Reset();
+    play.WriteSave(*before);
 
     ASSERT_TRUE(play.Start()) << play.Output();
     play.Send("press Patrol");

@@ -89,6 +89,12 @@ struct ProgramPlay {
         engine::Settings::Reset();
         return save;
     }
+    // Puts a save in the data folder in place of the program's, as the program would write it.
+    void WriteSave(const game::SaveData& save) const {
+        engine::Settings::OpenDefaults();
+        std::ofstream(data / "savedData.qvd", std::ios::trunc) << *game::SaveFileText::Write(save);
+        engine::Settings::Reset();
+    }
 };
 
 }  // namespace testsupport

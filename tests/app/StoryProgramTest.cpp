@@ -2,7 +2,6 @@
 // and played by the program's fight policy; the next start finds it in the save.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -68,9 +67,7 @@ TEST(StoryProgram, ALostChapterContinuesOnceByAdvertAndIsThenGivenUp) {
     ASSERT_TRUE(before && before->hard && before->hard->size() > kFirstChapterRow && before->isStoryUnlockedHard);
     (*before->hard)[kFirstChapterRow] = true;
     (*before->isStoryUnlockedHard)[kFirstChapterRow] = true;
-    engine::Settings::OpenDefaults();
-    std::ofstream(play.data / "savedData.qvd", std::ios::trunc) << *game::SaveFileText::Write(*before);
-    engine::Settings::Reset();
+    play.WriteSave(*before);
 
     ASSERT_TRUE(play.Start()) << play.Output();
     play.Send("press Story");
