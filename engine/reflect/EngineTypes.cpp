@@ -22,6 +22,7 @@
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -40,6 +41,7 @@ void RegisterEngineTypes() {
     r.Register<CanvasGroup>("CanvasGroup");
     r.Register<CanvasInput>("CanvasInput");
     r.Register<ClipRect>("ClipRect");
+    r.Register<ScreenLabel>("ScreenLabel");
     r.Register<Image>("Image")
         .Method("SetFillAmount", &Image::SetFillAmount)
         .Method("SetSprite", &Image::SetSprite);
