@@ -99,7 +99,7 @@ const std::vector<CommandRunner::Command>& CommandRunner::Commands() {
          &CommandRunner::Press},
         {{"tap"}, Takes::Text, "tap KEY|NAME", "touch an object by its key, name, path or text",
          &CommandRunner::Tap},
-        {{"drag"}, Takes::Drag, "drag NAME to NAME", "drag one object onto another (keys or names)",
+        {{"drag"}, Takes::Drag, "drag NAME to NAME", "drag one object onto another (keys or names; to KEY KEY...: through each)",
          &CommandRunner::Drag},
         {{"look", "x"}, Takes::Text, "look KEY|NAME", "look at a card or a perp, as a tap on it shows it",
          &CommandRunner::Tap},
@@ -259,7 +259,31 @@ CommandResult CommandRunner::Tap(std::string_view arg) {
 CommandResult CommandRunner::Drag(std::string_view arg) {
     size_t to = arg.find(" to ");
     if (to == std::string_view::npos) return Fail("'drag' needs: drag NAME to NAME");
-    return DragBetween(Trim(arg.substr(0, to)), Trim(arg.substr(to + 4)));
+    const std::string_view from = Trim(arg.substr(0, to)), onto = Trim(arg.substr(to + 4));
+    // Keys after "to": targets picked one after another; anything else names one target.
+    const std::vector<std::string_view> targets = Words(onto);
+    const bool keys = targets.size() > 1 && std::all_of(targets.begin(), targets.end(), [](std::string_view w) {
+        return KeyAssigner::LooksLikeKey(KeyWord(w));
+    });
+    if (!keys) return DragBetween(from, onto);
+    return DragThrough(from, targets);
+}
+
+CommandResult CommandRunner::DragThrough(std::string_view fromName, const std::vector<std::string_view>& toNames) {
+    engine::GameObject* from = Resolve(fromName);
+    if (!from) return Fail("nothing called " + Quoted(fromName) + " is on the screen");
+    auto a = TapPointOf(*from);
+    if (!a) return Fail(Quoted(fromName) + " cannot be reached by a tap");
+    std::vector<engine::Vector2> points;
+    for (std::string_view name : toNames) {
+        engine::GameObject* to = Resolve(KeyWord(name));
+        if (!to) return Fail("nothing called " + Quoted(name) + " is on the screen");
+        auto b = ScreenPointOf(*to);
+        if (!b) return Fail(Quoted(name) + " is not on the screen");
+        points.push_back(*b);
+    }
+    app::DragThrough(*a, points, screen_.Collect().screenSize.y * kLiftShare);
+    return {};
 }
 
 CommandResult CommandRunner::Frames(std::string_view arg) {

@@ -60,6 +60,9 @@ private:
     engine::GameObject* Resolve(std::string_view what);
     CommandResult Touch(engine::GameObject& object, std::string_view name);
     CommandResult DragBetween(std::string_view fromName, std::string_view toName);
+    CommandResult DragThrough(std::string_view fromName, const std::vector<std::string_view>& toNames);
+    // How far above its targets a drag through several goes between them, as a share of the screen.
+    static constexpr float kLiftShare = 0.15f;
     CommandResult Confirmed(const std::string& key);
 
     ScreenCollector& screen_;

@@ -35,6 +35,14 @@ KeyInput::Action KeyInput::Command(std::string line) {
     return a;
 }
 
+KeyInput::Action KeyInput::Play() {
+    std::string line = "drag " + pending_ + " to";
+    for (const std::string& t : targets_) line += " " + t;
+    pending_.clear();
+    targets_.clear();
+    return Command(std::move(line));
+}
+
 KeyInput::Action KeyInput::Touch(const ScreenElement& e) {
     if (!e.confirm.empty()) {
         confirmKey_ = e.key;
@@ -47,6 +55,12 @@ KeyInput::Action KeyInput::Touch(const ScreenElement& e) {
 std::string KeyInput::Prompt() const {
     if (typing_) return ":" + line_.Text();
     if (!question_.empty()) return question_;
+    if (!pending_.empty() && picks_ > 1) {
+        std::string picked;
+        for (const std::string& t : targets_) picked += " " + t;
+        return pendingName_ + ": targets' keys, up to " + std::to_string(picks_) + (picked.empty() ? "" : " (" + picked.substr(1) + ")") +
+               " \u00B7 Enter plays \u00B7 Esc: put back";
+    }
     if (!pending_.empty()) return pendingName_ + " picked up: its target's key plays it (k: Korvan) \u00B7 Esc: put back";
     if (looking_) return "Look at what? Press its key (Esc: never mind)";
     return "";
@@ -108,9 +122,11 @@ KeyInput::Action KeyInput::Feed(int key, const ScreenSnapshot& screen) {
         if (!pending_.empty()) said_ = pendingName_ + " is put back.";
         looking_ = false;
         pending_.clear();
+        targets_.clear();
         return {};
     }
     if (key == ' ' || key == kEnter) {
+        if (!pending_.empty() && !targets_.empty()) return Play();
         if (!pending_.empty()) {
             said_ = "Press the target's key, or Esc to put " + pendingName_ + " back.";
             return {};
@@ -131,13 +147,19 @@ KeyInput::Action KeyInput::Feed(int key, const ScreenSnapshot& screen) {
         return Command("look " + k);
     }
     if (!pending_.empty()) {
-        const std::string card = std::exchange(pending_, {});
-        if (card == k) return Command("look " + k);
-        return Command("drag " + card + " to " + k);
+        if (pending_ == k && targets_.empty()) {
+            pending_.clear();
+            return Command("look " + k);
+        }
+        targets_.push_back(k);
+        if (static_cast<int>(targets_.size()) >= picks_) return Play();
+        return {};
     }
     if (e->drags && e->enabled) {
         pending_ = k;
         pendingName_ = e->name;
+        picks_ = std::max(1, e->picks);
+        targets_.clear();
         return {};
     }
     return Touch(*e);

@@ -42,12 +42,16 @@ public:
 private:
     Action Touch(const ScreenElement& e);
     Action Command(std::string line);
+    // The picked-up card played on the targets picked so far.
+    Action Play();
 
     PromptLine line_;
     bool typing_ = false;
     bool looking_ = false;
     std::string pending_;      // a picked-up card's key
     std::string pendingName_;
+    int picks_ = 1;                    // how many targets it takes
+    std::vector<std::string> targets_;  // those picked so far
     std::string confirmKey_;   // a drastic key waiting for y
     std::string question_;
     std::string said_;

@@ -76,6 +76,32 @@ void Drag(engine::Vector2 from, engine::Vector2 to) {
     PointerDriver::Play(std::move(frames));
 }
 
+void DragThrough(engine::Vector2 from, const std::vector<engine::Vector2>& targets, float lift) {
+    constexpr int kOnATarget = 2;
+    constexpr int kHeldAgain = 20;  // longer than a card's hold before it picks the same target again
+    std::vector<PointerStep> frames{{from, true}};
+    auto moveTo = [&](engine::Vector2 to) {
+        const engine::Vector2 at = frames.back().point, d = to - at;
+        const int steps = std::max(1, static_cast<int>(std::ceil(d.Magnitude() / kDragStep)));
+        for (int i = 1; i <= steps; ++i) frames.push_back({at + d * (static_cast<float>(i) / static_cast<float>(steps)), true});
+    };
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const engine::Vector2 to = targets[i];
+        if (i > 0 && to.x == targets[i - 1].x && to.y == targets[i - 1].y) {
+            frames.insert(frames.end(), kHeldAgain, {to, true});
+            continue;
+        }
+        if (i > 0) {
+            moveTo({frames.back().point.x, frames.back().point.y + lift});
+            moveTo({to.x, to.y + lift});
+        }
+        moveTo(to);
+        frames.insert(frames.end(), kOnATarget, {to, true});
+    }
+    frames.push_back({frames.back().point, false});
+    PointerDriver::Play(std::move(frames));
+}
+
 void PointerDriver::SetQueued(bool queued) {
     TheQueue().queued = queued;
     if (!queued) TheQueue().steps.clear();

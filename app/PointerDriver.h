@@ -31,6 +31,10 @@ struct PointerStep {
 void Tap(engine::Vector2 point);
 // Press at `from`, move to `to` over several frames, hold there a frame, release.
 void Drag(engine::Vector2 from, engine::Vector2 to);
+// A drag that picks targets one after another (a spread shot): from one to the next it goes round by
+// `lift` pixels above them, so as not to pass over another; on each it stays two frames, and a target
+// picked again in a row is held there long enough to count once more.
+void DragThrough(engine::Vector2 from, const std::vector<engine::Vector2>& targets, float lift);
 
 // How a touch's frames are run. At once, each step running its own frame (scripts and programs that
 // move the game by commands); or queued, the game's own frames taking one step each, so that a touch

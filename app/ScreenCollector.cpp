@@ -65,6 +65,7 @@ struct Candidate {
     std::string ownText;  // a text the front end gives the element (a glyph, a preview's words)
     std::string label;    // the word before a text's value
     int glyphColor = -1;
+    int row = -1;
 };
 
 struct Cover {
@@ -218,6 +219,7 @@ struct Context {
     std::optional<Rect> clip;  // the clip rectangles above, intersected
     int owner = -1;            // the nearest button or touchable object at or above
     bool covered = false;      // an object above says in words what this one shows
+    int row = -1;              // the object above whose things read as one line
 };
 
 class Reader {
@@ -245,6 +247,7 @@ public:
         }
         const bool covered = ctx.covered;
         if (described && described->covers) ctx.covered = true;
+        if (described && described->row && ctx.row < 0) ctx.row = visit_;
         bool ui = ctx.root != nullptr;
         std::optional<Rect> rect = ui && parts.rect ? RectOf(*parts.rect, *ctx.root) : std::nullopt;
         if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return;
@@ -349,6 +352,7 @@ private:
         c.object = &go;
         c.owner = OwnerOf(go);
         c.layer = layer;
+        c.row = !contexts_.empty() && contexts_.back().first == &go ? contexts_.back().second.row : -1;
         return c;
     }
 
@@ -514,6 +518,7 @@ ScreenSnapshot ScreenCollector::Collect() {
         e.color = c.color;
         e.label = c.label;
         e.glyphColor = c.glyphColor;
+        e.row = c.row;
         if (const Description* d = c.description.get()) {
             e.name = d->name;
             e.details = d->details;
@@ -522,6 +527,7 @@ ScreenSnapshot ScreenCollector::Collect() {
             e.confirm = d->confirm;
             e.wayOn = d->wayOn;
             e.drags = d->drags;
+            e.picks = d->picks;
             e.inPanel = d->inPanel;
             if (e.kind == Kind::Text) e.name.clear();
             if (e.kind == Kind::Text && d->covers && d->text.empty()) e.name = d->name, e.details = d->details;

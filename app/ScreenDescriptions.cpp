@@ -1,5 +1,6 @@
 #include "app/ScreenDescriptions.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -88,6 +89,8 @@ void DescribeSlot(Description& d, const game::CardManager& slot, const game::Sty
     d.covers = true;
     d.role = slot.isTraitCard ? Role::Trait : Role::Card;
     d.drags = !slot.isTraitCard;
+    d.picks = std::max(1, slot.selectionLimit);
+    if (d.picks > 1) Add(d.details, "up to " + std::to_string(d.picks) + " targets");
     if (slot.isTraitCard) {
         d.key = "t";
         d.name = "Trait: " + (card ? card->cardName : std::string("none"));
@@ -110,6 +113,7 @@ void Merge(Description& d, const engine::ScreenLabel& s) {
     d.hidden = d.hidden || s.hidden;
     d.wayOn = d.wayOn || s.wayOn;
     d.drags = d.drags || s.drags;
+    d.row = d.row || s.row;
 }
 }  // namespace
 

@@ -24,7 +24,9 @@ struct Description {
     Role role = Role::Thing;
     bool wayOn = false;
     bool drags = false;
+    int picks = 1;  // targets a drag picks one after another (a spread shot)
     bool inPanel = false;
+    bool row = false;  // what is under it reads as one line
     bool disabled = false;
     // Shown as a text where the object stands when it cannot be touched (the next card's preview).
     std::string text;

@@ -52,6 +52,7 @@ struct ScreenElement {
     std::string confirm;  // asked once before the key acts
     bool wayOn = false;   // Space and Enter touch it
     bool drags = false;   // its key waits for a target's key
+    int picks = 1;        // how many targets' keys it waits for
     bool inPanel = false;  // shown on the fighters' panel, not where it stands
     Tone tone = Tone::Plain;
     int owner = -1;  // Text: the element of the button or touchable it belongs to
@@ -59,6 +60,7 @@ struct ScreenElement {
     bool dim = false;  // seen through a half-transparent cover
     float fill = 0;    // Bar
     int glyphColor = -1;  // Icon: the glyph's colour, one of the terminal's eight
+    int row = -1;         // things of one row group have the same value: they read as one line
     int layer = 0;     // higher is drawn over lower
     engine::GameObject* object = nullptr;
     engine::Button* button = nullptr;

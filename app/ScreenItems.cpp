@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "app/StyledText.h"
 #include "engine/ui/Text.h"
@@ -130,10 +131,20 @@ std::vector<ScreenItem> ScreenItems::Of(const ScreenSnapshot& snapshot, const st
         item.x = e.Centre().x;
         item.width = e.rect.width;
         item.top = height > 0 && (height - e.Centre().y) < height * kTopShare;
+        item.within = item.row;
         items.push_back(std::move(item));
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const ScreenItem& a, const ScreenItem& b) { return a.row != b.row ? a.row < b.row : a.x < b.x; });
+    // A row group reads on the row of its top thing.
+    std::map<int, float> groupRow;
+    for (const ScreenItem& item : items)
+        if (const int g = snapshot.elements[item.element].row; g >= 0)
+            groupRow[g] = groupRow.count(g) ? std::min(groupRow[g], item.row) : item.row;
+    for (ScreenItem& item : items)
+        if (const int g = snapshot.elements[item.element].row; g >= 0) item.row = groupRow[g];
+    std::stable_sort(items.begin(), items.end(), [](const ScreenItem& a, const ScreenItem& b) {
+        if (a.row != b.row) return a.row < b.row;
+        return a.within != b.within ? a.within < b.within : a.x < b.x;
+    });
     return items;
 }
 

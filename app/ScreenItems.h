@@ -16,6 +16,7 @@ struct ScreenItem {
     std::vector<Cell> cells;  // may hold new lines ("\n" cells) where a text has them
     std::string plain;        // the same in plain characters, on one line
     float row = 0;            // reading-order row, from the top of the screen
+    float within = 0;         // its own row, inside a row group
     float x = 0;              // the element's centre, in screen pixels
     float width = 0;          // the element's rectangle, in screen pixels; 0 for a point in the world
     bool top = false;         // in the top part of the screen (above a fight's panel)

@@ -89,11 +89,13 @@ struct Group {
     int wantedRow = 0;
 };
 
-Group Pack(std::vector<Block> blocks, int cols) {
+// A row group of things stacked on the phone reads like a line of text instead: each right after the
+// one before, from the left edge.
+Group Pack(std::vector<Block> blocks, int cols, bool flowing) {
     Group g;
     int lineTop = 0, lineHeight = 0, cursor = 0;
     for (Block& b : blocks) {
-        const int want = std::clamp(b.wantedCol, 0, std::max(0, cols - b.width));
+        const int want = flowing ? 0 : std::clamp(b.wantedCol, 0, std::max(0, cols - b.width));
         int col = cursor == 0 ? want : std::max(want, cursor + kGap);
         if (cursor > 0 && col + b.width > cols) {  // onto the next line
             lineTop += lineHeight;
@@ -173,11 +175,14 @@ public:
 private:
     int Row(float y) const { return std::clamp(static_cast<int>(std::floor((snapshot_.screenSize.y - y) * sy_)), 0, rows_ - 1); }
 
-    Block BlockOf(const ScreenItem& item) {
+    // A text wraps within its rectangle; a touchable thing, a world text and a text read as part of a
+    // line use the whole width.
+    Block BlockOf(const ScreenItem& item, bool flowing) {
         Block b;
-        const int wrap = item.width > 0 ? std::clamp(static_cast<int>(std::lround(item.width * sx_)),
-                                                     std::min(kNarrowestWrap, cols_), cols_)
-                                        : cols_;
+        const bool keyed = snapshot_.elements[item.element].Keyed();
+        const int wrap = item.width > 0 && !keyed && !flowing
+                             ? std::clamp(static_cast<int>(std::lround(item.width * sx_)), std::min(kNarrowestWrap, cols_), cols_)
+                             : cols_;
         b.lines = Wrap(item.cells, wrap, out_.cutWords);
         b.width = WidthOf(b.lines);
         b.wantedCol = static_cast<int>(std::lround(item.x * sx_)) - b.width / 2;
@@ -188,9 +193,11 @@ private:
     void GroupsOf(const std::vector<ScreenItem>& items, bool fight, std::vector<Group>& top, std::vector<Group>& rest) {
         for (size_t i = 0; i < items.size();) {
             size_t j = i;
+            bool flowing = false;
+            for (; j < items.size() && items[j].row == items[i].row; ++j) flowing = flowing || items[j].within != items[i].within;
             std::vector<Block> blocks;
-            for (; j < items.size() && items[j].row == items[i].row; ++j) blocks.push_back(BlockOf(items[j]));
-            Group g = Pack(std::move(blocks), cols_);
+            for (size_t k = i; k < j; ++k) blocks.push_back(BlockOf(items[k], flowing));
+            Group g = Pack(std::move(blocks), cols_, flowing);
             g.wantedRow = Row(snapshot_.elements[items[i].element].Centre().y);
             (fight && items[i].top ? top : rest).push_back(std::move(g));
             i = j;

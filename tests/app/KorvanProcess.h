@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,15 @@ public:
     bool ReadUntil(std::string_view text, double seconds = 30, size_t from = 0) {
         auto deadline = Deadline(seconds);
         while (output_.find(text, from) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline || !ReadSome(100)) return false;
+        }
+        return true;
+    }
+
+    // Reads until done(output) holds; false when the time runs out or the program ends first.
+    bool ReadUntil(const std::function<bool(const std::string&)>& done, double seconds = 30) {
+        auto deadline = Deadline(seconds);
+        while (!done(output_)) {
             if (std::chrono::steady_clock::now() > deadline || !ReadSome(100)) return false;
         }
         return true;
