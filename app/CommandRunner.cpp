@@ -103,6 +103,7 @@ const std::vector<CommandRunner::Command>& CommandRunner::Commands() {
          &CommandRunner::Drag},
         {{"look", "x"}, Takes::Text, "look KEY|NAME", "look at a card or a perp, as a tap on it shows it",
          &CommandRunner::Tap},
+        {{"set"}, Takes::Text, "set KEY|NAME PERCENT", "move a slider to a value (0 to 100)", &CommandRunner::Set},
         {{"frames"}, Takes::Number, "frames N", "run N frames (0 to 108000)", &CommandRunner::Frames},
         {{"seconds", "wait"}, Takes::Number, "seconds S", "run S seconds of game time (0 to 3600)",
          &CommandRunner::Seconds},
@@ -283,6 +284,25 @@ CommandResult CommandRunner::DragThrough(std::string_view fromName, const std::v
         points.push_back(*b);
     }
     app::DragThrough(*a, points, screen_.Collect().screenSize.y * kLiftShare);
+    return {};
+}
+
+CommandResult CommandRunner::Set(std::string_view arg) {
+    const size_t space = arg.find_last_of(" \t");
+    double percent = -1;
+    if (space == std::string_view::npos || !ParseNumber(Trim(arg.substr(space + 1)), percent) || !(percent >= 0 && percent <= 100))
+        return Fail("'set' needs: set KEY|NAME PERCENT, a number from 0 to 100");
+    const std::string_view what = Trim(arg.substr(0, space));
+    engine::GameObject* object = Resolve(what);
+    const ScreenSnapshot s = screen_.Collect();
+    const ScreenElement* slider = nullptr;
+    for (const ScreenElement& e : s.elements)
+        if (e.object == object && e.role == Role::Slider) slider = &e;
+    if (!slider) return Fail("no slider " + Quoted(what) + " on the screen");
+    if (!slider->enabled) return Fail("slider " + Quoted(what) + " cannot be moved now");
+    // A touch along the slider's rectangle, left for the least.
+    const engine::Rect& r = slider->rect;
+    app::Tap({r.x + r.width * static_cast<float>(std::clamp(percent, 0.5, 99.5) / 100), r.y + r.height / 2});
     return {};
 }
 

@@ -46,6 +46,7 @@ private:
     CommandResult Press(std::string_view arg);
     CommandResult Tap(std::string_view arg);
     CommandResult Drag(std::string_view arg);
+    CommandResult Set(std::string_view arg);
     CommandResult Frames(std::string_view arg);
     CommandResult Seconds(std::string_view arg);
     CommandResult Screen(std::string_view arg);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace app {
@@ -55,6 +57,9 @@ KeyInput::Action KeyInput::Touch(const ScreenElement& e) {
 std::string KeyInput::Prompt() const {
     if (typing_) return ":" + line_.Text();
     if (!question_.empty()) return question_;
+    if (!slider_.empty())
+        return sliderName_ + ": + or - by 10 %, or a number 0 to 100 and Enter" + (number_.empty() ? "" : " (" + number_ + ")") +
+               " \u00B7 Esc: leave it";
     if (!pending_.empty() && picks_ > 1) {
         std::string picked;
         for (const std::string& t : targets_) picked += " " + t;
@@ -79,6 +84,28 @@ KeyInput::Action KeyInput::Feed(int key, const ScreenSnapshot& screen) {
             typing_ = false;
             return Command(std::move(*line));
         }
+        return {};
+    }
+    if (!slider_.empty()) {
+        auto set = [&](int percent) {
+            const std::string key = std::exchange(slider_, {});
+            number_.clear();
+            return Command("set " + key + " " + std::to_string(std::clamp(percent, 0, 100)));
+        };
+        if (key == '+' || key == '=') return set(sliderValue_ + 10);
+        if (key == '-') return set(sliderValue_ - 10);
+        if (key >= '0' && key <= '9' && number_.size() < 3) {
+            number_ += static_cast<char>(key);
+            return {};
+        }
+        if (key == kBackspace && !number_.empty()) {
+            number_.pop_back();
+            return {};
+        }
+        if (key == kEnter && !number_.empty()) return set(std::stoi(number_));
+        slider_.clear();
+        number_.clear();
+        if (key != kEscape) said_ = "The slider is left as it was.";
         return {};
     }
     if (!confirmKey_.empty()) {
@@ -153,6 +180,12 @@ KeyInput::Action KeyInput::Feed(int key, const ScreenSnapshot& screen) {
         }
         targets_.push_back(k);
         if (static_cast<int>(targets_.size()) >= picks_) return Play();
+        return {};
+    }
+    if (e->role == Role::Slider && e->enabled) {
+        slider_ = k;
+        sliderName_ = e->name;
+        sliderValue_ = std::atoi(e->details.c_str());
         return {};
     }
     if (e->drags && e->enabled) {

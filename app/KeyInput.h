@@ -51,6 +51,10 @@ private:
     std::string pending_;      // a picked-up card's key
     std::string pendingName_;
     int picks_ = 1;                    // how many targets it takes
+    std::string slider_;       // a slider's key, waiting for + - or a number
+    std::string sliderName_;
+    int sliderValue_ = 0;      // its value now, in percent
+    std::string number_;       // typed so far
     std::vector<std::string> targets_;  // those picked so far
     std::string confirmKey_;   // a drastic key waiting for y
     std::string question_;

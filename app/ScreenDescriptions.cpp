@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/object/ComponentIndex.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/ScreenLabel.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/Toggle.h"
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/StyleCanvasCard.h"
@@ -122,7 +125,8 @@ bool IsDescribed(engine::Component& c) {
            ComponentIndex::As<game::CardManager>(c) || ComponentIndex::As<game::StyleCanvasCard>(c) ||
            ComponentIndex::As<game::PerpManager>(c) || ComponentIndex::As<game::NameplateManager>(c) ||
            ComponentIndex::As<game::PlayerHeadAnimController>(c) || ComponentIndex::As<game::KorvanTrait>(c) ||
-           ComponentIndex::As<game::AudioCaptions>(c);
+           ComponentIndex::As<game::AudioCaptions>(c) || ComponentIndex::As<engine::Slider>(c) ||
+           ComponentIndex::As<engine::Toggle>(c);
 }
 
 std::optional<Description> Describe(const engine::GameObject& object) {
@@ -163,6 +167,16 @@ std::optional<Description> Describe(const engine::GameObject& object) {
             t.bar = trait->Fill();
         } else if (ComponentIndex::As<game::AudioCaptions>(component)) {
             d().hidden = true;  // the bottom line shows the captions
+        } else if (auto* slider = ComponentIndex::As<engine::Slider>(component)) {
+            Description& s = d();
+            s.role = Role::Slider;
+            s.details = std::to_string(static_cast<int>(std::lround(slider->normalizedValue() * 100))) + " %";
+            s.disabled = !slider->IsInteractable();
+        } else if (auto* toggle = ComponentIndex::As<engine::Toggle>(component)) {
+            Description& t = d();
+            t.role = Role::Switch;
+            t.details = toggle->isOn() ? "on" : "off";
+            t.disabled = !toggle->IsInteractable();
         }
     }
     if (slot) {

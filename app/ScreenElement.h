@@ -26,7 +26,7 @@ enum class Tone {
 };
 
 // What a touchable thing is, as the keys help names it.
-enum class Role { Thing, Button, Card, Perp, Hero, Trait };
+enum class Role { Thing, Button, Card, Perp, Hero, Trait, Slider, Switch };
 
 // One thing the player sees, where the scene's cameras put it on the screen.
 struct ScreenElement {

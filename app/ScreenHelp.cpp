@@ -33,6 +33,8 @@ const char* ScreenHelp::RoleWord(Role role) {
         case Role::Hero: return "Korvan";
         case Role::Trait: return "trait";
         case Role::Button: return "button";
+        case Role::Slider: return "slider";
+        case Role::Switch: return "switch";
         case Role::Thing: return "touch";
     }
     return "touch";
@@ -52,6 +54,7 @@ std::string ScreenHelp::SingleKeys() {
            "  KEY        press the button or touch the thing that shows [KEY]\n"
            "  card, KEY  a card's key picks it up; its target's key plays it there (a perp, or k for Korvan)\n"
            "  x, KEY     look at a card or a perp (the same as pressing a picked-up card's key again)\n"
+           "  slider     its key, then + or - (10 % a press) or a number and Enter\n"
            "  Space      the screen's way on (Continue, Next); Enter too\n"
            "  Esc        put a picked-up card back; else the screen's [esc] key\n"
            "  [ ]        scroll the fight's messages back and forward (PgUp, PgDn too)\n"

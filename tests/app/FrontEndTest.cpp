@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenLabel.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 
@@ -68,7 +69,21 @@ TEST_F(FrontEndTest, ScreenListsTouchableThingsByNameWithKeysByRoleAndPlace) {
               "  [a] Slot\n"
               "  [b] Crate\n"
               "  [c] Card\n"
+              "  [d] Volume: 70 %\n"
               "! The game could not be saved\n");
+}
+
+TEST_F(FrontEndTest, ASliderIsSetByATouchAlongIt) {
+    Engine e(Fixtures());
+    ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
+    app::ScreenCollector collector;
+    app::CommandRunner runner(collector);
+    RunAll(runner, {"set d 25", "frames 1"});
+    EXPECT_NEAR(GameObject::Find("Volume")->GetComponent<Slider>()->value(), 0.25f, 0.01f);
+    RunAll(runner, {"set Volume 100", "frames 1"});
+    EXPECT_NEAR(GameObject::Find("Volume")->GetComponent<Slider>()->value(), 1.0f, 0.01f);
+    EXPECT_FALSE(runner.Run("set Volume 101").ok);
+    EXPECT_FALSE(runner.Run("set Crate 50").ok);
 }
 
 TEST_F(FrontEndTest, CommandsAndKeysTapAndDragThroughPointerInput) {

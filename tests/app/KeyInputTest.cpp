@@ -24,6 +24,9 @@ app::ScreenSnapshot Fight() {
     s.elements = {Keyed("1", "Jab", true), Keyed("a", "Punk"), Keyed("k", "Korvan"), Keyed("2", "Next"),
                   Keyed("esc", "Back"), Keyed("3", "Scatter Blast", true), Keyed("b", "Brute")};
     s.elements[5].picks = 3;
+    s.elements.push_back(Keyed("4", "Music volume"));
+    s.elements.back().role = app::Role::Slider;
+    s.elements.back().details = "70 %";
     s.elements[3].kind = app::ScreenElement::Kind::Button;
     s.elements[4].kind = app::ScreenElement::Kind::Button;
     s.elements[4].confirm = "Abandon the fight?";
@@ -77,6 +80,11 @@ TEST(KeyInput, EachKeyActsAsItIsPressed) {
              {"and y does it", {kEsc, 'y'}, {"esc"}, ""},
              {"any other key does not", {kEsc, 'n', ' '}, {"2"}, ""},
              {"q asks before quitting", {'q', 'y'}, {"quit"}, ""},
+             {"a slider's key, then +", {'4', '+'}, {"set 4 80"}, ""},
+             {"or -", {'4', '-'}, {"set 4 60"}, ""},
+             {"or a number and Enter", {'4', '2', '5', kEnter}, {"set 4 25"}, ""},
+             {"and past the ends it stops", {'4', '3', '0', '0', kEnter}, {"set 4 100"}, ""},
+             {"a slider waits for its value", {'4', '5'}, {}, "Music volume: + or - by 10 %, or a number 0 to 100 and Enter (5) · Esc: leave it"},
              {"a typed command after ':'", {':', 'h', 'e', 'l', 'p', kEnter}, {"help"}, ""},
              {"Esc leaves a typed command", {':', 'h', kEsc, 'a'}, {"a"}, ""},
          }) {
