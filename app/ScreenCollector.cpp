@@ -13,6 +13,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/PrintableText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/SpriteRenderer.h"
@@ -404,9 +405,10 @@ ScreenSnapshot ScreenCollector::Collect() {
         ScreenElement& e = snapshot.elements.emplace_back();
         e.kind = c.kind;
         e.rect = c.rect;
-        if (c.text) e.text = *c.text;
+        // Content and settings reach the terminal only as printable text.
+        if (c.text) e.text = engine::PrintableText(*c.text, engine::LineBreaks::Keep);
         e.color = c.color;
-        e.name = c.object->name;
+        e.name = engine::PrintableText(c.object->name, engine::LineBreaks::Escape);
         e.owner = c.owner >= 0 ? newIndex[c.owner] : -1;
         e.enabled = c.enabled;
         e.dim = cover >= kDimmingCover;
