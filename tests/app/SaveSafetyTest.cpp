@@ -216,18 +216,23 @@ TEST_F(SaveSafetyTest, AScrambleTableOfTheWrongLengthStopsTheStart) {
     EXPECT_TRUE(Bytes(Path("savedData.qvd")) == current);
 }
 
+// Files may grow to 4 or 8 KB (the shell's blocks), short of a save: its new file breaks off part-way.
+// The limit's signal, SIGXFSZ, does not end the game, whether the shell ignores it or not.
 TEST_F(SaveSafetyTest, ASaveThatFailsLeavesNoPartOfItsNewFileAndIsShown) {
-    PlayAWhile();
-    const std::string current = Bytes(Path("savedData.qvd")), backup = Bytes(Path("savedData.bak"));
-    // Files may grow to 4 or 8 KB (the shell's blocks), short of a save: its new file breaks off part-way.
-    const Outcome r = Start("trap \"\" XFSZ; ulimit -f 8; ");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_TRUE(r.Says("File too large")) << r.out;
-    EXPECT_TRUE(r.Says("The game could not be saved to savedData.qvd; any earlier save is kept as it was."))
-        << r.out;
-    EXPECT_FALSE(fs::exists(Path("savedDataNew.qvd")));
-    EXPECT_TRUE(Bytes(Path("savedData.qvd")) == current);
-    EXPECT_TRUE(Bytes(Path("savedData.bak")) == backup);
+    for (const char* shell : {"trap \"\" XFSZ; ulimit -f 8; ", "ulimit -f 8; "}) {
+        SCOPED_TRACE(shell);
+        fs::remove_all(data);
+        PlayAWhile();
+        const std::string current = Bytes(Path("savedData.qvd")), backup = Bytes(Path("savedData.bak"));
+        const Outcome r = Start(shell);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_TRUE(r.Says("File too large")) << r.out;
+        EXPECT_TRUE(r.Says("The game could not be saved to savedData.qvd; any earlier save is kept as it was."))
+            << r.out;
+        EXPECT_FALSE(fs::exists(Path("savedDataNew.qvd")));
+        EXPECT_TRUE(Bytes(Path("savedData.qvd")) == current);
+        EXPECT_TRUE(Bytes(Path("savedData.bak")) == backup);
+    }
 }
 
 }  // namespace
