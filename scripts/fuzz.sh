@@ -2,8 +2,9 @@
 # Builds the fuzz targets (clang and libFuzzer, the "fuzz" preset) and runs each for a bounded time:
 # scripts/fuzz.sh [seconds per target, default 60]
 #   SaveReaderFuzz   the save-file reader, seeded with fuzz/corpus/save
-#   SceneReaderFuzz  the scene and table reader, seeded with the shipped content/scenes and content/tables,
-#                    with the JSON tokens of fuzz/json.dict
+#   SceneReaderFuzz  the scene and table reader, one file read one way per execution (its first line
+#                    names the reading: "scene" or the component type of a table), seeded with the
+#                    shipped scenes and tables made into such inputs, with the JSON tokens of fuzz/json.dict
 # Inputs they find go to build/fuzz/corpus/<target>; the seeds are only read. A crash is kept in
 # build/fuzz/artifacts/ and ends the run with a failing status; copy it to tests/fixtures/fuzz/ so that
 # the tests replay it.
@@ -16,6 +17,16 @@ scripts/install-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build ccache
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 mkdir -p build/fuzz/corpus/save build/fuzz/corpus/scene build/fuzz/artifacts
+# The scene reader's seeds: each shipped scene, and each table under the type the scenes read it as.
+rm -rf build/fuzz/seeds/scene && mkdir -p build/fuzz/seeds/scene
+for scene in content/scenes/*.json; do
+  { echo scene; cat "$scene"; } > "build/fuzz/seeds/scene/scene-$(basename "$scene")"
+done
+grep -ho '"type": *"[A-Za-z0-9]*", *"\$include": *"[^"]*"' content/scenes/*.json | sort -u |
+  sed 's/"type": *"\([^"]*\)", *"\$include": *"\([^"]*\)"/\1 \2/' |
+  while read -r type table; do
+    { echo "$type"; cat "content/$table"; } > "build/fuzz/seeds/scene/$type-$(basename "$table")"
+  done
 
 run() {
   local target="$1" corpus="$2" max_len="$3"
@@ -25,4 +36,4 @@ run() {
 }
 run SaveReaderFuzz save 16384 fuzz/corpus/save
 # Room for the largest shipped table, so that its seed is read whole.
-run SceneReaderFuzz scene 262144 -dict=fuzz/json.dict content/scenes content/tables
+run SceneReaderFuzz scene 262144 -dict=fuzz/json.dict build/fuzz/seeds/scene
