@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/PrintableText.h"
 #include "game/combat/EffectSentences.h"
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
@@ -144,6 +145,11 @@ void FightView::Fill(ScreenSnapshot& snapshot) {
     panel.status = Status(*manager);
     const auto& said = game::FightMessages::Lines();
     panel.messages.assign(said.begin(), said.end());
+    // Names and messages hold content's texts: they reach the terminal only as printable text.
+    auto clean = [](std::string& text) { text = engine::PrintableText(text, engine::LineBreaks::Escape); };
+    for (FightPanel::Fighter& f : panel.fighters) clean(f.name), clean(f.values);
+    clean(panel.status);
+    for (std::string& m : panel.messages) clean(m);
 }
 
 }  // namespace app

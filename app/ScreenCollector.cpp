@@ -16,6 +16,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/PrintableText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/SpriteRenderer.h"
@@ -514,23 +515,26 @@ ScreenSnapshot ScreenCollector::Collect() {
         ScreenElement& e = snapshot.elements.emplace_back();
         e.kind = c.kind;
         e.rect = c.rect;
-        e.text = !c.ownText.empty() ? c.ownText : c.text ? *c.text : std::string();
+        // Content and settings reach the terminal only as printable text.
+        auto printable = [](const std::string& text) { return engine::PrintableText(text, engine::LineBreaks::Escape); };
+        e.text = engine::PrintableText(!c.ownText.empty() ? c.ownText : c.text ? *c.text : std::string(),
+                                       engine::LineBreaks::Keep);
         e.color = c.color;
-        e.label = c.label;
+        e.label = printable(c.label);
         e.glyphColor = c.glyphColor;
         e.row = c.row;
         if (const Description* d = c.description.get()) {
-            e.name = d->name;
-            e.details = d->details;
+            e.name = printable(d->name);
+            e.details = printable(d->details);
             e.role = d->role;
             e.key = d->key;
-            e.confirm = d->confirm;
+            e.confirm = printable(d->confirm);
             e.wayOn = d->wayOn;
             e.drags = d->drags;
             e.picks = d->picks;
             e.inPanel = d->inPanel;
             if (e.kind == Kind::Text) e.name.clear();
-            if (e.kind == Kind::Text && d->covers && d->text.empty()) e.name = d->name, e.details = d->details;
+            if (e.kind == Kind::Text && d->covers && d->text.empty()) e.name = printable(d->name), e.details = printable(d->details);
         }
         if (e.kind == Kind::Button && e.role == Role::Thing) e.role = Role::Button;
         e.owner = c.owner >= 0 ? newIndex[c.owner] : -1;
@@ -556,7 +560,7 @@ ScreenSnapshot ScreenCollector::Collect() {
         if (e.owner >= 0 && !named[e.owner]) NameFromParts(snapshot.elements[e.owner], e);
     keys_.Assign(snapshot);
     FightView::Fill(snapshot);
-    snapshot.captions = CaptionsNow();
+    snapshot.captions = engine::PrintableText(CaptionsNow(), engine::LineBreaks::Escape);
     return snapshot;
 }
 
