@@ -92,6 +92,10 @@ FightPanel::Fighter PerpLine(const PerpManager& perp) {
     }
     if (perp.hasClueCard && perp.isSubdued) Add(f.values, "has a clue card");
     f.tone = plate && !f.out ? HealthTone(*plate) : Tone::Plain;
+    // A move about to land outweighs the health's colour.
+    if (!f.out && perp.selectedMove && perp.selectedMove->moveCount >= 0 && perp.selectedMove->moveCount <= 1 &&
+        !perp.isCivilian)
+        f.tone = Tone::Danger;
     return f;
 }
 
@@ -108,7 +112,7 @@ std::string Status(const game::EncounterManager& manager) {
                std::to_string(first->moveCount) + " s.";
     }
     if (manager.isInterrogating) return "Interrogation: play an interrogation card on the perp.";
-    if (!manager.korvanPlayedCard) return next.empty() ? "Your move." : "Your move. Then " + next;
+    if (!manager.korvanPlayedCard) return "Your move: a card's key, then its target's." + (next.empty() ? "" : " Next: " + next);
     return next.empty() ? "" : "Next: " + next;
 }
 }  // namespace

@@ -81,7 +81,8 @@ std::string ScreenHelp::Legend(const ScreenSnapshot& snapshot) {
         for (const auto& [sprite, g] : glyphs)
             if (seen.insert(g.glyph + g.word).second) out += "  " + Padded(g.glyph, 3) + g.word + "\n";
     }
-    out += "Colours: green, yellow, red health as it falls; dim: cannot be used now or out of the fight.\n";
+    out += "Colours: a fighter's line green, yellow, then red as health falls, and red when a move lands within\n"
+           "a second; dim: cannot be used now, or out of the fight; red on the line under the screen: a notice.\n";
     return out;
 }
 
