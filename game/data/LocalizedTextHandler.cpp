@@ -46,11 +46,10 @@ void LocalizedTextHandler::OnEnable() {
     ParseRecordTables();
 }
 
-void LocalizedTextHandler::Start() {
+void LocalizedTextHandler::Awake() {
     localizationData = ParseAsset(localizationFile);
     perpDetailsData = ParseAsset(perpDetailsFile);
     interrogationData = ParseAsset(interrogationFile);
-    ParseRecordTables();
     languageIndex = LanguageFor(useDebugLanguage, debugLanguage, engine::Application::systemLanguage());
     PopulatePerpNameLists();
     PopulateInterrogationLists();

@@ -1,8 +1,9 @@
 #pragma once
-// The seven data tables of the game and what is drawn from them. When enabled it parses the four
-// record tables built into the game (nothing is imported then: the records keep their scene values);
-// at start it parses all seven, picks the language once for the run and fills the perp-name and
-// interrogation-phrase pools. A newer table from the data bucket comes in through UpdateDataList,
+// The seven data tables of the game and what is drawn from them. At creation it parses the three text
+// tables built into the game, picks the language once for the run and fills the perp-name and
+// interrogation-phrase pools, so that a perp spawned in the first frame already has them; whenever it
+// is enabled it parses the four record tables (nothing is imported then: the records keep their
+// scene values). A newer table from the data bucket comes in through UpdateDataList,
 // which stores it and applies it at once. Lives in the scene "Data" and outlives it.
 #include <optional>
 #include <string>
@@ -66,8 +67,8 @@ public:
         v("perpDetailsFile", perpDetailsFile);
     }
 
+    void Awake() override;
     void OnEnable() override;
-    void Start() override;
 
     static const ParsedTable* GetPerpCardDatabaseData();
     static const ParsedTable* GetKorvanCardDatabaseData();
