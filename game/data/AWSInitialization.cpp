@@ -71,7 +71,8 @@ engine::Routine AWSInitialization::GetS3Objects() {
         }
         const DataFileVersions* builtIn = DataFileVersions::Instance();
         if (!builtIn) {
-            engine::Log::Error("AWSInitialization: no DataFileVersions in the loaded scenes; the update stops");
+            engine::Log::Error(
+                "AWSInitialization: no DataFileVersions in the loaded scenes; the update stops");
             break;
         }
         if (!(*version > builtIn->VersionOf(*file))) continue;
@@ -98,7 +99,8 @@ engine::Routine AWSInitialization::GetS3Objects() {
     }
     co_await engine::EndOfFrame{};
     if (hadCardCreditAndAmountChanged && (!korvanCardsUpdated || costsAppliedSinceHeroImport))
-        if (LocalizedTextHandler* handler = LocalizedTextHandler::Instance()) handler->ImportKorvanCardDatabase();
+        if (LocalizedTextHandler* handler = LocalizedTextHandler::Instance())
+            handler->ImportKorvanCardDatabase();
     getObjectsRoutine = {};
 }
 

@@ -105,7 +105,8 @@ ParsedTable CSVReader::ReadAsset(const std::string& contentPath) {
     const std::string path = engine::Engine::Current().GetOptions().contentDir + "/" + contentPath;
     const std::optional<std::string> text = engine::File::ReadAllText(path);
     if (!text) {
-        engine::Log::Error("CSVReader: the data file " + path + " cannot be read: " + engine::File::LastError());
+        engine::Log::Error("CSVReader: the data file " + path +
+                           " cannot be read: " + engine::File::LastError());
         return {};
     }
     return Read(*text);

@@ -4,13 +4,20 @@ namespace game {
 
 float DataFileVersions::VersionOf(CSVFileToUpdate file) const {
     switch (file) {
-        case CSVFileToUpdate::CardCreditAndAmounts: return cardCreditAndAmountsVersion;
-        case CSVFileToUpdate::KorvansActionCards: return korvansActionCardsVersion;
-        case CSVFileToUpdate::Interrogation: return interrogationVersion;
-        case CSVFileToUpdate::Localization: return localizationVersion;
-        case CSVFileToUpdate::PerpActionCards: return perpActionCardsVersion;
-        case CSVFileToUpdate::PerpDecks: return perpDecksVersion;
-        case CSVFileToUpdate::PerpDetails: return perpDetailsVersion;
+        case CSVFileToUpdate::CardCreditAndAmounts:
+            return cardCreditAndAmountsVersion;
+        case CSVFileToUpdate::KorvansActionCards:
+            return korvansActionCardsVersion;
+        case CSVFileToUpdate::Interrogation:
+            return interrogationVersion;
+        case CSVFileToUpdate::Localization:
+            return localizationVersion;
+        case CSVFileToUpdate::PerpActionCards:
+            return perpActionCardsVersion;
+        case CSVFileToUpdate::PerpDecks:
+            return perpDecksVersion;
+        case CSVFileToUpdate::PerpDetails:
+            return perpDetailsVersion;
     }
     return 0;
 }

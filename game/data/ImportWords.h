@@ -51,10 +51,11 @@ struct ImportWordTable<AreaOfEffect> {
 };
 
 inline constexpr std::string_view kWeaponNoWord[] = {
-    "WAS_KICK_DONT_USE",         "WAS_PETROLBOMB_DONT_USE", "WAS_UZI_DONT_USE",
-    "KorvanSmokeGrenade",        "KorvanFlashBangGrenade",  "WAS_LASERGRENADE_DONT_USE",
-    "WAS_LASERCANNON_DONT_USE",  "KorvanEMPGrenade",        "KorvanChokeGrenade",
-    "WAS_HEAVYGRENADELAUNCHER_DONT_USE"};
+    "WAS_KICK_DONT_USE",        "WAS_PETROLBOMB_DONT_USE",
+    "WAS_UZI_DONT_USE",         "KorvanSmokeGrenade",
+    "KorvanFlashBangGrenade",   "WAS_LASERGRENADE_DONT_USE",
+    "WAS_LASERCANNON_DONT_USE", "KorvanEMPGrenade",
+    "KorvanChokeGrenade",       "WAS_HEAVYGRENADELAUNCHER_DONT_USE"};
 inline constexpr std::pair<std::string_view, WeaponName> kWeaponAliases[] = {
     {"Kick", WeaponName::WAS_KICK_DONT_USE},
     {"SmokeGrenade", WeaponName::KorvanSmokeGrenade},

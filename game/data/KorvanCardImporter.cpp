@@ -30,14 +30,20 @@ struct StagedCard {
     std::vector<std::vector<SecondaryEffects>> secondaries;
 };
 
-const std::vector<int32_t>* Requirements(const CardCostAndAmountHandler* costs, CardRarity rarity, bool amounts) {
+const std::vector<int32_t>* Requirements(const CardCostAndAmountHandler* costs, CardRarity rarity,
+                                         bool amounts) {
     if (!costs) return nullptr;
     switch (rarity) {
-        case CardRarity::Common: return amounts ? &costs->commonCardAmounts : &costs->commonCardCost;
-        case CardRarity::Uncommon: return amounts ? &costs->uncommonCardAmounts : &costs->uncommonCardCost;
-        case CardRarity::Rare: return amounts ? &costs->rareCardAmounts : &costs->rareCardCost;
-        case CardRarity::Epic: return amounts ? &costs->epicCardAmounts : &costs->epicCardCost;
-        case CardRarity::Legendary: return amounts ? &costs->legendaryCardAmounts : &costs->legendaryCardCost;
+        case CardRarity::Common:
+            return amounts ? &costs->commonCardAmounts : &costs->commonCardCost;
+        case CardRarity::Uncommon:
+            return amounts ? &costs->uncommonCardAmounts : &costs->uncommonCardCost;
+        case CardRarity::Rare:
+            return amounts ? &costs->rareCardAmounts : &costs->rareCardCost;
+        case CardRarity::Epic:
+            return amounts ? &costs->epicCardAmounts : &costs->epicCardCost;
+        case CardRarity::Legendary:
+            return amounts ? &costs->legendaryCardAmounts : &costs->legendaryCardCost;
     }
     return nullptr;
 }
@@ -78,7 +84,8 @@ std::optional<StagedCard> Stage(ImportRow& row, int32_t) {
                     std::to_string(KorvanCardImporter::kMaxLevelCount));
         return std::nullopt;
     }
-    std::optional<std::vector<int32_t>> values = LevelFormulas::KorvanCardValues(*minDamage, *addPercent, *levelCount);
+    std::optional<std::vector<int32_t>> values =
+        LevelFormulas::KorvanCardValues(*minDamage, *addPercent, *levelCount);
     if (!values) {
         row.Problem("a level's damage does not fit a 32-bit number");
         return std::nullopt;

@@ -15,7 +15,8 @@ public:
     static constexpr int32_t kMaxLevelCount = 1000;
 
     // costs may be null: every level then needs 0 experience and 0 credits.
-    static void Import(const ParsedTable& table, CardDatabase& database, const CardCostAndAmountHandler* costs);
+    static void Import(const ParsedTable& table, CardDatabase& database,
+                       const CardCostAndAmountHandler* costs);
 };
 
 }  // namespace game

@@ -55,7 +55,8 @@ void LocalizedTextHandler::Awake() {
     PopulateInterrogationLists();
 }
 
-std::string LocalizedTextHandler::LanguageFor(bool useDebug, DebugLanguage debug, std::string_view systemLanguage) {
+std::string LocalizedTextHandler::LanguageFor(bool useDebug, DebugLanguage debug,
+                                              std::string_view systemLanguage) {
     if (useDebug) return engine::EnumName(debug);
     for (std::string_view language : {"French", "German", "Italian", "Spanish"})
         if (systemLanguage == language) return std::string(language);
@@ -231,11 +232,13 @@ std::string LocalizedTextHandler::GetText(std::string_view key, const ParsedTabl
 }
 
 std::vector<std::string>& LocalizedTextHandler::GetAllTextForKeyContaining(std::string_view containingText,
-                                                                            const ParsedTable& table) {
+                                                                           const ParsedTable& table) {
     debugContainingCheck.clear();
     for (const CSVRow& row : table)
-        if (row.Get("Key").find(containingText) != std::string::npos) debugContainingCheck.push_back(row.Get(languageIndex));
-    if (debugContainingCheck.empty()) DebugLog("No keys were found containing: " + std::string(containingText));
+        if (row.Get("Key").find(containingText) != std::string::npos)
+            debugContainingCheck.push_back(row.Get(languageIndex));
+    if (debugContainingCheck.empty())
+        DebugLog("No keys were found containing: " + std::string(containingText));
     return debugContainingCheck;
 }
 

@@ -93,12 +93,14 @@ public:
     std::string GetRandomPerpResponse(bool didSucceed, float couragePercentage);
     std::string GetText(std::string_view key, const ParsedTable& table) const;
     // The same list object on every call: the next call empties what this one returned.
-    std::vector<std::string>& GetAllTextForKeyContaining(std::string_view containingText, const ParsedTable& table);
+    std::vector<std::string>& GetAllTextForKeyContaining(std::string_view containingText,
+                                                         const ParsedTable& table);
 
 private:
     void ParseRecordTables();
     // An entry at a random index; `fallback` (with a debug line) for an empty pool.
-    static std::string Draw(const std::vector<std::string>& pool, std::string_view tag, std::string_view fallback);
+    static std::string Draw(const std::vector<std::string>& pool, std::string_view tag,
+                            std::string_view fallback);
 };
 
 }  // namespace game

@@ -46,7 +46,8 @@ std::optional<StagedPerpCard> Stage(ImportRow& row, int32_t) {
                     std::to_string(PerpCardImporter::kMaxLevelCount));
         return std::nullopt;
     }
-    std::optional<std::vector<int32_t>> values = LevelFormulas::PerpCardValues(*minDamage, s.moveCost, *levelCount);
+    std::optional<std::vector<int32_t>> values =
+        LevelFormulas::PerpCardValues(*minDamage, s.moveCost, *levelCount);
     if (!values) {
         row.Problem("a level's damage does not fit a 32-bit number");
         return std::nullopt;

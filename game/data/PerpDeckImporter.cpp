@@ -49,7 +49,8 @@ std::optional<StagedDeck> Stage(ImportRow& row, int32_t id) {
         s.specialActions.emplace();
         for (size_t i = 0; i < ids->size(); ++i) s.specialActions->push_back({(*ids)[i], (*counts)[i]});
     }
-    if (row.Cell("Trait IDs") && !ImportRow::IsEmptyList(row.List("Trait IDs"))) s.traitIds = Numbers(row, "Trait IDs");
+    if (row.Cell("Trait IDs") && !ImportRow::IsEmptyList(row.List("Trait IDs")))
+        s.traitIds = Numbers(row, "Trait IDs");
     if (row.HasProblems()) return std::nullopt;
     return s;
 }

@@ -7,9 +7,8 @@ namespace game {
 namespace {
 
 constexpr const char* kNumberColumns[] = {
-    "Secondary Effect Min Percentage", "Secondary Effect Percentage per Level",
-    "Secondary Min Damage",            "Secondary Damage Per Level",
-    "Secondary Min Turn Effect Count", "Secondary Turn Per Level",
+    "Secondary Effect Min Percentage", "Secondary Effect Percentage per Level", "Secondary Min Damage",
+    "Secondary Damage Per Level",      "Secondary Min Turn Effect Count",       "Secondary Turn Per Level",
 };
 
 std::optional<int32_t> AtLevel(int32_t first, int32_t perLevel, int32_t w) {
@@ -33,7 +32,8 @@ std::vector<SecondaryEffectColumns::Effect> SecondaryEffectColumns::Read(ImportR
     std::vector<Effect> effects(words.size());
     for (size_t i = 0; i < words.size(); ++i) {
         // Any other word is the first member, as the shipped files expect.
-        effects[i].type = ImportWord<SecondaryEffectType>(words[i]).value_or(SecondaryEffectType::MeleeAdvantage);
+        effects[i].type =
+            ImportWord<SecondaryEffectType>(words[i]).value_or(SecondaryEffectType::MeleeAdvantage);
         effects[i].minPercentage = numbers[0][i];
         effects[i].percentagePerLevel = numbers[1][i];
         effects[i].minDamage = numbers[2][i];
@@ -44,8 +44,8 @@ std::vector<SecondaryEffectColumns::Effect> SecondaryEffectColumns::Read(ImportR
     return effects;
 }
 
-std::optional<std::vector<SecondaryEffects>> SecondaryEffectColumns::ForLevel(const std::vector<Effect>& effects,
-                                                                             int32_t w) {
+std::optional<std::vector<SecondaryEffects>> SecondaryEffectColumns::ForLevel(
+    const std::vector<Effect>& effects, int32_t w) {
     std::vector<SecondaryEffects> level;
     for (const Effect& e : effects) {
         const auto percentage = AtLevel(e.minPercentage, e.percentagePerLevel, w);

@@ -13,8 +13,9 @@ void TagPools::Fill(const ParsedTable& table, std::string_view language, std::st
             if (const std::string* text = table[r].Find(language))
                 pools_[t].push_back(*text);
             else
-                engine::Log::Error(std::string(file) + " row " + std::to_string(r + 1) + ": no cell in the column \"" +
-                                   std::string(language) + "\"; the row is skipped");
+                engine::Log::Error(std::string(file) + " row " + std::to_string(r + 1) +
+                                   ": no cell in the column \"" + std::string(language) +
+                                   "\"; the row is skipped");
             break;
         }
     }

@@ -7,11 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <iterator>
 #include <memory>
-#include <vector>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/app/ProgramPlay.h"
 #include "tests/support/TempFolder.h"
@@ -44,7 +44,8 @@ struct LoggedContent {
         std::string scene((std::istreambuf_iterator<char>(in)), {});
         const std::string off = R"({"type": "EncounterOutput", "createLogs": false})";
         const size_t at = scene.find(off);
-        if (at != std::string::npos) scene.replace(at, off.size(), R"({"type": "EncounterOutput", "createLogs": true})");
+        if (at != std::string::npos)
+            scene.replace(at, off.size(), R"({"type": "EncounterOutput", "createLogs": true})");
         std::ofstream(dir / "scenes" / "Data.json", std::ios::trunc) << scene;
     }
 };
@@ -65,7 +66,8 @@ std::optional<std::vector<int>> HaymakerDamageOfTheFirstFight(ProgramPlay& play)
     if (!play.UntilShown("Skip\n")) return std::nullopt;
     play.Send("press Skip");
     ProgramFightPolicy policy(*play.game, 3);
-    if (!policy.PlayUntil([](const std::string& s) { return s.find("Skip tutorial") != std::string::npos; }, 600))
+    if (!policy.PlayUntil([](const std::string& s) { return s.find("Skip tutorial") != std::string::npos; },
+                          600))
         return std::nullopt;
     std::vector<int> damage;
     for (const auto& entry : std::filesystem::directory_iterator(play.data)) {
@@ -98,7 +100,8 @@ TEST(DataUpdateProgram, ANewerPerpCardFileInTheLocalBucketHitsHarderAndAnOlderOn
         SCOPED_TRACE(c.version);
         ProgramPlay play;
         const auto bucket = play.data / "cloud" / "korvan-data";
-        WriteFile(bucket / "DataFileVersions.csv", kVersionsHeader + "PerpActionCards.csv," + c.version + "\r\n");
+        WriteFile(bucket / "DataFileVersions.csv",
+                  kVersionsHeader + "PerpActionCards.csv," + c.version + "\r\n");
         WriteFile(bucket / "PerpActionCards.csv", kStrongHaymaker);
         ASSERT_TRUE(Start(play, content)) << play.Output();
         const auto haymakers = HaymakerDamageOfTheFirstFight(play);
@@ -153,7 +156,8 @@ TEST(DataUpdateProgram, ABadFileOrADeadServerLeavesTheShippedDataAndTheStartGoes
     EXPECT_NE(play.Log().find(timedOut), std::string::npos);
     ASSERT_TRUE(play.Quit());
     const std::string log = play.Log();
-    EXPECT_NE(log.find("DataFileVersions.csv row 1: \"x\" in the column \"Version\""), std::string::npos) << log;
+    EXPECT_NE(log.find("DataFileVersions.csv row 1: \"x\" in the column \"Version\""), std::string::npos)
+        << log;
     EXPECT_NE(log.find("PerpDecks.csv row 1: "), std::string::npos) << log;
     EXPECT_NE(log.find("no cell in the column \"Card IDs\""), std::string::npos) << log;
 }

@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-inline bool RunUntilAnswered(engine::Engine& engine, const std::function<bool()>& done, double limitSeconds = 20) {
+inline bool RunUntilAnswered(engine::Engine& engine, const std::function<bool()>& done,
+                             double limitSeconds = 20) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

@@ -21,7 +21,8 @@ struct ShippedBucket {
                                    folder.Path() / bucket / "DataFileVersions.csv");
         engine::LocalCloudStorage::Config config;
         config.root = folder.Path().string();
-        engine.GetSystem<engine::Services>().Install(std::make_unique<engine::LocalCloudStorage>(engine, config));
+        engine.GetSystem<engine::Services>().Install(
+            std::make_unique<engine::LocalCloudStorage>(engine, config));
     }
 };
 

@@ -14,9 +14,11 @@ CloudStorage& CloudStorage::Current() {
 
 std::unique_ptr<CloudStorage> CloudStorage::FromSettings(Engine& engine) {
     const std::string transport = Settings::GetString("cloudTransport");
-    if (transport == "http") return std::make_unique<HttpCloudStorage>(engine, HttpCloudStorage::Config::FromSettings());
+    if (transport == "http")
+        return std::make_unique<HttpCloudStorage>(engine, HttpCloudStorage::Config::FromSettings());
     if (transport != "local")
-        Log::Warning("CloudStorage: the transport \"" + transport + "\" is unknown; the local folder is used");
+        Log::Warning("CloudStorage: the transport \"" + transport +
+                     "\" is unknown; the local folder is used");
     return std::make_unique<LocalCloudStorage>(engine, LocalCloudStorage::Config::FromSettings());
 }
 

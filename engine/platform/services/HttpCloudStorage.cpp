@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <deque>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -30,8 +30,8 @@ std::string Escaped(std::string_view part) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : part) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~' || c == '/') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~' || c == '/') {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -125,8 +125,9 @@ struct HttpCloudStorage::Worker {
         } else if (result == CURLE_PARTIAL_FILE) {
             error = Quoted(address) + " broke off before its end";
         } else if (result != CURLE_OK) {
-            error = Quoted(address) + ": " +
-                    (transfer.error[0] ? std::string(transfer.error) : std::string(curl_easy_strerror(result)));
+            error =
+                Quoted(address) + ": " +
+                (transfer.error[0] ? std::string(transfer.error) : std::string(curl_easy_strerror(result)));
         } else {
             long status = 0;
             curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);

@@ -18,8 +18,8 @@ class Engine;
 class HttpCloudStorage : public CloudStorage {
 public:
     struct Config {
-        std::string baseAddress;       // "http://host:port/path", no final '/'
-        double timeoutSeconds = 10;    // a whole transfer, connecting included
+        std::string baseAddress;     // "http://host:port/path", no final '/'
+        double timeoutSeconds = 10;  // a whole transfer, connecting included
         size_t maxObjectBytes = 4 << 20;
         // "cloudBaseAddress", "cloudTimeoutSeconds" and "cloudMaxObjectBytes".
         static Config FromSettings();

@@ -40,16 +40,17 @@ struct DataContent : ::testing::Test {
     }
     static std::string Tables() {
         return engine::ToJson(*CardDatabase::Instance()) + engine::ToJson(*PerpCardDatabase::Instance()) +
-               engine::ToJson(*PerpDeckDatabase::Instance()) + engine::ToJson(*CardCostAndAmountHandler::Instance());
+               engine::ToJson(*PerpDeckDatabase::Instance()) +
+               engine::ToJson(*CardCostAndAmountHandler::Instance());
     }
 };
 
 TEST_F(DataContent, TheSceneHoldsTheUpdateAndEveryShippedFileParses) {
     EXPECT_NE(AWSInitialization::Instance(), nullptr);
     EXPECT_NE(DataFileVersions::Instance(), nullptr);
-    for (const auto* table : {&text->cardCostAndAmountData, &text->korvanCardDatabaseData, &text->interrogationData,
-                              &text->localizationData, &text->perpCardDatabaseData, &text->perpDeckDatabaseData,
-                              &text->perpDetailsData}) {
+    for (const auto* table : {&text->cardCostAndAmountData, &text->korvanCardDatabaseData,
+                              &text->interrogationData, &text->localizationData, &text->perpCardDatabaseData,
+                              &text->perpDeckDatabaseData, &text->perpDetailsData}) {
         ASSERT_TRUE(table->has_value());
         EXPECT_FALSE((*table)->empty());
     }
@@ -82,7 +83,8 @@ TEST_F(DataContent, ImportingTheShippedRecordTablesChangesNoRecord) {
 TEST_F(DataContent, EveryPerpTypeAndStanceHasTextInEveryLanguage) {
     for (const char* language : {"English", "French", "Italian", "German", "Spanish"}) {
         SCOPED_TRACE(language);
-        for (const ParsedTable* table : {&*text->perpDetailsData, &*text->interrogationData, &*text->localizationData})
+        for (const ParsedTable* table :
+             {&*text->perpDetailsData, &*text->interrogationData, &*text->localizationData})
             for (const CSVRow& row : *table) EXPECT_FALSE(row.Get(language).empty()) << row.Get("Key");
         text->languageIndex = language;
         text->PopulatePerpNameLists();
@@ -92,7 +94,8 @@ TEST_F(DataContent, EveryPerpTypeAndStanceHasTextInEveryLanguage) {
                 if (!tag.empty()) {
                     EXPECT_FALSE(text->perpNamePools.Pool(tag).empty()) << tag;
                 }
-        for (std::string_view tag : kInterrogationTags) EXPECT_FALSE(text->interrogationPools.Pool(tag).empty()) << tag;
+        for (std::string_view tag : kInterrogationTags)
+            EXPECT_FALSE(text->interrogationPools.Pool(tag).empty()) << tag;
     }
     text->languageIndex = "English";
     text->PopulateInterrogationLists();

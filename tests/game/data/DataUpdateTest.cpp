@@ -56,9 +56,8 @@ struct DataUpdate : ::testing::Test {
     void TearDown() override { engine::Settings::Reset(); }
 
     void Transport(double timeout) {
-        world.engine.GetSystem<engine::Services>().Install(
-            std::make_unique<engine::HttpCloudStorage>(world.engine, engine::HttpCloudStorage::Config{
-                                                                          server.BaseAddress(), timeout, 1 << 20}));
+        world.engine.GetSystem<engine::Services>().Install(std::make_unique<engine::HttpCloudStorage>(
+            world.engine, engine::HttpCloudStorage::Config{server.BaseAddress(), timeout, 1 << 20}));
     }
     void Bucket(const std::string& key, std::string body, Behaviour behaviour = Behaviour::Serve) {
         server.Put("/korvan-data/" + key, std::move(body), behaviour);
@@ -69,14 +68,16 @@ struct DataUpdate : ::testing::Test {
         return text;
     }
     static std::string PerpCards(int minDamage) {
-        return DataFile(testsupport::kPerpCardColumns,
-                        {testsupport::PerpCardRow(0, {{"Min Damage", std::to_string(minDamage)}, {"Level Count", "2"}})});
+        return DataFile(
+            testsupport::kPerpCardColumns,
+            {testsupport::PerpCardRow(0, {{"Min Damage", std::to_string(minDamage)}, {"Level Count", "2"}})});
     }
     static std::string Costs(int first) {
         std::string text = kCostHeader;
         for (int r = 0; r < 3; ++r) {
             const std::string n = std::to_string(first + r);
-            text += n + "," + n + "0," + n + "," + n + "0," + n + "," + n + "0," + n + "," + n + "0," + n + "," + n + "0\n";
+            text += n + "," + n + "0," + n + "," + n + "0," + n + "," + n + "0," + n + "," + n + "0," + n +
+                    "," + n + "0\n";
         }
         return text;
     }
@@ -86,7 +87,9 @@ struct DataUpdate : ::testing::Test {
         return testsupport::RunUntilAnswered(world.engine, [&] { return !update->getObjectsRoutine; });
     }
     int JabDamage() const { return jab->level ? jab->level->at(0)->mainEffect->effectValue : -1; }
-    int32_t CrossXp() const { return cross->cardLevel->empty() ? -1 : cross->cardLevel->at(0)->xpNeededForNextLevel; }
+    int32_t CrossXp() const {
+        return cross->cardLevel->empty() ? -1 : cross->cardLevel->at(0)->xpNeededForNextLevel;
+    }
 };
 
 TEST_F(DataUpdate, OnlyAStrictlyHigherVersionIsFetchedAndApplied) {
@@ -94,13 +97,14 @@ TEST_F(DataUpdate, OnlyAStrictlyHigherVersionIsFetchedAndApplied) {
         std::string version;
         bool applied;
     };
-    for (const Case& c : {Case{"2", true}, Case{"1.5", true}, Case{"1", false}, Case{"0.5", false}, Case{"1,5", false},
-                          Case{"abc", false}}) {
+    for (const Case& c : {Case{"2", true}, Case{"1.5", true}, Case{"1", false}, Case{"0.5", false},
+                          Case{"1,5", false}, Case{"abc", false}}) {
         SCOPED_TRACE(c.version);
         jab->level.reset();
         const int before = server.CountOf("/korvan-data/PerpActionCards.csv");
-        Bucket("DataFileVersions.csv", Versions({{"PerpActionCards.csv", c.version}, {"perpactioncards.csv", "9"},
-                                                 {"Other.csv", "9"}}));
+        Bucket(
+            "DataFileVersions.csv",
+            Versions({{"PerpActionCards.csv", c.version}, {"perpactioncards.csv", "9"}, {"Other.csv", "9"}}));
         Bucket("PerpActionCards.csv", PerpCards(40));
         ASSERT_TRUE(RunUpdate());
         EXPECT_EQ(JabDamage(), c.applied ? 40 : -1);
@@ -117,7 +121,8 @@ TEST_F(DataUpdate, AFileThatFailsIsSkippedAndTheRestOfTheListStillComes) {
         SCOPED_TRACE(static_cast<int>(broken));
         Transport(0.5);  // the bound on a server that never answers
         Bucket("DataFileVersions.csv", Versions({{"PerpDecks.csv", "3"}, {"PerpActionCards.csv", "2"}}));
-        Bucket("PerpDecks.csv", DataFile(testsupport::kPerpDeckColumns, {testsupport::PerpDeckRow(0)}), broken);
+        Bucket("PerpDecks.csv", DataFile(testsupport::kPerpDeckColumns, {testsupport::PerpDeckRow(0)}),
+               broken);
         Bucket("PerpActionCards.csv", PerpCards(++damage));
         ASSERT_TRUE(RunUpdate());
         EXPECT_EQ(JabDamage(), damage);
@@ -136,7 +141,8 @@ TEST_F(DataUpdate, AMissingFileOrAVersionListThatIsNotOneChangesNothing) {
     Bucket("DataFileVersions.csv", "<html><body>Moved</body></html>\n<p>PerpActionCards.csv, 9</p>\n");
     ASSERT_TRUE(RunUpdate());
     EXPECT_EQ(JabDamage(), -1);
-    EXPECT_EQ(log.Count(LogLevel::Error, "DataFileVersions.csv row 1: no cell in the column \"FileName\""), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "DataFileVersions.csv row 1: no cell in the column \"FileName\""),
+              1);
 
     Bucket("DataFileVersions.csv", Versions({{"PerpActionCards.csv", "2"}}), Behaviour::CloseMidBody);
     ASSERT_TRUE(RunUpdate());
@@ -154,13 +160,25 @@ TEST_F(DataUpdate, TheHeroCardsTakeTheCostTableThatEndsUpInstalled) {
     };
     const Case cases[] = {
         {"only the costs are newer: the shipped hero table is imported again",
-         {{"CardCreditAndAmounts.csv", "2"}}, false, 1, 7},
+         {{"CardCreditAndAmounts.csv", "2"}},
+         false,
+         1,
+         7},
         {"costs first, then heroes: imported once, with the new costs",
-         {{"CardCreditAndAmounts.csv", "2"}, {"KorvansActionCards.csv", "3"}}, false, 1, 7},
+         {{"CardCreditAndAmounts.csv", "2"}, {"KorvansActionCards.csv", "3"}},
+         false,
+         1,
+         7},
         {"heroes first, then costs: imported again at the end",
-         {{"KorvansActionCards.csv", "3"}, {"CardCreditAndAmounts.csv", "2"}}, false, 2, 7},
+         {{"KorvansActionCards.csv", "3"}, {"CardCreditAndAmounts.csv", "2"}},
+         false,
+         2,
+         7},
         {"the newer costs fail to come: the hero table is imported again with the old ones",
-         {{"CardCreditAndAmounts.csv", "2"}}, true, 1, 2},
+         {{"CardCreditAndAmounts.csv", "2"}},
+         true,
+         1,
+         2},
         {"a list of its header alone: nothing", {}, false, 0, -1},
     };
     for (const Case& c : cases) {
@@ -173,8 +191,8 @@ TEST_F(DataUpdate, TheHeroCardsTakeTheCostTableThatEndsUpInstalled) {
             Bucket("CardCreditAndAmounts.csv", Costs(7), Behaviour::CloseMidBody);
         else
             Bucket("CardCreditAndAmounts.csv", Costs(7));
-        Bucket("KorvansActionCards.csv",
-               DataFile(testsupport::kKorvanCardColumns, {testsupport::KorvanCardRow(1, {{"Move Count", "6"}})}));
+        Bucket("KorvansActionCards.csv", DataFile(testsupport::kKorvanCardColumns,
+                                                  {testsupport::KorvanCardRow(1, {{"Move Count", "6"}})}));
         ASSERT_TRUE(RunUpdate());
         EXPECT_EQ(caseLog.Count(LogLevel::Info, "Importing new Korvan Card Data"), c.heroImports);
         EXPECT_EQ(CrossXp(), c.xp);
@@ -186,11 +204,14 @@ TEST_F(DataUpdate, AnAnswerAfterTheUpdaterIsGoneIsLoggedAndNotUsed) {
     engine::LocalCloudStorage::Config config;
     config.root = folder.Path().string();
     config.latencySeconds = 1;
-    world.engine.GetSystem<engine::Services>().Install(std::make_unique<engine::LocalCloudStorage>(world.engine, config));
+    world.engine.GetSystem<engine::Services>().Install(
+        std::make_unique<engine::LocalCloudStorage>(world.engine, config));
     auto* update = engine::GameObject::Create("AWS")->AddComponent<AWSInitialization>();
     engine::Destroy(update->gameObject());
     world.engine.RunFor(1.5);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "the answer for DataFileVersions.csv came after the data update was gone"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "the answer for DataFileVersions.csv came after the data update was gone"),
+              1);
 }
 
 }  // namespace

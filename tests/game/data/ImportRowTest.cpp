@@ -19,10 +19,16 @@ TEST(ImportRow, NumbersAreWholeDecimalsWithSpaceAndSignWrittenAsInTheFile) {
         std::optional<float> decimal;
     };
     const Case cases[] = {
-        {"12", 12, 12.0f},       {" -7 ", -7, -7.0f},   {"+3", 3, 3.0f},          {"1.5", std::nullopt, 1.5f},
-        {"1,5", std::nullopt, std::nullopt},            {"", std::nullopt, std::nullopt},
-        {"abc", std::nullopt, std::nullopt},            {"2147483648", std::nullopt, 2147483648.0f},
-        {"nan", std::nullopt, std::nullopt},            {"inf", std::nullopt, std::nullopt},
+        {"12", 12, 12.0f},
+        {" -7 ", -7, -7.0f},
+        {"+3", 3, 3.0f},
+        {"1.5", std::nullopt, 1.5f},
+        {"1,5", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt},
+        {"2147483648", std::nullopt, 2147483648.0f},
+        {"nan", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
         {"++1", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -48,7 +54,9 @@ TEST(ImportRow, AMissingColumnOrBadNumberRefusesTheRowNamingFileAndRow) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "KorvansActionCards.csv row 1: \"Acton\""), 1)
         << "an unknown word is told, and the importer's rule decides";
     EXPECT_FALSE(row.Accept());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "KorvansActionCards.csv row 1: \"x\" in the column \"Move Count\""), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        "KorvansActionCards.csv row 1: \"x\" in the column \"Move Count\""),
+              1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"Level Count\"; the row is skipped"), 1);
 }
 

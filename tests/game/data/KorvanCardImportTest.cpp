@@ -24,28 +24,43 @@ struct KorvanCardImport : ::testing::Test {
     LogCapture log;
 
     void Import(const std::vector<Cells>& rows) {
-        KorvanCardImporter::Import(CSVReader::Read(DataFile(kKorvanCardColumns, rows)), *world.cards, world.costs);
+        KorvanCardImporter::Import(CSVReader::Read(DataFile(kKorvanCardColumns, rows)), *world.cards,
+                                   world.costs);
     }
     std::vector<int32_t> Values(int id) const {
         std::vector<int32_t> values;
-        for (const auto& level : *world.cards->FindByID(id)->cardLevel) values.push_back(level->mainEffect->effectValue);
+        for (const auto& level : *world.cards->FindByID(id)->cardLevel)
+            values.push_back(level->mainEffect->effectValue);
         return values;
     }
 };
 
 TEST_F(KorvanCardImport, EveryColumnReachesItsFieldAndTheLevelsAreBuiltFromTheRow) {
     const auto card = world.Card(5);
-    Import({KorvanCardRow(5, {{"Action Card Name", "Cross"}, {"Card Description", "\"Left, then right.\""},
-                              {"Card Type", " Special Action "}, {"Card Rarity", "Common"},
-                              {"Korvan Ready Stance", "Hand Gun"}, {"Model Animation State", "Anim3"},
-                              {"Weapon Selection State", "ThirdSetting"}, {"Area Of Effect", "Drag"},
-                              {"Is Projectile", "True"}, {"Move Count", "4"}, {"Main Effect Type", "PsiDamage"},
-                              {"Character Card Type", "Judge Hollin"}, {"Min Damage", "10"},
-                              {"Damage Add per Level", "10"}, {"Level Count", "5"}, {"Is Lethal", "False"},
-                              {"Dragging Damage", "9-9-9"}, {"Secondary Effect", "Bleed"},
-                              {"Secondary Effect Min Percentage", "10"}, {"Secondary Effect Percentage per Level", "5"},
-                              {"Secondary Min Damage", "2"}, {"Secondary Damage Per Level", "1"},
-                              {"Secondary Min Turn Effect Count", "3"}, {"Secondary Turn Per Level", "0"}})});
+    Import({KorvanCardRow(5, {{"Action Card Name", "Cross"},
+                              {"Card Description", "\"Left, then right.\""},
+                              {"Card Type", " Special Action "},
+                              {"Card Rarity", "Common"},
+                              {"Korvan Ready Stance", "Hand Gun"},
+                              {"Model Animation State", "Anim3"},
+                              {"Weapon Selection State", "ThirdSetting"},
+                              {"Area Of Effect", "Drag"},
+                              {"Is Projectile", "True"},
+                              {"Move Count", "4"},
+                              {"Main Effect Type", "PsiDamage"},
+                              {"Character Card Type", "Judge Hollin"},
+                              {"Min Damage", "10"},
+                              {"Damage Add per Level", "10"},
+                              {"Level Count", "5"},
+                              {"Is Lethal", "False"},
+                              {"Dragging Damage", "9-9-9"},
+                              {"Secondary Effect", "Bleed"},
+                              {"Secondary Effect Min Percentage", "10"},
+                              {"Secondary Effect Percentage per Level", "5"},
+                              {"Secondary Min Damage", "2"},
+                              {"Secondary Damage Per Level", "1"},
+                              {"Secondary Min Turn Effect Count", "3"},
+                              {"Secondary Turn Per Level", "0"}})});
     ASSERT_EQ(world.cards->cards.size(), 1u);
     EXPECT_EQ(world.cards->FindByID(5), card) << "changed in place";
     EXPECT_EQ(card->cardName, "Cross");
@@ -101,8 +116,8 @@ TEST_F(KorvanCardImport, NewCardsGoAtTheEndAndNothingMoves) {
     const auto a = world.Card(1);
     const auto b = world.Card(2);
     a->cardType = CardType::Trait;
-    Import({KorvanCardRow(9), KorvanCardRow(2, {{"Move Count", "5"}}), KorvanCardRow(9, {{"Move Count", "7"}}),
-            KorvanCardRow(1, {{"Card Type", "Actoin"}})});
+    Import({KorvanCardRow(9), KorvanCardRow(2, {{"Move Count", "5"}}),
+            KorvanCardRow(9, {{"Move Count", "7"}}), KorvanCardRow(1, {{"Card Type", "Actoin"}})});
     ASSERT_EQ(world.cards->cards.size(), 3u);
     EXPECT_EQ(world.cards->cards[0], a);
     EXPECT_EQ(world.cards->cards[1], b);
@@ -127,10 +142,15 @@ TEST_F(KorvanCardImport, ABadRowChangesNothingOfItsCardAndTheNextRowsStillImport
         {{{"Move Count", "3"}, {"Level Count", "x"}}, "\"x\" in the column \"Level Count\""},
         {{{"Move Count", "3"}, {"Level Count", "0"}}, "a level count of 0"},
         {{{"Move Count", "3"}, {"Level Count", "-2"}}, "a level count of -2"},
-        {{{"Move Count", "3"}, {"Min Damage", "2000000000"}, {"Damage Add per Level", "300"}}, "does not fit"},
-        {{{"Move Count", "3"}, {"Secondary Effect", "Bleed-Burn"}, {"Secondary Effect Min Percentage", "1"},
-          {"Secondary Effect Percentage per Level", "1-1"}, {"Secondary Min Damage", "1-1"},
-          {"Secondary Damage Per Level", "1-1"}, {"Secondary Min Turn Effect Count", "1-1"},
+        {{{"Move Count", "3"}, {"Min Damage", "2000000000"}, {"Damage Add per Level", "300"}},
+         "does not fit"},
+        {{{"Move Count", "3"},
+          {"Secondary Effect", "Bleed-Burn"},
+          {"Secondary Effect Min Percentage", "1"},
+          {"Secondary Effect Percentage per Level", "1-1"},
+          {"Secondary Min Damage", "1-1"},
+          {"Secondary Damage Per Level", "1-1"},
+          {"Secondary Min Turn Effect Count", "1-1"},
           {"Secondary Turn Per Level", "1-1"}},
          "fewer than 2 numbers"},
     };

@@ -26,7 +26,8 @@ TEST(LevelFormulas, HeroCardsGrowByAPercentOfTheLastLevelRoundedHalfToEven) {
         {7, 0, 0, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LevelFormulas::KorvanCardValues(c.min, c.percent, c.count), c.values) << c.min << " +" << c.percent;
+        EXPECT_EQ(LevelFormulas::KorvanCardValues(c.min, c.percent, c.count), c.values)
+            << c.min << " +" << c.percent;
 }
 
 TEST(LevelFormulas, PerpCardsAddTheMoveCountAndAGrowingStep) {

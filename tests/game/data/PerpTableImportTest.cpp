@@ -20,10 +20,12 @@ struct PerpTableImport : ::testing::Test {
     LogCapture log;
 
     void Cards(const std::vector<Cells>& rows) {
-        PerpCardImporter::Import(CSVReader::Read(DataFile(testsupport::kPerpCardColumns, rows)), *world.perpCards);
+        PerpCardImporter::Import(CSVReader::Read(DataFile(testsupport::kPerpCardColumns, rows)),
+                                 *world.perpCards);
     }
     void Decks(const std::vector<Cells>& rows) {
-        PerpDeckImporter::Import(CSVReader::Read(DataFile(testsupport::kPerpDeckColumns, rows)), *world.perpDecks);
+        PerpDeckImporter::Import(CSVReader::Read(DataFile(testsupport::kPerpDeckColumns, rows)),
+                                 *world.perpDecks);
     }
 };
 
@@ -33,10 +35,15 @@ TEST_F(PerpTableImport, APerpCardsLevelsGrowByItsMoveCountAndAreAlwaysLethal) {
     existing->weaponType = WeaponType::NotSet;
     existing->quantity = 3;
     world.perpCards->cards.push_back(existing);
-    Cards({testsupport::PerpCardRow(4, {{"Card Type", " Action"}, {"Target", " Self"}, {"Weapon Name", "Petrol Bomb"},
-                                        {"Secondary Effect", "Burn"}, {"Secondary Effect Min Percentage", "50"},
-                                        {"Secondary Effect Percentage per Level", "5"}, {"Secondary Min Damage", "2"},
-                                        {"Secondary Damage Per Level", "1"}, {"Secondary Min Turn Effect Count", "2"},
+    Cards({testsupport::PerpCardRow(4, {{"Card Type", " Action"},
+                                        {"Target", " Self"},
+                                        {"Weapon Name", "Petrol Bomb"},
+                                        {"Secondary Effect", "Burn"},
+                                        {"Secondary Effect Min Percentage", "50"},
+                                        {"Secondary Effect Percentage per Level", "5"},
+                                        {"Secondary Min Damage", "2"},
+                                        {"Secondary Damage Per Level", "1"},
+                                        {"Secondary Min Turn Effect Count", "2"},
                                         {"Secondary Turn Per Level", "0"}}),
            testsupport::PerpCardRow(8, {{"Level Count", "1"}, {"Min Damage", "9"}})});
     EXPECT_EQ(world.perpCards->FindByID(4), existing);
@@ -81,7 +88,8 @@ TEST_F(PerpTableImport, DeckListsFollowTheirRulesAndABrokenListRefusesTheRow) {
     kept->perpSpecialActionCardIds = std::vector<PerpSpecialActionCard>{{100, 1}};
     kept->perpTraitCardIds = std::vector<int>{7};
     Decks({testsupport::PerpDeckRow(1, {{"Deck Weapon Category", "Flash Bang Grenade"}}),
-           testsupport::PerpDeckRow(2, {{"Special Action Card IDs", "100-101"}, {"Special Action Card Quantity", "1-2"},
+           testsupport::PerpDeckRow(2, {{"Special Action Card IDs", "100-101"},
+                                        {"Special Action Card Quantity", "1-2"},
                                         {"Trait IDs", "5-6"}}),
            testsupport::PerpDeckRow(3)});
     EXPECT_EQ(kept->weaponCategory, WeaponName::FlashGrenade);

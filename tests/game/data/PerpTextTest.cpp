@@ -33,10 +33,11 @@ TEST(PerpText, ACodeAlertPerpIsNamedFromTheShippedPoolsAndAStoryPerpByItsMission
     PerpGenerator* generator = PerpGenerator::Instance();
     LocalizedTextHandler* text = LocalizedTextHandler::Instance();
     ASSERT_TRUE(generator && text);
-    PerpManager* story = generator->GetPerpsForEncounter(0, PerpType::StandardGeneric, Gender::Male, 30, 0, 0, 30,
-                                                         false, true, 1, false, "Drunk Rollo", 0, {}, false);
-    PerpManager* patrol = generator->GetPerpsForEncounter(1, PerpType::StandardGeneric, Gender::Female, 30, 0, 0, 30,
-                                                          false, false, 0, false, "", 0, {}, false);
+    PerpManager* story =
+        generator->GetPerpsForEncounter(0, PerpType::StandardGeneric, Gender::Male, 30, 0, 0, 30, false, true,
+                                        1, false, "Drunk Rollo", 0, {}, false);
+    PerpManager* patrol = generator->GetPerpsForEncounter(1, PerpType::StandardGeneric, Gender::Female, 30, 0,
+                                                          0, 30, false, false, 0, false, "", 0, {}, false);
     ASSERT_TRUE(story && patrol);
     EXPECT_EQ(story->thisPerpName, "Drunk Rollo");
     const std::string& name = patrol->thisPerpName;
@@ -51,10 +52,11 @@ TEST(PerpText, AnInterrogatedPerpAnswersInItsBubbleByItsCourageLeft) {
     auto* text = engine::GameObject::Create("TextData")->AddComponent<LocalizedTextHandler>();
     text->languageIndex = "English";
     text->interrogationData = CSVReader::Read(
-        "Key,English\nPerp_TopFail_1,Never\nPerp_MidFail_1,Maybe\nPerp_BottomFail_1,Please\nPerp_Success_1,Okay\n");
+        "Key,English\nPerp_TopFail_1,Never\nPerp_MidFail_1,Maybe\nPerp_BottomFail_1,Please\nPerp_Success_1,"
+        "Okay\n");
     text->PopulateInterrogationLists();
-    world.manager->perpInterrogationText =
-        engine::Ref<engine::TextMesh>(engine::GameObject::Create("PerpBubble")->AddComponent<engine::TextMesh>());
+    world.manager->perpInterrogationText = engine::Ref<engine::TextMesh>(
+        engine::GameObject::Create("PerpBubble")->AddComponent<engine::TextMesh>());
     PerpManager* perp = world.AddPerp(20, 0, {testsupport::PerpAttackCard(20, 5)});
     auto move = std::make_shared<Move>();
     move->originPlayer = engine::Ref<PlayerCharacterManager>(world.hero);

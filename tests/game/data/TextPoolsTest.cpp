@@ -22,9 +22,12 @@ TEST(TextPools, TheLanguageFollowsTheDeviceOrTheForcedOne) {
         const char* column;
     };
     const Case cases[] = {
-        {false, Language::English, "Portuguese", "English"}, {false, Language::English, "Japanese", "English"},
-        {false, Language::English, "English", "English"},    {false, Language::French, "German", "German"},
-        {false, Language::English, "Italian", "Italian"},    {true, Language::Spanish, "German", "Spanish"},
+        {false, Language::English, "Portuguese", "English"},
+        {false, Language::English, "Japanese", "English"},
+        {false, Language::English, "English", "English"},
+        {false, Language::French, "German", "German"},
+        {false, Language::English, "Italian", "Italian"},
+        {true, Language::Spanish, "German", "Spanish"},
         {true, Language::French, "English", "French"},
     };
     for (const Case& c : cases)
@@ -63,8 +66,10 @@ struct Pools : ::testing::Test {
 TEST_F(Pools, RowsGoToTheFirstPoolWhoseTagTheirKeyHoldsInTheChosenLanguage) {
     EXPECT_EQ(text.perpNamePools.Pool("StdGen_M_FirstName"), std::vector<std::string>{"Viktor"});
     EXPECT_EQ(text.perpNamePools.Pool("StdYouths_LastName"), std::vector<std::string>{"Flink"});
-    EXPECT_TRUE(text.perpNamePools.Pool("StdGen_F_FirstName").empty()) << "a row without the column is skipped";
-    EXPECT_EQ(text.interrogationPools.Pool("Korvan_StradonMk2_Intimidation"), std::vector<std::string>{"Rede"});
+    EXPECT_TRUE(text.perpNamePools.Pool("StdGen_F_FirstName").empty())
+        << "a row without the column is skipped";
+    EXPECT_EQ(text.interrogationPools.Pool("Korvan_StradonMk2_Intimidation"),
+              std::vector<std::string>{"Rede"});
 }
 
 TEST_F(Pools, NamesAreAFirstNameAndALastNameExceptForRobots) {
@@ -85,11 +90,17 @@ TEST_F(Pools, TheAnswerFollowsSuccessAndCourageAndHeroLinesFollowTheStance) {
         const char* answer;
     };
     const Case cases[] = {
-        {false, 0.66f, "Niemals"},  {false, 1.0f, "Niemals"}, {false, 0.33f, "Vielleicht"},
-        {false, 0.3299f, "Bitte"}, {false, std::nanf(""), "Bitte"}, {false, -0.2f, "Bitte"},
-        {true, 1.0f, "Okay"},      {true, 0.0f, "Okay"},
+        {false, 0.66f, "Niemals"},
+        {false, 1.0f, "Niemals"},
+        {false, 0.33f, "Vielleicht"},
+        {false, 0.3299f, "Bitte"},
+        {false, std::nanf(""), "Bitte"},
+        {false, -0.2f, "Bitte"},
+        {true, 1.0f, "Okay"},
+        {true, 0.0f, "Okay"},
     };
-    for (const Case& c : cases) EXPECT_EQ(text.GetRandomPerpResponse(c.success, c.courage), c.answer) << c.courage;
+    for (const Case& c : cases)
+        EXPECT_EQ(text.GetRandomPerpResponse(c.success, c.courage), c.answer) << c.courage;
     EXPECT_EQ(text.GetRandomInterrogationString(KorvanReadyStance::HandGunIntimidate), "Rede");
     EXPECT_EQ(text.GetRandomInterrogationString(KorvanReadyStance::HandGun), "") << "not an intimidation";
     EXPECT_EQ(text.GetRandomInterrogationString(KorvanReadyStance::Polygraph), "") << "an empty pool";
@@ -100,15 +111,18 @@ TEST_F(Pools, ANewerTableReplacesThePoolsWhole) {
                         CSVFileToUpdate::PerpDetails);
     EXPECT_EQ(text.perpNamePools.Pool("StdGen_M_FirstName"), std::vector<std::string>{"Albrecht"});
     EXPECT_TRUE(text.perpNamePools.Pool("StdJudge_LastName").empty());
-    text.UpdateDataList(CSVReader::Read("Key,English,German\nPerp_Success_2,Yes,Ja\n"), CSVFileToUpdate::Interrogation);
+    text.UpdateDataList(CSVReader::Read("Key,English,German\nPerp_Success_2,Yes,Ja\n"),
+                        CSVFileToUpdate::Interrogation);
     EXPECT_EQ(text.interrogationPools.Pool("Perp_Success"), std::vector<std::string>{"Ja"});
     EXPECT_TRUE(text.interrogationPools.Pool("Perp_TopFail").empty());
-    text.UpdateDataList(CSVReader::Read("Key,English,German\nMenu,Menu,Menü\n"), CSVFileToUpdate::Localization);
+    text.UpdateDataList(CSVReader::Read("Key,English,German\nMenu,Menu,Menü\n"),
+                        CSVFileToUpdate::Localization);
     EXPECT_EQ(text.GetText("Menu", *text.localizationData), "Menü");
     EXPECT_EQ(text.GetText("Nothing", *text.localizationData), "");
     std::vector<std::string>& found = text.GetAllTextForKeyContaining("en", *text.localizationData);
     EXPECT_EQ(found, std::vector<std::string>{"Menü"});
-    EXPECT_EQ(&text.GetAllTextForKeyContaining("x", *text.localizationData), &found) << "the same list object";
+    EXPECT_EQ(&text.GetAllTextForKeyContaining("x", *text.localizationData), &found)
+        << "the same list object";
     EXPECT_TRUE(found.empty());
 }
 

@@ -33,7 +33,8 @@ protected:
         return {server.BaseAddress(), timeout, maxBytes};
     }
     // Asks once and runs frames until the answer has come.
-    std::optional<Answer> Get(HttpCloudStorage& cloud, const std::string& key, const std::string& bucket = "b") {
+    std::optional<Answer> Get(HttpCloudStorage& cloud, const std::string& key,
+                              const std::string& bucket = "b") {
         std::optional<Answer> answer;
         cloud.GetObjectText(bucket, key, [&](bool ok, std::string text, std::string error) {
             answer = Answer{ok, std::move(text), std::move(error)};
@@ -45,7 +46,9 @@ protected:
 };
 
 TEST_F(HttpCloudStorageTest, AnObjectComesWholeOnTheMainThreadFromItsBucketsAddress) {
-    server.Put("/b/DataFileVersions.csv", "\xEF\xBB\xBF" "FileName,Version\r\nPerpDecks.csv,2\r\n");
+    server.Put("/b/DataFileVersions.csv",
+               "\xEF\xBB\xBF"
+               "FileName,Version\r\nPerpDecks.csv,2\r\n");
     server.Put("/b/a%20b/c.csv", "spaced");
     HttpCloudStorage cloud(engine, Config());
     const auto answer = Get(cloud, "DataFileVersions.csv");
@@ -76,7 +79,8 @@ TEST_F(HttpCloudStorageTest, EachBrokenTransferIsAFailureWithItsReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (std::string(c.name) != "missing.csv") server.Put(std::string("/b/") + c.name, c.body, c.behaviour);
+        if (std::string(c.name) != "missing.csv")
+            server.Put(std::string("/b/") + c.name, c.body, c.behaviour);
         HttpCloudStorage cloud(engine, Config(c.timeout, c.maxBytes));
         LogCapture log;
         const auto answer = Get(cloud, c.name);
@@ -119,7 +123,8 @@ TEST_F(HttpCloudStorageTest, GoingAwayWithATransferUnderWayEndsItWithoutAnAnswer
     {
         HttpCloudStorage cloud(engine, Config(30));
         cloud.GetObjectText("b", "silent.csv", [&](bool, std::string, std::string) { answered = true; });
-        ASSERT_TRUE(testsupport::RunUntilAnswered(engine, [&] { return server.CountOf("/b/silent.csv") == 1; }));
+        ASSERT_TRUE(
+            testsupport::RunUntilAnswered(engine, [&] { return server.CountOf("/b/silent.csv") == 1; }));
     }  // the worker is stopped at once, not after the 30 s bound
     engine.RunFrames(3);
     EXPECT_FALSE(answered);
@@ -137,7 +142,8 @@ TEST_F(HttpCloudStorageTest, TheSettingsChooseTheTransportAndTheLocalFolderIsThe
     auto chosen = CloudStorage::FromSettings(engine);
     auto* http = dynamic_cast<HttpCloudStorage*>(chosen.get());
     ASSERT_NE(http, nullptr);
-    EXPECT_EQ(http->AddressOf("korvan-data", "PerpDecks.csv"), server.BaseAddress() + "/korvan-data/PerpDecks.csv");
+    EXPECT_EQ(http->AddressOf("korvan-data", "PerpDecks.csv"),
+              server.BaseAddress() + "/korvan-data/PerpDecks.csv");
 }
 
 }  // namespace
