@@ -182,22 +182,19 @@ std::string LocalizedTextHandler::Draw(const std::vector<std::string>& pool, std
 std::string LocalizedTextHandler::GetRandomPerpName(const BasePerp& perpDetails, Gender gender) {
     for (const PerpNameFamily& family : kPerpNameFamilies) {
         if (family.type != perpDetails.perpType) continue;
-        std::vector<std::string>& first =
-            perpNamePools.Pool(gender == Gender::Female ? family.femaleFirst : family.maleFirst);
+        const std::string_view firstTag = gender == Gender::Female ? family.femaleFirst : family.maleFirst;
+        std::vector<std::string>& first = *perpNamePools.Find(firstTag);
         if (family.last.empty()) {
             ListExtensions::Shuffle(first);
-            return Draw(first, gender == Gender::Female ? family.femaleFirst : family.maleFirst, kNoName);
+            return Draw(first, firstTag, kNoName);
         }
-        std::vector<std::string>& last = perpNamePools.Pool(family.last);
+        std::vector<std::string>& last = *perpNamePools.Find(family.last);
         ListExtensions::Shuffle(last);
         ListExtensions::Shuffle(first);
-        if (first.empty() || last.empty()) {
-            DebugError("LocalizedTextHandler: a name pool of " + std::string(engine::EnumName(family.type)) +
-                       " is empty");
-            return std::string(kNoName);
-        }
-        std::string firstName = Draw(first, {}, kNoName);
-        return firstName + " " + Draw(last, {}, kNoName);
+        if (last.empty()) return Draw(last, family.last, kNoName);
+        if (first.empty()) return Draw(first, firstTag, kNoName);
+        std::string firstName = Draw(first, firstTag, kNoName);
+        return firstName + " " + Draw(last, family.last, kNoName);
     }
     DebugLog("Perp Type not set up for names");
     return std::string(kNoName);

@@ -21,16 +21,16 @@ void TagPools::Fill(const ParsedTable& table, std::string_view language, std::st
     }
 }
 
-std::vector<std::string>& TagPools::Pool(std::string_view tag) {
+std::vector<std::string>* TagPools::Find(std::string_view tag) {
     for (size_t t = 0; t < tags_.size(); ++t)
-        if (tags_[t] == tag) return pools_[t];
-    static std::vector<std::string> none;
-    none.clear();
-    return none;
+        if (tags_[t] == tag) return &pools_[t];
+    return nullptr;
 }
 
 const std::vector<std::string>& TagPools::Pool(std::string_view tag) const {
-    return const_cast<TagPools*>(this)->Pool(tag);
+    static const std::vector<std::string> kNone;
+    const std::vector<std::string>* pool = const_cast<TagPools*>(this)->Find(tag);
+    return pool ? *pool : kNone;
 }
 
 }  // namespace game

@@ -18,8 +18,9 @@ public:
     // Empties every pool, then fills them from the table's rows in file order. A row without a cell
     // in the language column is logged with the file and row and skipped.
     void Fill(const ParsedTable& table, std::string_view language, std::string_view file);
+    // The pool of that tag; null for a tag the family does not have.
+    std::vector<std::string>* Find(std::string_view tag);
     // The pool of that tag; empty for a tag the family does not have.
-    std::vector<std::string>& Pool(std::string_view tag);
     const std::vector<std::string>& Pool(std::string_view tag) const;
 
 private:
