@@ -169,9 +169,19 @@ void Engine::RegisterComponent(Component* c) {
 }
 
 void Engine::Join(CallList list, Component* c) {
-    auto& members = calls_[list].members;
-    c->callIndex_[list] = members.size();
-    members.push_back(c);
+    Calls& calls = calls_[list];
+    c->callIndex_[list] = calls.members.size();
+    calls.members.push_back(c);
+    calls.callable.push_back(c->started_ && c->enabledInEngine_);
+}
+
+void Engine::NoteCallable(Component* c) {
+    const uint8_t callable = c->started_ && c->enabledInEngine_;
+    for (size_t list = 0; list < kCallLists; ++list) {
+        Calls& calls = calls_[list];
+        const size_t index = c->callIndex_[list];
+        if (index < calls.members.size() && calls.members[index] == c) calls.callable[index] = callable;
+    }
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -180,6 +190,7 @@ void Engine::UnregisterComponent(Component* c) {
         size_t& index = c->callIndex_[list];
         if (index < calls.members.size() && calls.members[index] == c) {
             calls.members[index] = nullptr;
+            calls.callable[index] = 0;
             calls.holes = true;
         }
         index = Component::kNoCall;
@@ -190,18 +201,24 @@ void Engine::CloseHoles() {
     for (size_t list = 0; list < kCallLists; ++list) {
         Calls& calls = calls_[list];
         if (!calls.holes) continue;
-        std::erase(calls.members, nullptr);
-        for (size_t i = 0; i < calls.members.size(); ++i) calls.members[i]->callIndex_[list] = i;
+        size_t kept = 0;
+        for (size_t i = 0; i < calls.members.size(); ++i) {
+            Component* c = calls.members[i];
+            if (!c) continue;
+            calls.members[kept] = c;
+            calls.callable[kept] = calls.callable[i];
+            c->callIndex_[list] = kept++;
+        }
+        calls.members.resize(kept);
+        calls.callable.resize(kept);
         calls.holes = false;
     }
 }
 
 void Engine::ForEachUpdatable(CallList list, void (Component::*call)()) {
-    const auto& members = calls_[list].members;
-    for (size_t i = 0; i < members.size(); ++i) {
-        Component* c = members[i];
-        if (c && c->started_ && c->enabledInEngine_) (c->*call)();
-    }
+    const Calls& calls = calls_[list];
+    for (size_t i = 0; i < calls.members.size(); ++i)
+        if (calls.callable[i]) (calls.members[i]->*call)();
 }
 
 void Engine::QueueStart(Component* c) {
@@ -219,6 +236,7 @@ void Engine::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enabledInEngine_) continue;
             c->started_ = true;
+            NoteCallable(c);
             c->Start();
         }
     }
