@@ -2,6 +2,7 @@
 #include "engine/loop/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <typeinfo>
@@ -170,17 +171,19 @@ void Engine::RegisterComponent(Component* c) {
 
 void Engine::Join(CallList list, Component* c) {
     Calls& calls = calls_[list];
-    c->callIndex_[list] = calls.members.size();
+    const size_t index = calls.members.size();
+    c->callIndex_[list] = index;
     calls.members.push_back(c);
-    calls.callable.push_back(c->started_ && c->enabledInEngine_);
+    if (index % 64 == 0) calls.callable.push_back(0);
+    calls.Mark(index, c->started_ && c->enabledInEngine_);
 }
 
 void Engine::NoteCallable(Component* c) {
-    const uint8_t callable = c->started_ && c->enabledInEngine_;
+    const bool callable = c->started_ && c->enabledInEngine_;
     for (size_t list = 0; list < kCallLists; ++list) {
         Calls& calls = calls_[list];
         const size_t index = c->callIndex_[list];
-        if (index < calls.members.size() && calls.members[index] == c) calls.callable[index] = callable;
+        if (index < calls.members.size() && calls.members[index] == c) calls.Mark(index, callable);
     }
 }
 
@@ -190,7 +193,7 @@ void Engine::UnregisterComponent(Component* c) {
         size_t& index = c->callIndex_[list];
         if (index < calls.members.size() && calls.members[index] == c) {
             calls.members[index] = nullptr;
-            calls.callable[index] = 0;
+            calls.Mark(index, false);
             calls.holes = true;
         }
         index = Component::kNoCall;
@@ -201,24 +204,27 @@ void Engine::CloseHoles() {
     for (size_t list = 0; list < kCallLists; ++list) {
         Calls& calls = calls_[list];
         if (!calls.holes) continue;
-        size_t kept = 0;
+        std::erase(calls.members, nullptr);
+        calls.callable.assign((calls.members.size() + 63) / 64, 0);
         for (size_t i = 0; i < calls.members.size(); ++i) {
             Component* c = calls.members[i];
-            if (!c) continue;
-            calls.members[kept] = c;
-            calls.callable[kept] = calls.callable[i];
-            c->callIndex_[list] = kept++;
+            c->callIndex_[list] = i;
+            calls.Mark(i, c->started_ && c->enabledInEngine_);
         }
-        calls.members.resize(kept);
-        calls.callable.resize(kept);
         calls.holes = false;
     }
 }
 
 void Engine::ForEachUpdatable(CallList list, void (Component::*call)()) {
+    // A call may change any member's bit or add members: the word is read again after each call, from
+    // the next member on.
     const Calls& calls = calls_[list];
-    for (size_t i = 0; i < calls.members.size(); ++i)
-        if (calls.callable[i]) (calls.members[i]->*call)();
+    for (size_t w = 0; w < calls.callable.size(); ++w)
+        for (uint64_t word = calls.callable[w]; word != 0;) {
+            const int bit = std::countr_zero(word);
+            (calls.members[w * 64 + static_cast<size_t>(bit)]->*call)();
+            word = bit == 63 ? 0 : calls.callable[w] & (~uint64_t{0} << (bit + 1));
+        }
 }
 
 void Engine::QueueStart(Component* c) {
