@@ -38,7 +38,9 @@ void RegisterEngineTypes() {
     r.Register<Button>("Button");
     r.Register<RectTransform>("RectTransform");
     r.Register<Canvas>("Canvas");
-    r.Register<CanvasGroup>("CanvasGroup");
+    // Switched by animation events: a disabled group lets what is below it show as it is.
+    r.Register<CanvasGroup>("CanvasGroup")
+        .Method("SetEnabled", static_cast<void (CanvasGroup::*)(bool)>(&CanvasGroup::SetEnabled));
     r.Register<CanvasInput>("CanvasInput");
     r.Register<ClipRect>("ClipRect");
     r.Register<ScreenLabel>("ScreenLabel");
@@ -46,7 +48,7 @@ void RegisterEngineTypes() {
         .Method("SetFillAmount", &Image::SetFillAmount)
         .Method("SetSprite", &Image::SetSprite);
     r.Register<TextMesh>("TextMesh").Method("SetText", &TextMesh::SetText);
-    r.Register<Slider>("Slider").Method("SetValue", &Slider::SetValue);
+    r.Register<Slider>("Slider").Method("SetValue", &Slider::SetValue).Method("Step", &Slider::Step);
     r.Register<Toggle>("Toggle").Method("SetIsOn", &Toggle::SetIsOn);
     r.Register<ScrollRect>("ScrollRect")
         .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
