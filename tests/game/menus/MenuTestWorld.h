@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
+#include "game/menus/MainMenuController.h"
 #include "game/core/Player.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/menus/ChapterButton.h"
@@ -81,6 +82,7 @@ struct MenuWorld {
         engine::Application::SetPersistentDataPath(folder.Path().string());
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
+        game::MainMenuController::firstBoot = false;  // later starts of the menu skip the title
         engine = std::make_unique<engine::Engine>();
         engine->Scenes().LoadScene("Data");
         engine->Scenes().LoadScene("MainMenu", engine::LoadSceneMode::Additive);
