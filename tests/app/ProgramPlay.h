@@ -41,8 +41,13 @@ struct ProgramPlay {
     }
     // A run's first menu opens on the title: a tap passes it. A start into the tutorial has none yet.
     bool PassTheTitle() {
-        ProgramFightPolicy look(*game, 0);
-        if (look.Look().find("Tap to start") == std::string::npos) return true;
+        bool title = false;
+        if (!Until([&](const std::string& s) {
+                title = s.find("Tap to start") != std::string::npos;
+                return title || s.find("Tutorial\n") != std::string::npos;
+            }, 20))
+            return false;
+        if (!title) return true;
         Send("tap Tap to start");
         return UntilShown("Judge Korvan");
     }

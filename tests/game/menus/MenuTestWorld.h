@@ -71,7 +71,8 @@ struct MenuWorld {
     game::EncounterDatabase* encounters = nullptr;
     game::Player* player = nullptr;
 
-    explicit MenuWorld(int tutorialPreference = 1) {
+    // title: this is the run's first menu, which opens on the title.
+    explicit MenuWorld(int tutorialPreference = 1, bool title = false) {
         engine::DeviceClock::Set(clock);
         engine::Preferences::OpenInMemory();
         engine::Preferences::SetInt("Tutorial", tutorialPreference);
@@ -82,7 +83,7 @@ struct MenuWorld {
         engine::Application::SetPersistentDataPath(folder.Path().string());
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
-        game::MainMenuController::firstBoot = false;  // later starts of the menu skip the title
+        game::MainMenuController::firstBoot = title;  // later starts of the menu skip the title
         engine = std::make_unique<engine::Engine>();
         engine->Scenes().LoadScene("Data");
         engine->Scenes().LoadScene("MainMenu", engine::LoadSceneMode::Additive);
