@@ -33,6 +33,7 @@
 #include "game/hero/KorvanDeckManager.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/PostTutorialManager.h"
 #include "game/menus/TarvosMap.h"
 #include "game/results/UnlockPatrols.h"
 #include "tests/support/FightPolicy.h"
@@ -217,6 +218,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         {"the tutorial's map", [&] { return Showing("Skip tutorial"); }},
         {"the title", [&] { return Showing("Tap to start"); }},
         {"the new case on the menu", [&] { return menu() && Showing("A new case is waiting"); }},
+        {"how to get clue cards", [&] { return Showing("Clue cards open locked chapters"); }},
         {"the menu", [&] { return menu() && Showing("Judge Korvan"); }},
         {"the city map", [&] { return menu() && Shown(menu()->tarvos) && !Showing("Skip tutorial"); }},
         {"a chapter's goals", [&] { return Showing("Complete Chapter"); }},
@@ -264,6 +266,12 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Run("m");
     Press("Goals");
     Press("Close");
+    // How to get clue cards, as the commendations' story button shows it to a player without any.
+    const int clueCards = game::Player::Instance()->varnels;
+    game::Player::Instance()->varnels = 0;
+    game::PostTutorialManager::Instance()->GiveClueCards();
+    Frames(5);
+    game::Player::Instance()->varnels = clueCards;
 
     // A story chapter, its fights played by the policy, the support hand shown once.
     testsupport::StartStoryChapter(game::EncounterDatabase::Instance()->FindByID(kFirstChapter), 0);
