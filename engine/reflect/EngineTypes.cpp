@@ -48,7 +48,7 @@ void RegisterEngineTypes() {
         .Method("SetFillAmount", &Image::SetFillAmount)
         .Method("SetSprite", &Image::SetSprite);
     r.Register<TextMesh>("TextMesh").Method("SetText", &TextMesh::SetText);
-    r.Register<Slider>("Slider").Method("SetValue", &Slider::SetValue).Method("Step", &Slider::Step);
+    r.Register<Slider>("Slider").Method("SetValue", &Slider::SetValue);
     r.Register<Toggle>("Toggle").Method("SetIsOn", &Toggle::SetIsOn);
     r.Register<ScrollRect>("ScrollRect")
         .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)

@@ -32,8 +32,6 @@ public:
     float value() const { return Constrain(value_); }
     void SetValue(float value);
     void SetValueSilently(float value);
-    // Moves the value by an amount (negative: down), within the limits; for step buttons beside it.
-    void Step(float amount) { SetValue(value() + amount); }
     // 0 at minValue, 1 at maxValue.
     float normalizedValue() const;
     void SetNormalizedValue(float value);

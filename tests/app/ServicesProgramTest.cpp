@@ -1,10 +1,12 @@
 // The game's services as the player meets them in the built program: a chapter's double-credits
 // advert, watched or closed early, and what the next start finds in the save; the settings panel's
-// sound kept across a restart; the events a chapter writes to events.jsonl.
+// sound, set by keys on a terminal and kept across a restart; the events a chapter writes to
+// events.jsonl.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "tests/app/ProgramPlay.h"
+#include "tests/support/TerminalScreen.h"
 
 namespace {
 
@@ -138,40 +141,93 @@ TEST(ServicesProgram, AChapterWritesItsEventsInOrder) {
     EXPECT_EQ(chapter.play.Log().find("program-test-key"), std::string::npos);  // a secret is never logged
 }
 
-// By keys, as a player does: the music two steps down and the effects off; a restart keeps both.
-TEST(ServicesProgram, TheSettingsPanelsSoundIsKeptAcrossARestart) {
-    ProgramPlay play;
-    // The sound on at full volume, as the tutorial leaves it.
-    play.WritePreferences(R"({"int": {"Tutorial": 1, "MusicAudio": 1, "SFXAudio": 1},
-                              "float": {"MusicVolume": 100, "SFXVolume": 100}})");
-    ASSERT_TRUE(play.Start()) << play.Output();
-    auto keyOf = [&](const std::string& name) {
-        ProgramFightPolicy look(*play.game, 0);
-        return ProgramFightPolicy::ListedKey(look.Look(), name);
-    };
-    const std::string settings = keyOf("Settings");
-    ASSERT_FALSE(settings.empty()) << play.Output();
-    play.Send(settings);
-    ASSERT_TRUE(play.UntilShown("Music volume 100%")) << play.Output();
-    const std::string quieter = keyOf("Music quieter");
-    ASSERT_FALSE(quieter.empty());
-    play.Send(quieter);
-    play.Send(quieter);
-    play.Send(keyOf("Sound effects: on"));
-    ASSERT_TRUE(play.UntilShown("Music volume 80%")) << play.Output();
-    ASSERT_TRUE(play.UntilShown("Sound effects: off")) << play.Output();
-    play.Send("esc");  // closes the panel
-    ASSERT_TRUE(play.UntilShown("Judge Korvan")) << play.Output();
-    ASSERT_TRUE(play.Quit());
+// The settings panel on a terminal, key by key as a player presses them: the music two steps down on
+// its slider and the effects off; a restart keeps both.
+struct SettingsOnATerminal {
+    testsupport::TempFolder& temp;
+    testsupport::KorvanProcess game;
+    testsupport::TerminalScreen screen{80, 24};
+    size_t fed = 0;
 
-    ASSERT_TRUE(play.Start()) << play.Output();
-    play.Send(keyOf("Settings"));
-    EXPECT_TRUE(play.UntilShown("Music volume 80%")) << play.Output();
-    EXPECT_TRUE(play.UntilShown("Sound effects: off")) << play.Output();
-    EXPECT_TRUE(play.UntilShown("Music: on")) << play.Output();
-    ASSERT_TRUE(play.Quit());
+    explicit SettingsOnATerminal(testsupport::TempFolder& folder)
+        : temp(folder),
+          game({"--data-dir", (folder.Path() / "data").string(), "--content", KORVAN_CONTENT_DIR, "--seed", "5"},
+               {.terminal = true, .user = std::nullopt}) {}
+    bool Until(const std::string& text) {
+        return game.ReadUntil(
+            [&](const std::string& out) {
+                screen.Feed(std::string_view(out).substr(fed));
+                fed = out.size();
+                return screen.Contains(text);
+            },
+            30);
+    }
+    // The key a thing shows ("[2] Music volume: 100 %" gives "2").
+    std::string KeyOf(const std::string& name) const {
+        for (int r = 0; r < 24; ++r) {
+            const std::string row = screen.Row(r);
+            if (const size_t at = row.find("] " + name); at != std::string::npos) {
+                const size_t open = row.rfind('[', at);
+                if (open != std::string::npos) return row.substr(open + 1, at - open - 1);
+            }
+        }
+        return "";
+    }
+    // What is drawn meanwhile is taken in; a player reads the screen before pressing.
+    void Settle() {
+        game.ReadUntil([&](const std::string& out) {
+            screen.Feed(std::string_view(out).substr(fed));
+            fed = out.size();
+            return false;
+        }, 0.3);
+    }
+    // Past the title to the settings panel.
+    bool OpenSettings() {
+        if (!Until("Tap to start")) return false;
+        game.Write(" ");
+        if (!Until("] Settings")) return false;
+        Settle();
+        game.Write(KeyOf("Settings"));
+        return Until("Music volume");
+    }
+    bool Quit() {
+        game.Write("q");
+        if (!Until("Quit the game?")) return false;
+        game.Write("y");
+        return game.Wait() == 0;
+    }
+};
+
+TEST(ServicesProgram, TheSettingsPanelsSoundIsKeptAcrossARestart) {
+    testsupport::TempFolder temp;
+    std::filesystem::create_directories(temp.Path() / "data");
+    // The sound on at full volume, as the tutorial leaves it.
+    std::ofstream(temp.Path() / "data" / "preferences.json")
+        << R"({"int": {"Tutorial": 1, "MusicAudio": 1, "SFXAudio": 1}, "float": {"MusicVolume": 100, "SFXVolume": 100}})";
+    {
+        SettingsOnATerminal t(temp);
+        ASSERT_TRUE(t.OpenSettings()) << t.screen.Text();
+        ASSERT_TRUE(t.Until("Music volume: 100 %")) << t.screen.Text();
+        const std::string slider = t.KeyOf("Music volume");
+        ASSERT_FALSE(slider.empty()) << t.screen.Text();
+        t.game.Write(slider + "-");
+        ASSERT_TRUE(t.Until("Music volume: 90 %")) << t.screen.Text();
+        t.game.Write(slider + "-");
+        ASSERT_TRUE(t.Until("Music volume: 80 %")) << t.screen.Text();
+        t.game.Write(t.KeyOf("Sound effects: on"));
+        ASSERT_TRUE(t.Until("Sound effects: off")) << t.screen.Text();
+        t.game.Write("\x1b");  // Esc: the panel's close key
+        ASSERT_TRUE(t.Until("Judge Korvan")) << t.screen.Text();
+        ASSERT_TRUE(t.Quit()) << t.screen.Text();
+    }
+    SettingsOnATerminal t(temp);
+    ASSERT_TRUE(t.OpenSettings()) << t.screen.Text();
+    EXPECT_TRUE(t.Until("Music volume: 80 %")) << t.screen.Text();
+    EXPECT_TRUE(t.screen.Contains("Sound effects: off")) << t.screen.Text();
+    EXPECT_TRUE(t.screen.Contains("Music: on")) << t.screen.Text();
+    ASSERT_TRUE(t.Quit());
     std::stringstream preferences;
-    preferences << std::ifstream(play.data / "preferences.json").rdbuf();
+    preferences << std::ifstream(temp.Path() / "data" / "preferences.json").rdbuf();
     const Json saved = Json::parse(preferences.str());
     EXPECT_EQ(saved["float"]["MusicVolume"], 80.0);
     EXPECT_EQ(saved["int"]["MusicAudio"], 1);

@@ -1,4 +1,4 @@
-// The shipped settings panel: its switches and volume steps reach the sound service and the
+// The shipped settings panel: its switches and volume sliders reach the sound service and the
 // preferences, closing it saves and returns to the screen that was open, and the debug unlock acts
 // only while debug is on.
 #include "game/menus/Settings.h"
@@ -42,12 +42,10 @@ struct Panel : MenuWorld {
     std::string Shown(const engine::Ref<engine::Text>& label) const { return label->text; }
 };
 
-TEST(Settings, TheMusicSwitchAndStepsAreHeardAndKept) {
+TEST(Settings, TheMusicSwitchAndSliderAreHeardAndKept) {
     Panel w;
     ASSERT_TRUE(Active(w.settings->settingsObj));
-    ASSERT_TRUE(w.Press("MusicQuieter"));
-    ASSERT_TRUE(w.Press("MusicQuieter"));
-    EXPECT_EQ(w.settings->musicSlider->value(), 80);
+    w.settings->musicSlider->SetValue(80);
     EXPECT_EQ(w.Shown(w.settings->musicPercentage), "80%");
     EXPECT_FLOAT_EQ(w.audio->musicAudioSource->volume, 0.8f);
     EXPECT_EQ(Preferences::GetFloat("MusicVolume"), 100);  // stored when the panel closes
@@ -66,22 +64,22 @@ TEST(Settings, TheMusicSwitchAndStepsAreHeardAndKept) {
     const auto clips = w.Clips();
     EXPECT_EQ(std::count(clips.begin(), clips.end(), w.audio->generalSelect), 2);  // each switch
 
-    ASSERT_TRUE(w.Press("MusicLouder"));
+    w.settings->musicSlider->SetValue(90);
     ASSERT_TRUE(w.Press("CloseButton"));
     EXPECT_FALSE(Active(w.settings->settingsObj));
     EXPECT_EQ(Preferences::GetFloat("MusicVolume"), 90);
     EXPECT_TRUE(Active(w.menu->korvanStatsObjects.front()));  // back on the home screen
 }
 
-// Effects switched off, then a step on their slider: they come back at the level they had.
-TEST(Settings, AStepWhileTheEffectsAreOffBringsThemBackAtTheirLevel) {
+// Effects switched off, then their slider moved: they come back at the level they had.
+TEST(Settings, MovingTheSliderWhileTheEffectsAreOffBringsThemBackAtTheirLevel) {
     Panel w;
-    ASSERT_TRUE(w.Press("SFXQuieter"));
+    w.settings->sfxSlider->SetValue(90);
     ASSERT_TRUE(w.Press("SFXOn"));
     EXPECT_FALSE(w.audio->sfxAudioSource->enabled());
     EXPECT_EQ(Preferences::GetInt("SFXAudio"), 0);
     EXPECT_EQ(w.Shown(w.settings->sfxPercentage), "0%");
-    ASSERT_TRUE(w.Press("SFXLouder"));
+    w.settings->sfxSlider->SetValue(40);
     EXPECT_TRUE(w.audio->sfxAudioSource->enabled());
     EXPECT_EQ(Preferences::GetInt("SFXAudio"), 1);
     EXPECT_EQ(w.Shown(w.settings->sfxPercentage), "90%");
