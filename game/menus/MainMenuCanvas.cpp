@@ -6,6 +6,7 @@
 #include "game/menus/Settings.h"
 #include "game/menus/TarvosMap.h"
 #include "game/results/UnlockPatrols.h"
+#include "game/services/RateUsManager.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void MainMenuCanvas::ChangeTab(int tab) {
 
 void MainMenuCanvas::ShowMainMenuCanvas() {
     if (mainMenuCanvas) mainMenuCanvas->SetEnabled(true);
+    if (RateUsManager* rating = RateUsManager::Instance()) rating->RateApp();
     if (UnlockPatrols* patrols = UnlockPatrols::Instance()) patrols->UnlockPatrol();
 }
 

@@ -1,15 +1,21 @@
 #include "game/menus/MenuTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/menus/ButtonBounce.h"
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterStarInfo.h"
+#include "game/menus/CloseSettings.h"
 #include "game/menus/FirstTimePatrol.h"
+#include "game/menus/FirstTimePatrolScreen.h"
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/MainMenuController.h"
 #include "game/menus/NewTutorialManager.h"
+#include "game/menus/PostTutorialManager.h"
 #include "game/menus/PurchaseScenario.h"
 #include "game/menus/ScreenCollider.h"
 #include "game/menus/ScreenSelect.h"
+#include "game/menus/Settings.h"
 #include "game/menus/StoryButton.h"
 #include "game/menus/TarvosMap.h"
 #include "game/menus/TutorialDataSceneManager.h"
@@ -46,7 +52,21 @@ void RegisterMenuTypes() {
         .Method("OnButtonSkipTutorialPressed", &NewTutorialManager::OnButtonSkipTutorialPressed);
     r.Register<TutorialDataSceneManager>("TutorialDataSceneManager");
     r.Register<FirstTimePatrol>("FirstTimePatrol");
-    r.Register<FirstTimeSupportDeck>("FirstTimeSupportDeck");
+    r.Register<FirstTimePatrolScreen>("FirstTimePatrolScreen");
+    r.Register<FirstTimeSupportDeck>("FirstTimeSupportDeck")
+        .Method("DisableSwapToSupportMessageTwo", &FirstTimeSupportDeck::DisableSwapToSupportMessageTwo);
+    r.Register<PostTutorialManager>("PostTutorialManager")
+        .Method("TurnOffVarnelMessage", &PostTutorialManager::TurnOffVarnelMessage);
+    r.Register<Settings>("Settings")
+        .Method("MusicToggle", &Settings::MusicToggle)
+        .Method("SFXToggle", &Settings::SFXToggle)
+        .Method("UpdateMusicSlider", &Settings::UpdateMusicSlider)
+        .Method("UpdateSFXSlider", &Settings::UpdateSFXSlider)
+        .Method("SettingsButtonPressSFX", &Settings::SettingsButtonPressSFX)
+        .Method("UnlockAllCards", &Settings::UnlockAllCards);
+    r.Register<CloseSettings>("CloseSettings").Method("OnCloseSettingsPressed", &CloseSettings::OnCloseSettingsPressed);
+    r.Register<MainMenuController>("MainMenuController");
+    r.Register<ButtonBounce>("ButtonBounce");
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
     r.Register<TarvosMap>("TarvosMap")
         .Method("ChangeDifficulty", &TarvosMap::ChangeDifficulty)
@@ -57,7 +77,7 @@ void RegisterMenuTypes() {
         .Method("RefreshCodeAlertsConfirmation", &TarvosMap::RefreshCodeAlertsConfirmation)
         .Method("PlayGeneralBackSfx", &TarvosMap::PlayGeneralBackSfx);
     r.Register<StoryButton>("StoryButton");
-    r.Register<ChapterButton>("ChapterButton");
+    r.Register<ChapterButton>("ChapterButton").Method("DoubleRewardsAd", &ChapterButton::DoubleRewardsAd);
     r.Register<ChapterStarInfo>("ChapterStarInfo");
     r.Register<PurchaseScenario>("PurchaseScenario")
         .Method("IncrementAmount", &PurchaseScenario::IncrementAmount)
