@@ -48,6 +48,7 @@
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/results/DailyRoster.h"
 #include "game/results/ResultHandler.h"
+#include "game/results/ResultsVisualHandler.h"
 #include "game/services/FyberInitialization.h"
 
 namespace game {
@@ -305,6 +306,7 @@ void Encounter::GiveSpeechBubbles(engine::GameObject& owner, const std::vector<S
 // ---- Cutscenes ---------------------------------------------------------------------------------
 
 engine::Routine Encounter::CutsceneRoutine() {
+    if (ResultsVisualHandler* older = ResultsVisualHandler::Instance()) older->HideResultsScreen();
     ShowObjectOf(onScreenWaveText, false);
     ShowObjectOf(turnCounterText, false);
     KorvanDeckManager* decks = KorvanDeckManager::Instance();

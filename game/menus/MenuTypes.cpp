@@ -1,5 +1,6 @@
 #include "game/menus/MenuTypes.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterStarInfo.h"
@@ -7,6 +8,7 @@
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/NewTutorialManager.h"
+#include "game/menus/PackResultsHooks.h"
 #include "game/menus/PurchaseScenario.h"
 #include "game/menus/ScreenCollider.h"
 #include "game/menus/ScreenSelect.h"
@@ -39,7 +41,15 @@ void RegisterMenuTypes() {
         .Method("HideNotEnoughClueCardsWindow", &MainMenuCanvas::HideNotEnoughClueCardsWindow)
         .Method("PlayTabSelectSound", &MainMenuCanvas::PlayTabSelectSound)
         .Method("PlayMainMenuGeneralBack", &MainMenuCanvas::PlayMainMenuGeneralBack)
-        .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
+        .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX)
+        .Method("SetCommendationRewardState", &MainMenuCanvas::SetCommendationRewardState)
+        .Method("CountDownCommendationRewardLoop", &MainMenuCanvas::CountDownCommendationRewardLoop)
+        .Method("SkipCommendation", &MainMenuCanvas::SkipCommendation)
+        .Method("ResetCommendationRewardState", &MainMenuCanvas::ResetCommendationRewardState)
+        .Method("CheckAndPlayLevelUpAnim", &MainMenuCanvas::CheckAndPlayLevelUpAnim)
+        .Method("UserInteractedWithLevelUp", &MainMenuCanvas::UserInteractedWithLevelUp)
+        .Method("StartPackResultsCountUp", &MainMenuCanvas::StartPackResultsCountUp)
+        .Method("UserInteractedWithPackResultsAnim", &MainMenuCanvas::UserInteractedWithPackResultsAnim);
     // The catcher's button taps it.
     r.Register<ScreenCollider>("ScreenCollider").Method("OnPointerTapped", &ScreenCollider::OnPointerTapped);
     r.Register<NewTutorialManager>("NewTutorialManager")
@@ -63,6 +73,10 @@ void RegisterMenuTypes() {
         .Method("IncrementAmount", &PurchaseScenario::IncrementAmount)
         .Method("DecrementAmount", &PurchaseScenario::DecrementAmount)
         .Method("PurchaseChapter", &PurchaseScenario::PurchaseChapter);
+    engine::AnimationSystem::RegisterHook<PackResultsInteractionBehaviour>("PackResultsInteractionBehaviour");
+    engine::AnimationSystem::RegisterHook<PackResultsPlayBuyCardInSfx>("PackResultsPlayBuyCardInSfx");
+    engine::AnimationSystem::RegisterHook<PackResultsReadyForNextPackStage>("PackResultsReadyForNextPackStage");
+    engine::AnimationSystem::RegisterHook<PackResultsStartCountUp>("PackResultsStartCountUp");
 }
 
 }  // namespace game

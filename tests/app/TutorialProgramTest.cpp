@@ -25,7 +25,7 @@ bool InTheTutorial(const std::string& screen) {
 }
 bool OnTheMenu(const std::string& screen) {
     return !InTheTutorial(screen) && screen.find("Judge Korvan") != std::string::npos &&
-           screen.find("[5] Story") != std::string::npos;
+           screen.find("] Story\n") != std::string::npos;
 }
 
 // The key of the first button with the caption, top of the screen first; empty when there is none.

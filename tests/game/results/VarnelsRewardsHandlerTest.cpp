@@ -39,7 +39,7 @@ struct Screen : EncounterWorld {
     std::string Text(const Ref<engine::Text>& label) const { return label->text; }
     // A tap on the catcher as the player makes it; false while the screen does not wait for one.
     bool Tap() {
-        ScreenCollider* catcher = screen->tapCatcher.TryGet();
+        ScreenCollider* catcher = ScreenCollider::Current();
         if (!catcher || !catcher->gameObject()->activeInHierarchy()) return false;
         catcher->GetComponent<Button>()->Press();
         engine->RunFrame();
@@ -206,7 +206,7 @@ TEST(VarnelsRewardsHandler, TheShippedScreenTapsThroughToItsEnd) {
                                                 "NewCard", "Stars"}));
     w.engine->RunFor(0.3);
     EXPECT_FALSE(Active(w.screen->varnelsRewardObj));
-    EXPECT_FALSE(w.screen->tapCatcher->gameObject()->activeSelf());
+    EXPECT_FALSE(ScreenCollider::Current()->gameObject()->activeSelf());
     EXPECT_EQ(w.Parameter("ActionCardState"), 0);
 }
 
