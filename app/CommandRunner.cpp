@@ -4,10 +4,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/KeyAssigner.h"
 #include "app/PointerDriver.h"
+#include "app/ScreenHelp.h"
 #include "app/QuitSignals.h"
 #include "app/ScreenCollector.h"
 #include "app/ScreenListing.h"
@@ -45,6 +47,9 @@ std::string Lower(std::string_view s) {
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return a.size() == b.size() && Lower(a) == Lower(b); }
+
+// A key as typed: letters keep their case (capitals are keys of their own), "Esc" is "esc".
+std::string KeyWord(std::string_view w) { return Lower(w) == KeyAssigner::kEscape ? std::string(KeyAssigner::kEscape) : std::string(w); }
 
 template <class N>
 bool ParseNumber(std::string_view s, N& out) {
@@ -94,8 +99,11 @@ const std::vector<CommandRunner::Command>& CommandRunner::Commands() {
          &CommandRunner::Press},
         {{"tap"}, Takes::Text, "tap KEY|NAME", "touch an object by its key, name, path or text",
          &CommandRunner::Tap},
-        {{"drag"}, Takes::Drag, "drag NAME to NAME", "drag one object onto another (keys or names)",
+        {{"drag"}, Takes::Drag, "drag NAME to NAME", "drag one object onto another (keys or names; to KEY KEY...: through each)",
          &CommandRunner::Drag},
+        {{"look", "x"}, Takes::Text, "look KEY|NAME", "look at a card or a perp, as a tap on it shows it",
+         &CommandRunner::Tap},
+        {{"set"}, Takes::Text, "set KEY|NAME PERCENT", "move a slider to a value (0 to 100)", &CommandRunner::Set},
         {{"frames"}, Takes::Number, "frames N", "run N frames (0 to 108000)", &CommandRunner::Frames},
         {{"seconds", "wait"}, Takes::Number, "seconds S", "run S seconds of game time (0 to 3600)",
          &CommandRunner::Seconds},
@@ -123,28 +131,28 @@ std::string CommandRunner::CommandHelp() {
         out += std::string(kColumn > out.size() ? kColumn - out.size() : 1, ' ');
         return out + std::string(help) + "\n";
     };
-    std::string out = line("KEY", "tap or press what shows [KEY] on the screen");
-    out += line("KEY KEY", "drag the first onto the second (\"ad\" or \"a d\")");
+    std::string out = line("KEY", "tap or press what shows [KEY] on the screen (esc: the [esc] key)");
+    out += line("KEY KEY", "drag the first onto the second (\"1a\" or \"1 a\")");
+    out += line("y", "confirm a key that asked first (abandon a fight, skip the tutorial)");
     for (const Command& c : Commands()) out += line(c.usage, c.help);
     return out;
 }
 
-std::string CommandRunner::KeysHelp() {
-    ScreenSnapshot s = screen_.Collect();
-    std::string out;
-    for (const ScreenElement& e : s.elements)
-        if (e.Keyed() && !e.key.empty()) out += "  " + e.key + std::string(4 - std::min<size_t>(e.key.size(), 3), ' ') + e.Caption() + "\n";
-    return out.empty() ? "Nothing on the screen can be touched.\n" : "Keys on the screen:\n" + out;
-}
+std::string CommandRunner::KeysHelp() { return ScreenHelp::Keys(screen_.Collect()); }
 
-CommandResult CommandRunner::Run(std::string_view line) {
+CommandResult CommandRunner::Run(std::string_view line, bool confirmed) {
     line = Trim(line);
     if (line.empty() || line.front() == '#') return {};
+    if (!confirming_.empty()) {
+        const std::string key = std::exchange(confirming_, {});
+        if (line == "y" || line == "Y" || Lower(line) == key) return Confirmed(key);
+        if (line == "n" || line == "N") return Output("Not done.");
+    }
     size_t space = line.find_first_of(" \t");
     std::string_view verb = line.substr(0, space);
     std::string_view arg = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space + 1));
     const Command* command = Find(verb);
-    if (!command) return Keys(line);
+    if (!command) return Keys(line, confirmed);
     switch (command->takes) {
         case Takes::Nothing:
             if (!arg.empty()) return Fail(Quoted(verb) + " takes nothing after it, not " + Quoted(arg));
@@ -161,24 +169,38 @@ CommandResult CommandRunner::Run(std::string_view line) {
     return (this->*command->run)(arg);
 }
 
-CommandResult CommandRunner::Keys(std::string_view line) {
+CommandResult CommandRunner::Keys(std::string_view line, bool confirmed) {
     std::vector<std::string_view> words = Words(line);
     bool keys = words.size() <= 2 &&
-                std::all_of(words.begin(), words.end(), [](std::string_view w) { return KeyAssigner::LooksLikeKey(Lower(w)); });
-    if (!keys) return Fail("unknown command " + Quoted(words.front()) + " (help lists the commands)");
-    std::string first = Lower(words.front());
-    ScreenSnapshot s = screen_.Collect();
-    if (words.size() == 2) return DragBetween(first, Lower(words[1]));
-    if (const ScreenElement* e = s.ByKey(first)) return Touch(*e->object, first);
+                std::all_of(words.begin(), words.end(), [](std::string_view w) { return KeyAssigner::LooksLikeKey(KeyWord(w)); });
     // Two keys typed together.
-    if (first.size() == 2 && s.ByKey(first.substr(0, 1)) && s.ByKey(first.substr(1)))
-        return DragBetween(first.substr(0, 1), first.substr(1));
+    if (!keys && words.size() == 1 && words.front().size() == 2 && KeyAssigner::LooksLikeKey(words.front().substr(0, 1)) &&
+        KeyAssigner::LooksLikeKey(words.front().substr(1)))
+        return DragBetween(words.front().substr(0, 1), words.front().substr(1));
+    if (!keys) return Fail("unknown command " + Quoted(words.front()) + " (help lists the commands)");
+    std::string first = KeyWord(words.front());
+    ScreenSnapshot s = screen_.Collect();
+    if (words.size() == 2) return DragBetween(first, KeyWord(words[1]));
+    if (const ScreenElement* e = s.ByKey(first)) {
+        if (!e->confirm.empty() && !confirmed) {
+            confirming_ = first;
+            return Output(e->confirm + " (y to confirm)");
+        }
+        return Touch(*e->object, e->Caption());
+    }
     return Fail("no key " + Quoted(first) + " on the screen (? lists them)");
+}
+
+CommandResult CommandRunner::Confirmed(const std::string& key) {
+    ScreenSnapshot s = screen_.Collect();
+    const ScreenElement* e = s.ByKey(key);
+    if (!e) return Fail("no key " + Quoted(key) + " on the screen any more");
+    return Touch(*e->object, e->Caption());
 }
 
 engine::GameObject* CommandRunner::Resolve(std::string_view what) {
     ScreenSnapshot s = screen_.Collect();
-    if (const ScreenElement* e = s.ByKey(Lower(what)); e && KeyAssigner::LooksLikeKey(Lower(what))) return e->object;
+    if (const ScreenElement* e = s.ByKey(KeyWord(what)); e && KeyAssigner::LooksLikeKey(KeyWord(what))) return e->object;
     engine::GameObject* byName = nullptr;
     engine::GameObject* byPath = nullptr;
     engine::Engine::Current().Scenes().ForEachActiveObject([&](engine::GameObject& go) {
@@ -189,7 +211,7 @@ engine::GameObject* CommandRunner::Resolve(std::string_view what) {
     if (byPath) return byPath;
     if (byName) return byName;
     for (const ScreenElement& e : s.elements) {
-        bool shows = e.Keyed() ? EqualsIgnoreCase(e.label, what)
+        bool shows = e.Keyed() ? EqualsIgnoreCase(e.name, what)
                                : e.kind == ScreenElement::Kind::Text &&
                                      EqualsIgnoreCase(engine::Text::StripMarkup(e.text), what);
         if (shows) return e.owner >= 0 ? s.elements[e.owner].object : e.object;
@@ -223,7 +245,7 @@ CommandResult CommandRunner::Press(std::string_view arg) {
     ScreenSnapshot s = screen_.Collect();
     for (const ScreenElement& e : s.elements) {
         if (e.kind != ScreenElement::Kind::Button) continue;
-        if (e.key == arg || e.object->Path() == arg || e.object->name == arg || EqualsIgnoreCase(e.label, arg))
+        if (e.key == arg || e.object->Path() == arg || e.object->name == arg || EqualsIgnoreCase(e.name, arg))
             return Touch(*e.object, e.Caption());
     }
     return Fail("no button " + Quoted(arg) + " on the screen");
@@ -238,7 +260,50 @@ CommandResult CommandRunner::Tap(std::string_view arg) {
 CommandResult CommandRunner::Drag(std::string_view arg) {
     size_t to = arg.find(" to ");
     if (to == std::string_view::npos) return Fail("'drag' needs: drag NAME to NAME");
-    return DragBetween(Trim(arg.substr(0, to)), Trim(arg.substr(to + 4)));
+    const std::string_view from = Trim(arg.substr(0, to)), onto = Trim(arg.substr(to + 4));
+    // Keys after "to": targets picked one after another; anything else names one target.
+    const std::vector<std::string_view> targets = Words(onto);
+    const bool keys = targets.size() > 1 && std::all_of(targets.begin(), targets.end(), [](std::string_view w) {
+        return KeyAssigner::LooksLikeKey(KeyWord(w));
+    });
+    if (!keys) return DragBetween(from, onto);
+    return DragThrough(from, targets);
+}
+
+CommandResult CommandRunner::DragThrough(std::string_view fromName, const std::vector<std::string_view>& toNames) {
+    engine::GameObject* from = Resolve(fromName);
+    if (!from) return Fail("nothing called " + Quoted(fromName) + " is on the screen");
+    auto a = TapPointOf(*from);
+    if (!a) return Fail(Quoted(fromName) + " cannot be reached by a tap");
+    std::vector<engine::Vector2> points;
+    for (std::string_view name : toNames) {
+        engine::GameObject* to = Resolve(KeyWord(name));
+        if (!to) return Fail("nothing called " + Quoted(name) + " is on the screen");
+        auto b = ScreenPointOf(*to);
+        if (!b) return Fail(Quoted(name) + " is not on the screen");
+        points.push_back(*b);
+    }
+    app::DragThrough(*a, points, screen_.Collect().screenSize.y * kLiftShare);
+    return {};
+}
+
+CommandResult CommandRunner::Set(std::string_view arg) {
+    const size_t space = arg.find_last_of(" \t");
+    double percent = -1;
+    if (space == std::string_view::npos || !ParseNumber(Trim(arg.substr(space + 1)), percent) || !(percent >= 0 && percent <= 100))
+        return Fail("'set' needs: set KEY|NAME PERCENT, a number from 0 to 100");
+    const std::string_view what = Trim(arg.substr(0, space));
+    engine::GameObject* object = Resolve(what);
+    const ScreenSnapshot s = screen_.Collect();
+    const ScreenElement* slider = nullptr;
+    for (const ScreenElement& e : s.elements)
+        if (e.object == object && e.role == Role::Slider) slider = &e;
+    if (!slider) return Fail("no slider " + Quoted(what) + " on the screen");
+    if (!slider->enabled) return Fail("slider " + Quoted(what) + " cannot be moved now");
+    // A touch along the slider's rectangle, left for the least.
+    const engine::Rect& r = slider->rect;
+    app::Tap({r.x + r.width * static_cast<float>(std::clamp(percent, 0.5, 99.5) / 100), r.y + r.height / 2});
+    return {};
 }
 
 CommandResult CommandRunner::Frames(std::string_view arg) {

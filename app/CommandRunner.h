@@ -19,8 +19,9 @@ struct CommandResult {
 };
 
 // Runs one command of the front end (typed at the prompt or read from a script) against the current
-// engine. A line of one key taps or presses what has it; two keys ("ad" or "a d") drag the first
-// onto the second. Touches become pointer input at the object's place on the screen.
+// engine. A line of one key taps or presses what has it (a drastic one asks first, and "y" confirms);
+// two keys ("1a" or "1 a") drag the first onto the second. Touches become pointer input at the object's
+// place on the screen.
 class CommandRunner {
 public:
     // The longest run one command may ask for.
@@ -29,7 +30,8 @@ public:
 
     explicit CommandRunner(ScreenCollector& screen) : screen_(screen) {}
 
-    CommandResult Run(std::string_view line);
+    // `confirmed`: a key that asks first was already confirmed by the player.
+    CommandResult Run(std::string_view line, bool confirmed = false);
 
     // The commands, one line each.
     static std::string CommandHelp();
@@ -44,6 +46,7 @@ private:
     CommandResult Press(std::string_view arg);
     CommandResult Tap(std::string_view arg);
     CommandResult Drag(std::string_view arg);
+    CommandResult Set(std::string_view arg);
     CommandResult Frames(std::string_view arg);
     CommandResult Seconds(std::string_view arg);
     CommandResult Screen(std::string_view arg);
@@ -52,14 +55,19 @@ private:
     CommandResult Resume(std::string_view arg);
     CommandResult Quit(std::string_view arg);
     CommandResult Help(std::string_view arg);
-    CommandResult Keys(std::string_view line);
+    CommandResult Keys(std::string_view line, bool confirmed);
 
     // What a key, path, name or shown text names; null when nothing on the screen does.
     engine::GameObject* Resolve(std::string_view what);
     CommandResult Touch(engine::GameObject& object, std::string_view name);
     CommandResult DragBetween(std::string_view fromName, std::string_view toName);
+    CommandResult DragThrough(std::string_view fromName, const std::vector<std::string_view>& toNames);
+    // How far above its targets a drag through several goes between them, as a share of the screen.
+    static constexpr float kLiftShare = 0.15f;
+    CommandResult Confirmed(const std::string& key);
 
     ScreenCollector& screen_;
+    std::string confirming_;  // a key that asked first, waiting for "y"
 };
 
 }  // namespace app

@@ -8,15 +8,17 @@
 
 #include "app/CommandRunner.h"
 #include "app/ScreenCollector.h"
+#include "app/ScreenHelp.h"
 #include "app/ScreenLayout.h"
 #include "app/StyledText.h"
 
 namespace app {
 
 namespace {
-// Rows under the scene: the notice and the prompt.
-constexpr int kStatusRows = 2;
 constexpr int kEscapeDelayMs = 25;
+constexpr int kCtrlL = 12;
+constexpr int kMessageScrollLines = 3;
+constexpr const char* kHint = "? keys and help  \u00B7  Space: go on  \u00B7  x: look  \u00B7  : command  \u00B7  q: quit";
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -40,6 +42,39 @@ std::vector<std::string> Lines(const std::string& text) {
     }
     return lines;
 }
+
+// A notice or an answer cut to the row, with a mark when it goes on.
+std::vector<Cell> Fitted(const std::string& text, int cols, CellStyle style) {
+    std::vector<Cell> cells = StyledText::Plain(text, style);
+    if (static_cast<int>(cells.size()) > cols && cols > 0) {
+        cells.resize(cols);
+        cells.back() = {"\u2026", style};
+    }
+    return cells;
+}
+
+int Decoded(int key) {
+    switch (key) {
+        case KEY_ENTER:
+        case '\n':
+        case '\r':
+            return KeyInput::kEnter;
+        case 27:
+            return KeyInput::kEscape;
+        case KEY_BACKSPACE:
+        case 127:
+        case 8:
+            return KeyInput::kBackspace;
+        case KEY_PPAGE:
+            return KeyInput::kPageUp;
+        case KEY_NPAGE:
+            return KeyInput::kPageDown;
+        case kCtrlL:
+            return KeyInput::kRedraw;
+        default:
+            return key >= KEY_MIN ? KeyInput::kOther : key;
+    }
+}
 }  // namespace
 
 std::unique_ptr<CursesDisplay> CursesDisplay::Open(ScreenCollector& screen) {
@@ -51,6 +86,7 @@ std::unique_ptr<CursesDisplay> CursesDisplay::Open(ScreenCollector& screen) {
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     set_escdelay(kEscapeDelayMs);
+    curs_set(0);
     const char* noColor = std::getenv("NO_COLOR");
     bool colors = !(noColor && *noColor) && has_colors();
     if (colors) {
@@ -76,38 +112,36 @@ int CursesDisplay::Attributes(const CellStyle& style) const {
 }
 
 CharGrid CursesDisplay::Compose(int cols, int rows) {
-    int sceneRows = std::max(0, rows - kStatusRows);
+    const int sceneRows = std::max(0, rows - kStatusRows);
     CharGrid frame(cols, rows);
     if (!page_.empty() && sceneRows > 1) {
-        // A page of the answer with its last row for the hint; a key shows the next.
-        int shown = sceneRows - 1;
+        // A page of help with its last row for the hint; a key shows the next.
+        const int shown = sceneRows - 1;
         pageStart_ = std::min(pageStart_, static_cast<int>(page_.size()) - 1);
         for (int r = 0; r < shown && pageStart_ + r < static_cast<int>(page_.size()); ++r)
-            Put(frame, r, 0, StyledText::Plain(page_[pageStart_ + r]));
-        bool more = pageStart_ + shown < static_cast<int>(page_.size());
+            Put(frame, r, 0, Fitted(page_[pageStart_ + r], cols, {}));
+        const bool more = pageStart_ + shown < static_cast<int>(page_.size());
         Put(frame, shown, 0,
-            StyledText::Plain(more ? "(press a key for more)" : "(press a key to go back)", {.dim = true}));
+            StyledText::Plain(more ? "(any key: more, Esc: back to the game)" : "(any key: back to the game)", {.dim = true}));
     } else {
-        CharGrid scene = ScreenLayout::LayOut(screen_.Collect(), cols, sceneRows);
+        const Layout layout = ScreenLayout::LayOut(snapshot_, cols, sceneRows, {keys_.PendingCard(), messagesBack_});
         for (int r = 0; r < sceneRows; ++r)
-            for (int c = 0; c < cols; ++c) frame.At(r, c) = scene.At(r, c);
+            for (int c = 0; c < cols; ++c) frame.At(r, c) = layout.grid.At(r, c);
     }
     if (rows >= kStatusRows) {
-        std::vector<std::string> notices = notices_.Current(Now());
+        const std::vector<std::string> notices = notices_.Current(Now());
         if (!notices.empty()) {
             std::string text = "! " + notices.back();
             if (notices.size() > 1) text += "  (+" + std::to_string(notices.size() - 1) + " more)";
-            Put(frame, rows - 2, 0, StyledText::Plain(text, {.color = 1, .bold = true}));
+            Put(frame, rows - 2, 0, Fitted(text, cols, {.color = 1, .bold = true}));
+        } else if (const std::string& said = !keys_.Said().empty() ? keys_.Said() : answer_; !said.empty()) {
+            const bool failed = keys_.Said().empty() && answerFailed_;
+            Put(frame, rows - 2, 0, Fitted(said, cols, {.color = failed ? 1 : -1, .bold = failed}));
         }
     }
     if (rows >= 1) {
-        std::vector<Cell> prompt = StyledText::Plain("> " + prompt_.Text());
-        if (prompt_.Text().empty() && !answer_.empty()) {
-            prompt.push_back({" ", {}});
-            for (Cell& c : StyledText::Plain(answer_, {.color = answerFailed_ ? 1 : -1, .dim = !answerFailed_}))
-                prompt.push_back(c);
-        }
-        Put(frame, rows - 1, 0, prompt);
+        const std::string prompt = keys_.Prompt();
+        Put(frame, rows - 1, 0, Fitted(prompt.empty() ? kHint : prompt, cols, {.bold = !prompt.empty(), .dim = prompt.empty()}));
     }
     return frame;
 }
@@ -127,37 +161,62 @@ void CursesDisplay::Write(const CharGrid& frame, int row) {
 void CursesDisplay::Refresh() {
     int rows = 0, cols = 0;
     getmaxyx(stdscr, rows, cols);
+    snapshot_ = screen_.Collect();
     CharGrid frame = Compose(cols, rows);
     bool resized = frame.cols() != shown_.cols() || frame.rows() != shown_.rows();
     if (resized) clearok(curscr, TRUE);
     for (int r = 0; r < frame.rows(); ++r)
         if (resized || !frame.RowEquals(shown_, r)) Write(frame, r);
-    move(std::max(0, rows - 1), std::min(cols - 1, 2 + static_cast<int>(StyledText::Characters(prompt_.Text()).size())));
     shown_ = std::move(frame);
     refresh();
 }
 
-std::vector<std::string> CursesDisplay::ReadLines() {
-    std::vector<std::string> lines;
+void CursesDisplay::ShowPage(std::string text) {
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    page_ = Lines(text);
+    pageStart_ = 0;
+}
+
+void CursesDisplay::TurnPage(int key) {
+    const int rows = getmaxy(stdscr);
+    pageStart_ += std::max(1, rows - kStatusRows - 1);
+    if (key == 27 || pageStart_ >= static_cast<int>(page_.size()) || rows - kStatusRows <= 1) page_.clear();
+}
+
+std::vector<TypedCommand> CursesDisplay::ReadCommands() {
+    std::vector<TypedCommand> commands;
     for (int key = getch(); key != ERR; key = getch()) {
         if (key == KEY_RESIZE) {
             shown_ = CharGrid();  // lay out again for the new size
             continue;
         }
         if (!page_.empty()) {
-            int rows = getmaxy(stdscr);
-            pageStart_ += std::max(1, rows - kStatusRows - 1);
-            if (pageStart_ >= static_cast<int>(page_.size()) || rows - kStatusRows <= 1) page_.clear();
+            TurnPage(key);
             continue;
         }
-        int fed = key == KEY_ENTER ? PromptLine::kEnter
-                  : key == KEY_BACKSPACE ? PromptLine::kBackspace
-                  : key >= KEY_MIN ? PromptLine::kOtherKey
-                                     : key;
-        if (prompt_.Text().empty() && fed != PromptLine::kEnter) answer_.clear();
-        if (auto line = prompt_.Feed(fed)) lines.push_back(std::move(*line));
+        answer_.clear();
+        const KeyInput::Action a = keys_.Feed(Decoded(key), snapshot_);
+        switch (a.kind) {
+            case KeyInput::Action::Kind::Command:
+                commands.push_back({a.command, a.confirmed});
+                break;
+            case KeyInput::Action::Kind::Help:
+                ShowPage(ScreenHelp::Keys(snapshot_) + "\n" + ScreenHelp::SingleKeys() + "\n" + ScreenHelp::Legend(snapshot_));
+                break;
+            case KeyInput::Action::Kind::Redraw:
+                shown_ = CharGrid();
+                break;
+            case KeyInput::Action::Kind::ScrollBack:
+                messagesBack_ += kMessageScrollLines;
+                break;
+            case KeyInput::Action::Kind::ScrollForward:
+                messagesBack_ = std::max(0, messagesBack_ - kMessageScrollLines);
+                break;
+            case KeyInput::Action::Kind::None:
+                break;
+        }
     }
-    return lines;
+    return commands;
 }
 
 void CursesDisplay::Show(const CommandResult& result) {
@@ -165,8 +224,7 @@ void CursesDisplay::Show(const CommandResult& result) {
     while (!text.empty() && text.back() == '\n') text.pop_back();
     answerFailed_ = !result.ok;
     if (text.find('\n') != std::string::npos) {
-        page_ = Lines(text);
-        pageStart_ = 0;
+        ShowPage(text);
         answer_.clear();
     } else {
         answer_ = text;

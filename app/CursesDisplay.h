@@ -5,8 +5,9 @@
 
 #include "app/CharGrid.h"
 #include "app/Display.h"
+#include "app/KeyInput.h"
 #include "app/NoticeBoard.h"
-#include "app/PromptLine.h"
+#include "app/ScreenElement.h"
 
 struct screen;  // ncurses' terminal
 
@@ -15,9 +16,11 @@ namespace app {
 class ScreenCollector;
 
 // The interactive game on the terminal through ncurses: the scene laid out on all rows but the last
-// two (ScreenLayout), the newest notice above the prompt, and the prompt with the last command's
-// answer beside it. Longer answers (help, screen) cover the scene a page at a time, a key for each. Only changed rows
-// are written; a resize lays the scene out again for the new size. NO_COLOR turns colours off.
+// two (ScreenLayout), then a line for the newest notice or the answer to the last key, then a line for
+// input half made (a picked-up card, a question, a typed command) or the keys that are the same on
+// every screen. Keys act as they are pressed (KeyInput). Help covers the scene a page at a time. Only
+// changed rows are written; a resize lays the scene out again; Ctrl-L draws it all again. NO_COLOR
+// turns colours off.
 class CursesDisplay : public Display {
 public:
     // Null when the terminal cannot be driven.
@@ -27,9 +30,12 @@ public:
     CursesDisplay& operator=(const CursesDisplay&) = delete;
 
     void Refresh() override;
-    std::vector<std::string> ReadLines() override;
+    std::vector<TypedCommand> ReadCommands() override;
     void Show(const CommandResult& result) override;
     bool InputClosed() const override { return false; }
+
+    // The rows under the scene.
+    static constexpr int kStatusRows = 2;
 
 private:
     CursesDisplay(::screen* terminal, ScreenCollector& screen, bool colors)
@@ -37,17 +43,22 @@ private:
     CharGrid Compose(int cols, int rows);
     void Write(const CharGrid& frame, int row);
     int Attributes(const CellStyle& style) const;
+    void ShowPage(std::string text);
+    // A key while a page covers the scene: the next page, or back to the scene.
+    void TurnPage(int key);
 
     ::screen* terminal_;
     ScreenCollector& screen_;
     bool colors_;
     NoticeBoard notices_;
-    PromptLine prompt_;
+    KeyInput keys_;
+    ScreenSnapshot snapshot_;  // what the player sees now: keys act on it
     CharGrid shown_;
     std::string answer_;
     bool answerFailed_ = false;
     std::vector<std::string> page_;
     int pageStart_ = 0;
+    int messagesBack_ = 0;
 };
 
 }  // namespace app

@@ -1,54 +1,97 @@
 #include "app/KeyAssigner.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cmath>
 
+#include "app/ScreenElement.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Object.h"
 
 namespace app {
 
 namespace {
-// The n-th key of a kind, from 0; empty past the last.
-std::string NthKey(int n, bool button) {
-    if (button) return n < 99 ? std::to_string(n + 1) : "";
-    if (n < 26) return std::string(1, static_cast<char>('a' + n));
-    n -= 26;
-    if (n >= 26 * 26) return "";
-    return {static_cast<char>('a' + n / 26), static_cast<char>('a' + n % 26)};
-}
+constexpr std::string_view kDigits = "1234567890";
+constexpr std::string_view kLetters = "abcdefghijklmnoprstuvwyz";  // q and x are the front end's
+constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kPerpKeys = "abcdefgh";
+// Elements this close in height are one row of the reading order.
+constexpr float kRowsPerScreen = 48;
+
+struct Ranked {
+    ScreenElement* element;
+    float row;
+    float x;
+};
 }  // namespace
 
-void KeyAssigner::ForgetGone() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.object || !e.object->activeInHierarchy(); });
-}
-
-bool KeyAssigner::Taken(const std::string& key) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
-}
-
-std::string KeyAssigner::KeyFor(engine::GameObject& object, bool button) {
-    auto same = [&](const Entry& e) { return e.object.TryGet() == &object; };
-    auto it = std::find_if(entries_.begin(), entries_.end(), same);
-    if (it != entries_.end()) {
-        if (it->button == button) return it->key;
-        entries_.erase(it);
-    }
-    for (int n = 0;; ++n) {
-        std::string key = NthKey(n, button);
-        if (key.empty()) return key;
-        if (!Taken(key)) {
-            entries_.push_back({engine::Ref<engine::GameObject>(&object), key, button});
-            return key;
-        }
-    }
-}
-
 bool KeyAssigner::LooksLikeKey(std::string_view word) {
-    if (word.empty() || word.size() > 2) return false;
-    bool digits = std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-    bool letters = std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    return (digits && word.front() != '0') || letters;
+    if (word == kEscape) return true;
+    if (word.size() != 1) return false;
+    const char c = word.front();
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z' && c != 'q' && c != 'x') || (c >= 'A' && c <= 'Z');
+}
+
+void KeyAssigner::Assign(ScreenSnapshot& snapshot) {
+    std::vector<Ranked> keyed;
+    const float band = snapshot.screenSize.y / kRowsPerScreen;
+    for (ScreenElement& e : snapshot.elements)
+        if (e.Keyed())
+            keyed.push_back({&e, band > 0 ? std::floor((snapshot.screenSize.y - e.Centre().y) / band) : 0, e.Centre().x});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.row != b.row ? a.row < b.row : a.x < b.x; });
+
+    std::vector<std::string> taken;
+    auto free = [&](std::string_view key) { return std::find(taken.begin(), taken.end(), key) == taken.end(); };
+    auto take = [&](ScreenElement& e, std::string key) {
+        taken.push_back(key);
+        e.key = std::move(key);
+    };
+    // Fixed keys first, the first in reading order keeping a key two things ask for.
+    for (Ranked& r : keyed) {
+        ScreenElement& e = *r.element;
+        std::string wanted = std::move(e.key);
+        e.key.clear();
+        if (!wanted.empty() && (LooksLikeKey(wanted) || wanted == kEscape) && free(wanted)) take(e, std::move(wanted));
+    }
+    // The perps left to right.
+    std::vector<Ranked*> perps;
+    for (Ranked& r : keyed)
+        if (r.element->role == Role::Perp && r.element->key.empty()) perps.push_back(&r);
+    std::stable_sort(perps.begin(), perps.end(), [](const Ranked* a, const Ranked* b) { return a->x < b->x; });
+    for (Ranked* r : perps)
+        for (char c : kPerpKeys)
+            if (free(std::string(1, c))) {
+                take(*r->element, std::string(1, c));
+                break;
+            }
+    // The rest keep the key they had while it is free, else take the first free one of their kind.
+    std::erase_if(kept_, [&](const Kept& k) {
+        return !k.object || std::none_of(keyed.begin(), keyed.end(), [&](const Ranked& r) {
+            return r.element->object == k.object.TryGet();
+        });
+    });
+    std::vector<ScreenElement*> rest;
+    for (Ranked& r : keyed)
+        if (r.element->key.empty()) rest.push_back(r.element);
+    for (ScreenElement* e : rest) {
+        auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.object.TryGet() == e->object; });
+        if (kept != kept_.end() && free(kept->key)) take(*e, kept->key);
+    }
+    for (ScreenElement* e : rest) {
+        if (!e->key.empty() || !e->object) continue;
+        const bool button = e->kind == ScreenElement::Kind::Button;
+        const std::string pool = std::string(button ? kDigits : kLetters) + std::string(button ? kLetters : kDigits) +
+                                 std::string(kCapitals);
+        for (char c : pool)
+            if (free(std::string(1, c))) {
+                take(*e, std::string(1, c));
+                break;
+            }
+        auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.object.TryGet() == e->object; });
+        if (kept != kept_.end())
+            kept->key = e->key;
+        else if (!e->key.empty())
+            kept_.push_back({engine::Ref<engine::GameObject>(e->object), e->key});
+    }
 }
 
 }  // namespace app

@@ -11,29 +11,29 @@ class GameObject;
 
 namespace app {
 
-// Short keys for what can be touched: digits for buttons ("1".."9", then "10".."99") and letters for
-// other touchable objects ("a".."z", then "aa".."zz"). An object keeps its key while it lives and stays
-// active, so the keys of a fight do not move when a perp goes down; a new object takes the first free
-// key of its kind.
+struct ScreenSnapshot;
+
+// One key for each thing on the screen that can be touched, given by role and place so that a screen
+// has the same keys at every visit: a fixed key where the scene or the thing's role names one (the
+// hand's cards 1 to 4, the trait t, the hero k, the menu's tabs), the perps a, b, c... left to right,
+// and the rest by their place, top to bottom and left to right: buttons digits first, other touchable
+// things letters first. A thing keeps its key while it stays on the screen, so a key does not move
+// when something else appears. Keys are single keystrokes: a digit, a letter, or Esc; q and x are the
+// front end's own. A thing past the last free key shows no key (a command can still touch it).
 class KeyAssigner {
 public:
-    // Frees the keys of objects that are gone or inactive; call before the KeyFor calls of a new screen.
-    void ForgetGone();
-    // Empty when every key of the kind is taken.
-    std::string KeyFor(engine::GameObject& object, bool button);
+    void Assign(ScreenSnapshot& snapshot);
 
-    // Whether a word is written like a key of either kind (it may not be on the screen).
+    // Whether a word is written like a key (it may not be on the screen).
     static bool LooksLikeKey(std::string_view word);
+    static constexpr std::string_view kEscape = "esc";
 
 private:
-    struct Entry {
+    struct Kept {
         engine::Ref<engine::GameObject> object;
         std::string key;
-        bool button = false;
     };
-    bool Taken(const std::string& key) const;
-
-    std::vector<Entry> entries_;
+    std::vector<Kept> kept_;
 };
 
 }  // namespace app

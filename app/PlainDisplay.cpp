@@ -27,8 +27,8 @@ void PlainDisplay::Refresh() {
     out_ << screen << "> " << std::flush;
 }
 
-std::vector<std::string> PlainDisplay::ReadLines() {
-    std::vector<std::string> lines;
+std::vector<TypedCommand> PlainDisplay::ReadCommands() {
+    std::vector<TypedCommand> lines;
     pollfd in{inputFd_, POLLIN, 0};
     if (closed_ || poll(&in, 1, 0) <= 0) return lines;
     char buffer[4096];
@@ -38,7 +38,7 @@ std::vector<std::string> PlainDisplay::ReadLines() {
         return lines;
     }
     for (ssize_t i = 0; i < n; ++i)
-        if (auto line = prompt_.Feed(static_cast<unsigned char>(buffer[i]))) lines.push_back(std::move(*line));
+        if (auto line = prompt_.Feed(static_cast<unsigned char>(buffer[i]))) lines.push_back({std::move(*line)});
     return lines;
 }
 

@@ -18,7 +18,7 @@ public:
         : screen_(screen), out_(out), inputFd_(inputFd) {}
 
     void Refresh() override;
-    std::vector<std::string> ReadLines() override;
+    std::vector<TypedCommand> ReadCommands() override;
     void Show(const CommandResult& result) override;
     bool InputClosed() const override { return closed_; }
 

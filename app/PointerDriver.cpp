@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/input/Collider.h"
 #include "engine/input/Collider2D.h"
@@ -20,9 +21,13 @@ namespace {
 // Pixels a drag moves per frame: quick, yet several frames so per-frame drag handlers run.
 constexpr float kDragStep = 60.0f;
 
-void Frame(engine::Vector2 point, bool pressed) {
-    engine::Input::SetPointer(point, pressed);
-    engine::Engine::Current().RunFrame();
+struct Queue {
+    bool queued = false;
+    std::deque<PointerStep> steps;
+};
+Queue& TheQueue() {
+    static Queue q;
+    return q;
 }
 }  // namespace
 
@@ -59,18 +64,71 @@ std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object, e
     return engine::Vector2{p.x, p.y};
 }
 
-void Tap(engine::Vector2 point) {
-    Frame(point, true);
-    Frame(point, false);
-}
+void Tap(engine::Vector2 point) { PointerDriver::Play({{point, true}, {point, false}}); }
 
 void Drag(engine::Vector2 from, engine::Vector2 to) {
-    Frame(from, true);
+    std::vector<PointerStep> frames{{from, true}};
     engine::Vector2 d = to - from;
     int steps = std::max(1, static_cast<int>(std::ceil(d.Magnitude() / kDragStep)));
-    for (int i = 1; i <= steps; ++i) Frame(from + d * (static_cast<float>(i) / static_cast<float>(steps)), true);
-    Frame(to, true);  // the release frame sends no movement, so the last step lands first
-    Frame(to, false);
+    for (int i = 1; i <= steps; ++i) frames.push_back({from + d * (static_cast<float>(i) / static_cast<float>(steps)), true});
+    frames.push_back({to, true});  // the release frame sends no movement, so the last step lands first
+    frames.push_back({to, false});
+    PointerDriver::Play(std::move(frames));
+}
+
+void DragThrough(engine::Vector2 from, const std::vector<engine::Vector2>& targets, float lift) {
+    constexpr int kOnATarget = 2;
+    constexpr int kHeldAgain = 20;  // longer than a card's hold before it picks the same target again
+    std::vector<PointerStep> frames{{from, true}};
+    auto moveTo = [&](engine::Vector2 to) {
+        const engine::Vector2 at = frames.back().point, d = to - at;
+        const int steps = std::max(1, static_cast<int>(std::ceil(d.Magnitude() / kDragStep)));
+        for (int i = 1; i <= steps; ++i) frames.push_back({at + d * (static_cast<float>(i) / static_cast<float>(steps)), true});
+    };
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const engine::Vector2 to = targets[i];
+        if (i > 0 && to.x == targets[i - 1].x && to.y == targets[i - 1].y) {
+            frames.insert(frames.end(), kHeldAgain, {to, true});
+            continue;
+        }
+        if (i > 0) {
+            moveTo({frames.back().point.x, frames.back().point.y + lift});
+            moveTo({to.x, to.y + lift});
+        }
+        moveTo(to);
+        frames.insert(frames.end(), kOnATarget, {to, true});
+    }
+    frames.push_back({frames.back().point, false});
+    PointerDriver::Play(std::move(frames));
+}
+
+void PointerDriver::SetQueued(bool queued) {
+    TheQueue().queued = queued;
+    if (!queued) TheQueue().steps.clear();
+}
+
+bool PointerDriver::Queued() { return TheQueue().queued; }
+
+bool PointerDriver::Busy() { return !TheQueue().steps.empty(); }
+
+bool PointerDriver::ApplyNextStep() {
+    Queue& q = TheQueue();
+    if (q.steps.empty()) return false;
+    engine::Input::SetPointer(q.steps.front().point, q.steps.front().pressed);
+    q.steps.pop_front();
+    return true;
+}
+
+void PointerDriver::Play(std::vector<PointerStep> steps) {
+    Queue& q = TheQueue();
+    if (q.queued) {
+        q.steps.insert(q.steps.end(), steps.begin(), steps.end());
+        return;
+    }
+    for (const PointerStep& s : steps) {
+        engine::Input::SetPointer(s.point, s.pressed);
+        engine::Engine::Current().RunFrame();
+    }
 }
 
 }  // namespace app

@@ -23,6 +23,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/StandardDescriptors.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
@@ -42,6 +43,10 @@ int RunInteractive(ScreenCollector& screen, CommandRunner& runner, std::optional
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
+    // Before any file is opened: a closed standard input must not become the lock or a save.
+    if (!engine::FillStandardDescriptors()) return 1;
+    // From here on a signal asks for a quit with its save, and a closed pipe fails a write.
+    QuitSignals::Install();
     ParsedOptions parsed = ParseOptions(args);
     const Options& o = parsed.options;
     if (!parsed.error.empty()) {
@@ -57,7 +62,7 @@ int RunProgram(const std::vector<std::string>& args) {
         return 0;
     }
     std::optional<std::string> script;
-    if (o.script && !(script = engine::File::ReadAllText(*o.script))) {
+    if (o.script && !(script = engine::File::ReadAllText(*o.script, ScriptRunner::kMaxScriptBytes))) {
         std::cerr << "korvan: cannot read the script " << *o.script << "\n";
         return 1;
     }
@@ -81,7 +86,6 @@ int RunProgram(const std::vector<std::string>& args) {
     engine::Log::Info("korvan " + engine::Application::version() + " starts: data folder " + dataDir + ", seed " +
                       std::to_string(engine::Random::CurrentSeed()) +
                       (script ? ", script " + *o.script : std::string(", interactive")));
-    QuitSignals::Install();
 
     engine::Application::SetPersistentDataPath(dataDir);
     engine::Preferences::Open(dataDir + "/preferences.json");

@@ -5,7 +5,10 @@
 #include <optional>
 #include <tuple>
 
+#include "app/FightView.h"
+#include "app/Glyphs.h"
 #include "app/PointerDriver.h"
+#include "app/ScreenDescriptions.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/Screen.h"
@@ -13,10 +16,12 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/PrintableText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,8 +29,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
+#include "game/presentation/AudioCaptions.h"
 
 namespace app {
 
@@ -45,16 +52,21 @@ using Layer = std::tuple<int, int, int>;
 
 // An element found, its strings still the components' own: they are copied once, into the snapshot.
 struct Candidate {
-    Kind kind;
+    Kind kind = Kind::Text;
     Rect rect;
-    const std::string* text;  // none for an element without a text
+    const std::string* text = nullptr;  // none for an element without a text
     engine::Color color;
-    GameObject* object;
-    int owner;
+    GameObject* object = nullptr;
+    int owner = -1;
     Layer layer;
     engine::Button* button = nullptr;
     bool enabled = true;
     float fill = 0;
+    std::shared_ptr<const Description> description;  // what the object is, where it says more than its texts
+    std::string ownText;  // a text the front end gives the element (a glyph, a preview's words)
+    std::string label;    // the word before a text's value
+    int glyphColor = -1;
+    int row = -1;
 };
 
 struct Cover {
@@ -97,8 +109,10 @@ bool OnScreen(Vector2 p, Vector2 screen) {
     return p.x >= -kSlack && p.y >= -kSlack && p.x <= screen.x + kSlack && p.y <= screen.y + kSlack;
 }
 
+// A scroll view takes drags only to scroll: on a text screen its contents show as they are.
 bool TakesPointer(engine::Component& c) {
     using engine::ComponentIndex;
+    if (ComponentIndex::As<engine::ScrollRect>(c)) return false;
     return ComponentIndex::As<engine::PointerDownHandler>(c) || ComponentIndex::As<engine::PointerUpHandler>(c) ||
            ComponentIndex::As<engine::PointerClickHandler>(c) || ComponentIndex::As<engine::BeginDragHandler>(c) ||
            ComponentIndex::As<engine::DragHandler>(c) || ComponentIndex::As<engine::EndDragHandler>(c);
@@ -122,6 +136,7 @@ struct Parts {
     bool groups = false;
     bool collider = false;
     bool takesPointer = false;
+    bool described = false;  // a component the descriptions read
 
     explicit Parts(const GameObject& go) {
         for (const auto& c : go.components()) Take(*c);
@@ -141,6 +156,7 @@ private:
         kGroup = 1u << 9,
         kCollider = 1u << 10,
         kPointer = 1u << 11,
+        kDescribed = 1u << 12,
     };
 
     template <class T>
@@ -158,7 +174,8 @@ private:
                                If<engine::Text>(c, kText) | If<engine::TextMesh>(c, kTextMesh) |
                                If<engine::Image>(c, kImage) | If<engine::SpriteRenderer>(c, kSprite) |
                                If<engine::CanvasGroup>(c, kGroup) | If<engine::Collider>(c, kCollider) |
-                               If<engine::Collider2D>(c, kCollider) | (TakesPointer(c) ? unsigned{kPointer} : 0u);
+                               If<engine::Collider2D>(c, kCollider) | (TakesPointer(c) ? unsigned{kPointer} : 0u) |
+                               (IsDescribed(c) ? unsigned{kDescribed} : 0u);
         if (slot == engine::ComponentIndex::kNoSlot) return kinds;
         if (slot >= known.size()) known.resize(slot + 1, 0);
         return known[slot] = kinds;
@@ -181,6 +198,7 @@ private:
         if (kinds & kImage) First(image, c);
         if (kinds & kSprite) First(sprite, c);
         groups = groups || (kinds & kGroup);
+        described = described || (kinds & kDescribed);
         collider = collider || ((kinds & kCollider) && c.IsEnabled());
         takesPointer = takesPointer || ((kinds & kPointer) && c.IsEnabled());
     }
@@ -201,6 +219,8 @@ struct Context {
     int sortOrder = 0;
     std::optional<Rect> clip;  // the clip rectangles above, intersected
     int owner = -1;            // the nearest button or touchable object at or above
+    bool covered = false;      // an object above says in words what this one shows
+    int row = -1;              // the object above whose things read as one line
 };
 
 class Reader {
@@ -219,20 +239,36 @@ public:
                                          : contexts_.emplace_back(&go, contexts_.back().second).second;
         Inherit(ctx, go, parts);
         if (!ctx.shown) return;
+        std::shared_ptr<const Description> described;
+        if (parts.described)
+            if (auto d = Describe(go)) described = std::make_shared<const Description>(std::move(*d));
+        if (described && described->hidden) {
+            ctx.shown = false;
+            return;
+        }
+        const bool covered = ctx.covered;
+        if (described && described->covers) ctx.covered = true;
+        if (described && described->row && ctx.row < 0) ctx.row = visit_;
         bool ui = ctx.root != nullptr;
         std::optional<Rect> rect = ui && parts.rect ? RectOf(*parts.rect, *ctx.root) : std::nullopt;
         if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return;
         if (ui && rect && parts.clip && parts.clip->enabled())
             ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
         Layer layer = ui ? Layer{ctx.root->IsOverlay() ? 2 : 1, ctx.sortOrder, visit_} : Layer{0, 0, visit_};
-        bool keyed = ReadKeyed(go, parts, rect, layer);
+        bool keyed = !covered && ReadKeyed(go, parts, rect, layer, described);
         if (keyed) ctx.owner = static_cast<int>(candidates_.size()) - 1;
-        ReadTexts(go, parts, rect, layer, ctx.alpha);
+        if (covered) {
+            ReadImage(go, parts, rect, layer, ctx.alpha, true);  // still hides what is below it
+            return;
+        }
+        if (described && !keyed && ReadDescribed(go, parts, rect, layer, described)) return;
+        ReadTexts(go, parts, rect, layer, ctx.alpha, described);
         ReadImage(go, parts, rect, layer, ctx.alpha, keyed);
         if (auto* sprite = parts.sprite;
             !keyed && sprite && sprite->enabled() && !sprite->sprite.empty() && sprite->color.a > 0)
-            if (auto p = WorldPoint(go.transform()->position()))
-                Add(Kind::Icon, go, {p->x, p->y, 0, 0}, layer, &sprite->sprite, sprite->color);
+            if (const Glyphs::Glyph* glyph = Glyphs::Current().ForSprite(sprite->sprite))
+                if (auto p = WorldPoint(go.transform()->position()))
+                    AddIcon(go, {p->x, p->y, 0, 0}, layer, *glyph);
     }
 
     std::vector<Candidate>& candidates() { return candidates_; }
@@ -309,8 +345,16 @@ private:
 
     Candidate& Add(Kind kind, GameObject& go, Rect rect, Layer layer, const std::string* text = nullptr,
                    engine::Color color = {}) {
-        candidates_.push_back({kind, rect, text, color, &go, OwnerOf(go), layer});
-        return candidates_.back();
+        Candidate& c = candidates_.emplace_back();
+        c.kind = kind;
+        c.rect = rect;
+        c.text = text;
+        c.color = color;
+        c.object = &go;
+        c.owner = OwnerOf(go);
+        c.layer = layer;
+        c.row = !contexts_.empty() && contexts_.back().first == &go ? contexts_.back().second.row : -1;
+        return c;
     }
 
     // The nearest button or touchable object at or above the object.
@@ -318,7 +362,8 @@ private:
         return !contexts_.empty() && contexts_.back().first == &go ? contexts_.back().second.owner : -1;
     }
 
-    bool ReadKeyed(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer) {
+    bool ReadKeyed(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer,
+                   const std::shared_ptr<const Description>& described) {
         auto* button = parts.button;
         if (button && !button->enabled()) button = nullptr;
         if (!button && !Touchable(parts)) return false;
@@ -331,18 +376,55 @@ private:
         if (!where || !OnScreen(where->center(), screen_)) return false;
         Candidate& e = Add(button ? Kind::Button : Kind::Touchable, go, *where, layer);
         e.button = button;
-        e.enabled = !button || button->IsInteractable();
+        e.enabled = (!button || button->IsInteractable()) && !(described && described->disabled);
         e.owner = -1;
+        e.description = described;
         return true;
     }
 
-    void ReadTexts(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha) {
+    // A described object that takes no touch: its preview text or its bar, or, when it covers what is
+    // below it, its name and values as one text. True when it was read so.
+    bool ReadDescribed(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer,
+                       const std::shared_ptr<const Description>& d) {
+        std::optional<Rect> where = rect;
+        if (!where)
+            if (auto p = WorldPoint(go.transform()->position())) where = Rect{p->x, p->y, 0, 0};
+        if (!where) return d->covers;
+        std::string text = d->text;
+        if (text.empty() && d->covers && !d->name.empty())
+            text = d->details.empty() ? d->name : d->name + ": " + d->details;
+        if (d->bar) {
+            Candidate& bar = Add(Kind::Bar, go, *where, layer);
+            bar.fill = *d->bar;
+            bar.label = d->label;
+        } else if (!text.empty()) {
+            Candidate& t = Add(Kind::Text, go, *where, layer);
+            t.ownText = std::move(text);
+            t.label = d->label;
+            t.description = d;
+        } else if (!d->covers) {
+            return false;
+        }
+        (void)parts;
+        return true;
+    }
+
+    void AddIcon(GameObject& go, Rect rect, Layer layer, const Glyphs::Glyph& glyph) {
+        Candidate& icon = Add(Kind::Icon, go, rect, layer);
+        icon.ownText = glyph.glyph;
+        icon.label = glyph.word;
+        icon.glyphColor = glyph.color;
+    }
+
+    void ReadTexts(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
+                   const std::shared_ptr<const Description>& described) {
+        const std::string label = described ? described->label : std::string();
         if (auto* t = parts.text;
             t && t->enabled() && rect && t->color.a * alpha > 0 && !t->PlainText().empty())
-            Add(Kind::Text, go, *rect, layer, &t->text, t->color);
+            Add(Kind::Text, go, *rect, layer, &t->text, t->color).label = label;
         if (auto* m = parts.textMesh; m && m->enabled() && m->color.a > 0 && !m->PlainText().empty())
             if (auto p = WorldPoint(go.transform()->position()))
-                Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, &m->text, m->color);
+                Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, &m->text, m->color).label = label;
     }
 
     void ReadImage(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
@@ -356,7 +438,7 @@ private:
         }
         if (shown >= kDimmingCover) covers_.push_back({*rect, shown, layer});
         if (!keyed && shown > 0 && !image->sprite.empty() && Small(*rect, screen_))
-            Add(Kind::Icon, go, *rect, layer, &image->sprite, image->color);
+            if (const Glyphs::Glyph* glyph = Glyphs::Current().ForSprite(image->sprite)) AddIcon(go, *rect, layer, *glyph);
     }
 
     Vector2 screen_;
@@ -375,6 +457,35 @@ float CoverOver(const Candidate& c, const std::vector<Cover>& covers) {
     for (const Cover& cover : covers)
         if (cover.layer > c.layer && cover.rect.Contains(c.rect.center())) most = std::max(most, cover.alpha);
     return most;
+}
+
+// A keyed element's name and values from what it holds: a description's, else its texts'.
+void NameFromParts(ScreenElement& keyed, const ScreenElement& part) {
+    if (part.kind != Kind::Text) return;
+    auto add = [](std::string& to, const std::string& what) {
+        if (what.empty()) return;
+        if (!to.empty()) to += " \u00B7 ";
+        to += what;
+    };
+    if (!part.name.empty()) {  // a described part, a card face on a button
+        add(keyed.name, part.name);
+        add(keyed.details, part.details);
+        return;
+    }
+    const std::string text = engine::Text::StripMarkup(part.text);
+    add(keyed.name, part.label.empty() ? text : part.label + " " + text);
+}
+
+std::string CaptionsNow() {
+    const game::AudioCaptions* captions = engine::FindObjectOfType<game::AudioCaptions>();
+    if (!captions) return "";
+    std::string out;
+    for (const auto* line : {&captions->musicCaption, &captions->soundCaption})
+        if (const engine::Text* t = line->TryGet(); t && t->enabled() && !t->PlainText().empty()) {
+            if (!out.empty()) out += "   ";
+            out += (line == &captions->soundCaption ? "~ " : "") + t->PlainText();
+        }
+    return out;
 }
 
 }  // namespace
@@ -404,9 +515,28 @@ ScreenSnapshot ScreenCollector::Collect() {
         ScreenElement& e = snapshot.elements.emplace_back();
         e.kind = c.kind;
         e.rect = c.rect;
-        if (c.text) e.text = *c.text;
+        // Content and settings reach the terminal only as printable text.
+        auto printable = [](const std::string& text) { return engine::PrintableText(text, engine::LineBreaks::Escape); };
+        e.text = engine::PrintableText(!c.ownText.empty() ? c.ownText : c.text ? *c.text : std::string(),
+                                       engine::LineBreaks::Keep);
         e.color = c.color;
-        e.name = c.object->name;
+        e.label = printable(c.label);
+        e.glyphColor = c.glyphColor;
+        e.row = c.row;
+        if (const Description* d = c.description.get()) {
+            e.name = printable(d->name);
+            e.details = printable(d->details);
+            e.role = d->role;
+            e.key = d->key;
+            e.confirm = printable(d->confirm);
+            e.wayOn = d->wayOn;
+            e.drags = d->drags;
+            e.picks = d->picks;
+            e.inPanel = d->inPanel;
+            if (e.kind == Kind::Text) e.name.clear();
+            if (e.kind == Kind::Text && d->covers && d->text.empty()) e.name = printable(d->name), e.details = printable(d->details);
+        }
+        if (e.kind == Kind::Button && e.role == Role::Thing) e.role = Role::Button;
         e.owner = c.owner >= 0 ? newIndex[c.owner] : -1;
         e.enabled = c.enabled;
         e.dim = cover >= kDimmingCover;
@@ -422,15 +552,15 @@ ScreenSnapshot ScreenCollector::Collect() {
         snapshot.elements[i].layer =
             static_cast<int>(std::lower_bound(order.begin(), order.end(), layers[i]) - order.begin());
 
-    keys_.ForgetGone();
-    for (ScreenElement& e : snapshot.elements)
-        if (e.Keyed()) e.key = keys_.KeyFor(*e.object, e.kind == Kind::Button);
-    for (const ScreenElement& e : snapshot.elements) {
-        if (e.owner < 0 || e.kind != Kind::Text) continue;
-        std::string& label = snapshot.elements[e.owner].label;
-        if (!label.empty()) label += " | ";
-        label += engine::Text::StripMarkup(e.text);
-    }
+    // Keyed things without a name of their own are named by what they hold.
+    std::vector<bool> named(snapshot.elements.size(), false);
+    for (size_t i = 0; i < snapshot.elements.size(); ++i)
+        named[i] = snapshot.elements[i].Keyed() && !snapshot.elements[i].name.empty();
+    for (const ScreenElement& e : snapshot.elements)
+        if (e.owner >= 0 && !named[e.owner]) NameFromParts(snapshot.elements[e.owner], e);
+    keys_.Assign(snapshot);
+    FightView::Fill(snapshot);
+    snapshot.captions = engine::PrintableText(CaptionsNow(), engine::LineBreaks::Escape);
     return snapshot;
 }
 

@@ -1,57 +1,43 @@
 #include "app/ScreenListing.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/ui/Text.h"
+#include "app/ScreenItems.h"
 
 namespace app {
 
 namespace {
-// Elements this close in height are read as one row, left to right.
-constexpr float kBandsPerScreen = 48;
-constexpr int kBarWidth = 30;
+std::string LineOf(const ScreenSnapshot& snapshot, const ScreenItem& item) {
+    const ScreenElement& e = snapshot.elements[item.element];
+    return (e.Keyed() || e.kind == ScreenElement::Kind::Bar || e.kind == ScreenElement::Kind::Icon ? "  " : "") +
+           item.plain + "\n";
+}
 
-std::string OneLine(std::string text) {
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, " / ");
-    return text;
+std::string Fight(const FightPanel& fight) {
+    std::string out;
+    for (const FightPanel::Fighter& f : fight.fighters) out += "  " + ScreenItems::FighterLine(f) + "\n";
+    if (!fight.status.empty()) out += fight.status + "\n";
+    if (fight.messages.empty()) return out;
+    out += "Messages:\n";
+    const size_t from = fight.messages.size() - std::min(fight.messages.size(), size_t{ScreenListing::kMessagesListed});
+    for (size_t i = from; i < fight.messages.size(); ++i) out += "  " + fight.messages[i] + "\n";
+    return out;
 }
 }  // namespace
 
-std::string ScreenListing::LineOf(const ScreenElement& e) {
-    switch (e.kind) {
-        case ScreenElement::Kind::Text:
-            return e.owner >= 0 ? "" : OneLine(engine::Text::StripMarkup(e.text));
-        case ScreenElement::Kind::Button:
-            return "  [" + e.key + "] " + OneLine(e.Caption()) + (e.enabled ? "" : " (off)");
-        case ScreenElement::Kind::Touchable: {
-            std::string line = "  [" + e.key + "] <" + e.name + ">";
-            return e.label.empty() ? line : line + " " + OneLine(e.label);
-        }
-        case ScreenElement::Kind::Bar: {
-            int filled = std::clamp(static_cast<int>(std::lround(e.fill * kBarWidth)), 0, kBarWidth);
-            return "  [" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "]";
-        }
-        case ScreenElement::Kind::Icon:
-            return "  (" + e.text + ")";
-    }
-    return "";
-}
-
 std::string ScreenListing::Render(const ScreenSnapshot& snapshot, const std::vector<std::string>& notices) {
-    std::vector<const ScreenElement*> order;
-    for (const ScreenElement& e : snapshot.elements) order.push_back(&e);
-    float band = snapshot.screenSize.y / kBandsPerScreen;
-    auto bandOf = [&](const ScreenElement* e) {
-        return band > 0 ? std::floor((snapshot.screenSize.y - e->Centre().y) / band) : 0.0f;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](const ScreenElement* a, const ScreenElement* b) {
-        float ba = bandOf(a), bb = bandOf(b);
-        return ba != bb ? ba < bb : a->Centre().x < b->Centre().x;
-    });
+    const std::vector<ScreenItem> items = ScreenItems::Of(snapshot);
     std::string out;
-    for (const ScreenElement* e : order)
-        if (std::string line = LineOf(*e); !line.empty()) out += line + "\n";
+    bool panelDone = !snapshot.fight.shown;
+    for (const ScreenItem& item : items) {
+        if (!panelDone && !item.top) {
+            out += Fight(snapshot.fight);
+            panelDone = true;
+        }
+        out += LineOf(snapshot, item);
+    }
+    if (!panelDone) out += Fight(snapshot.fight);
+    if (!snapshot.captions.empty()) out += snapshot.captions + "\n";
     for (const std::string& n : notices) out += "! " + n + "\n";
     return out;
 }

@@ -55,6 +55,15 @@ std::string NoMatchingComponent(const GameObject& target, const RefRequest& requ
     return who + " has no " + request.component;
 }
 
+// Tables come from the content folder alone: a name that climbs out of it ("../") or starts at the root
+// could read any file.
+bool InsideContent(const std::string& name) {
+    const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+    if (name.empty() || relative.is_absolute() || relative.has_root_name() || relative.empty()) return false;
+    const std::string first = relative.begin()->string();
+    return first != ".." && first != ".";
+}
+
 // Builds detached objects; the first error stops the build with one message.
 class SceneBuilder {
 public:
@@ -180,7 +189,12 @@ private:
                 SetError(path, typeName + ".$include", "expected a file name");
                 return false;
             }
-            table = baseDir_ + "/" + c["$include"].get<std::string>();
+            const std::string name = c["$include"].get<std::string>();
+            if (!InsideContent(name)) {
+                SetError(path, typeName + ".$include", "'" + name + "' is not a file inside the content folder");
+                return false;
+            }
+            table = baseDir_ + "/" + name;
             Parsed included = ReadTable(table);
             if (included.parseError) {
                 SetErrorIn(table, path, typeName, "not valid JSON (" + *included.parseError + ")");

@@ -17,6 +17,7 @@ public:
     bool hidden = false;  // decoration: nothing of the object or below it is shown
     bool wayOn = false;   // the screen's way on (Continue, Next): Space and Enter touch it too
     bool drags = false;   // it is dragged onto a target: its key waits for the target's key
+    bool row = false;     // what is under it reads as one line (a card of texts stacked on the phone)
 
     template <class V>
     void Reflect(V& v) {
@@ -27,6 +28,7 @@ public:
         v("hidden", hidden);
         v("wayOn", wayOn);
         v("drags", drags);
+        v("row", row);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/FightMessages.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsAgainstKorvanHandler.h"
@@ -108,6 +109,21 @@ bool IsKnownEffectType(SecondaryEffectType type) {
 
 // ---------------------------------------------------------------------------------------------------
 // Plate and display
+
+std::string NameplateManager::Standing() const {
+    return "HP " + to_string(healthCount) + "/" + to_string(maxHealth) + ", armour " + to_string(armourCount) + "/" +
+           to_string(maxArmour);
+}
+
+void NameplateManager::TellHit(int damage, bool secondaryEffect) const {
+    const std::string who = FightMessages::Name(*this);
+    if (damage < 1) {
+        FightMessages::Say(who + (isDodging ? " dodges the hit." : " takes no damage."));
+        return;
+    }
+    FightMessages::Say(who + " takes " + to_string(damage) + (secondaryEffect ? " more" : "") +
+                       " damage: " + Standing() + ".");
+}
 
 std::string NameplateManager::PlateName() const {
     if (perp) return "Perp " + to_string(perp->id);
@@ -237,6 +253,7 @@ void NameplateManager::AddHealth(int amount) {
     BattleLog("Health before heal " + to_string(healthCount));
     healthCount = std::min(healthCount + amount, maxHealth);
     BattleLog("Health after heal " + to_string(healthCount));
+    FightMessages::Say(FightMessages::Name(*this) + " heals " + to_string(amount) + ": " + Standing() + ".");
     UpdateHpAndApVisuals();
 }
 
@@ -244,6 +261,7 @@ void NameplateManager::AddArmour(int amount) {
     BattleLog("Armour before repair " + to_string(armourCount));
     armourCount = std::min(armourCount + amount, maxArmour);
     BattleLog("Armour after repair " + to_string(armourCount));
+    FightMessages::Say(FightMessages::Name(*this) + " gains " + to_string(amount) + " armour: " + Standing() + ".");
     UpdateHpAndApVisuals();
 }
 
@@ -252,6 +270,8 @@ void NameplateManager::SetIsDodging(const MovePtr& move) {
     isDodging = true;
     dodgeAmount = move && move->moveEffect ? move->moveEffect->effectValue : 0;
     if (isKorvan) Show(dodgingObj, true);
+    FightMessages::Say(FightMessages::Name(*this) + " dodges: each hit does " + to_string(dodgeAmount) +
+                       " less until the next move.");
     if (move) SecondayEffectCheck(move);
 }
 
@@ -280,6 +300,7 @@ void NameplateManager::MoveTick(int newMoveCount) {
         owner->isDazed = false;
         if (EnvironmentSmokeController* smoke = EnvironmentSmokeController::Instance()) smoke->TurnOffSmoke();
         BattleLog("Perp " + to_string(owner->id) + " is no longer dazed");
+        FightMessages::Say(FightMessages::Name(owner) + " is no longer dazed.");
     }
     if (isKorvan && newMoveCount == 0) {
         PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
@@ -290,6 +311,7 @@ void NameplateManager::MoveTick(int newMoveCount) {
                 inDaze = false;
                 hero->CancelDaze();
                 BattleLog("Korvan is no longer dazed");
+                FightMessages::Say("Korvan is no longer dazed.");
                 break;  // a record dazed in two slots ends the daze once
             }
         }
@@ -297,11 +319,13 @@ void NameplateManager::MoveTick(int newMoveCount) {
             isFrozen = false;
             if (hero) hero->CancelFreeze();
             BattleLog("Korvan is no longer frozen");
+            FightMessages::Say("Korvan is no longer frozen.");
         }
         if (isBlind && --blindTurnCount <= 0) {
             isBlind = false;
             if (hero) hero->CancelBlind();
             BattleLog("Korvan is no longer blind");
+            FightMessages::Say("Korvan can see again.");
         }
     }
     if (moveCountAnimator) moveCountAnimator->SetTrigger("MoveCounterNumberChange");
@@ -449,6 +473,7 @@ bool NameplateManager::DamageTaken(int damage, const MovePtr& move, bool seconda
         }
         if (engine::Random::Range(1, 101) < m) {
             BattleLog("Perp missed their attack");
+            FightMessages::Say(FightMessages::Origin(*move) + " misses " + FightMessages::Name(*this) + ".");
             DebugLog("<color=green>Perp Missed!</color>");
             if (heroFeedback) heroFeedback->TriggerMissText();
             return false;
@@ -469,6 +494,7 @@ bool NameplateManager::DamageTaken(int damage, const MovePtr& move, bool seconda
         if (isImmuneToPsychic) {
             damage = 0;
             BattleLog("Perp is immune to psychic attack");
+            FightMessages::Say(FightMessages::Name(*this) + " is immune to psychic attacks.");
             DebugLog("Perp is immune to psychic attack");
         } else if (hasPsiDamageReduction) {
             reduce("Psi Damage being reduced", psiDamageReductionPercentage);
@@ -536,6 +562,7 @@ bool NameplateManager::DamageTaken(int damage, const MovePtr& move, bool seconda
         }
     }
 
+    TellHit(damage, secondaryEffect);
     if (!secondaryEffect && (gotThrough || !isDodging)) SecondayEffectCheck(move);
     UpdateHpAndApVisuals();
     return downed;

@@ -184,6 +184,9 @@ private:
     void CountDownEffects();
     void Defeat();
     std::string PlateName() const;
+    // For the fight's messages: the plate's values, and a hit as it landed.
+    std::string Standing() const;
+    void TellHit(int damage, bool secondaryEffect) const;
 
     engine::Ref<engine::Camera> mainCamera_;
     bool defeatStarted_ = false;         // one defeat sequence per set-up of the plate

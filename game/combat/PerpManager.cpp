@@ -22,6 +22,7 @@
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/FightMessages.h"
 #include "game/hero/CharacterCardHandler.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
@@ -480,6 +481,7 @@ MovePtr PerpManager::HandMove(int handIndex) {
     move->missChance = startMissChanceDownCounting ? 0 : perpMissChance + card.missChance;
     BattleLog("Perp is selecting the move: " + card.cardName);
     BattleLog("The effect is: " + to_string(move->moveEffect->effectValue));
+    FightMessages::NameMove(move, card.cardName);
     return move;
 }
 
@@ -501,6 +503,7 @@ MovePtr PerpManager::SpecialMove(const CardPtr& card) {
     move->missChance = startMissChanceDownCounting ? 0 : perpMissChance + card->missChance;
     BattleLog("Perp is selecting the move: " + card->cardName);
     BattleLog("The effect is: " + to_string(move->moveEffect->effectValue));
+    FightMessages::NameMove(move, card->cardName);
     return move;
 }
 
@@ -517,6 +520,9 @@ void PerpManager::QueueMove(const MovePtr& move) {
     if (PerpCreator* creator = perpCreator.TryGet()) creator->currentWeapon = move->weaponName;
     ShowMoveCount(move->moveCount);
     reduceAmount = 0;
+    if (const std::string card = FightMessages::MoveName(*move); !card.empty())
+        FightMessages::Say(FightMessages::Name(this) + " readies " + card + ": it lands in " +
+                           to_string(move->moveCount) + " s.");
 }
 
 void PerpManager::DrawNewCard() {
@@ -691,6 +697,7 @@ void PerpManager::KillPerp() {
     }
     StatusVisualsOff();
     BattleLog("Perp " + to_string(id) + " has been killed");
+    FightMessages::Say(FightMessages::Name(this) + " is killed.");
     CheckForEnd();
 }
 
@@ -718,6 +725,8 @@ void PerpManager::KnockOutPerp() {
         feedback->TriggerKnockedOutOverlay(id, effectPosHead.TryGet());
     StatusVisualsOff();
     BattleLog("Perp " + to_string(id) + " has been knocked out");
+    FightMessages::Say(FightMessages::Name(this) + " is knocked out: back up in " + to_string(kReviveTicks) +
+                       " s unless arrested.");
     CheckForEnd();
 }
 
@@ -729,6 +738,7 @@ void PerpManager::Recover(int effectValue) {
     if (!isKnockedOut || isDead || isSubdued) return;
     isKnockedOut = false;
     if (nameplate) nameplate->AddHealth(effectValue);
+    FightMessages::Say(FightMessages::Name(this) + " gets back up.");
     if (EffectsAgainstPerpHandler* feedback = EffectsAgainstPerpHandler::Instance())
         feedback->DisbaleKnockedOutOverlay(id);
     if (EncounterManager* manager = EncounterManager::Instance()) {
@@ -894,6 +904,7 @@ void PerpManager::Surrender() {
     isSubdued = true;
     canAct = false;
     DebugLog("Surrenderring");
+    FightMessages::Say(FightMessages::Name(this) + " loses courage and surrenders.");
     nameplate->ShowSurrenderedIcon();
     if (perpCollider) perpCollider->SetEnabled(false);
     nameplate->ShowMoveCount("0");
@@ -919,6 +930,7 @@ void PerpManager::Arrest(const MovePtr& move) {
     nameplate->ShowMoveCount("0");
     StatusVisualsOff();
     BattleLog("Perp " + to_string(id) + " has been arrested");
+    FightMessages::Say(FightMessages::Name(this) + " is arrested.");
     PlayAnimation("Arrest_Idle", true);
     if (hasClueCard) nameplate->ShowClueIcon();
     CheckForEnd();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Random.h"
+#include "game/combat/EffectSentences.h"
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/DebugManager.h"
@@ -104,6 +105,10 @@ void SecondaryEffectRules::Apply(NameplateManager& plate, const SecondaryEffects
     PlayerCharacterManager* targetHero = move.targetPlayer.TryGet();
     const int amount = entry.damageOverTime;
     const int turns = entry.turnEffectCount;
+    const bool daze = entry.secondaryEffectType == Type::Daze || entry.secondaryEffectType == Type::PsiDaze;
+    const bool blocked = OnTargetPerps(move) && ((entry.secondaryEffectType == Type::Burn && plate.isImmuneToFire) ||
+                                                 (daze && plate.isImmuneToStun));
+    EffectSentences::Started(plate, entry, move, blocked);
     switch (entry.secondaryEffectType) {
         case Type::MeleeAdvantage:
             Advantage(move, &KorvanDeckManager::DecreaseMeleeMoveCost,
@@ -428,6 +433,7 @@ void SecondaryEffectRules::Activate(NameplateManager& plate, const SecondaryEffe
 }
 
 void SecondaryEffectRules::End(NameplateManager& plate, SecondaryEffectType type) {
+    EffectSentences::Ended(plate, type);
     switch (type) {
         case Type::Bleed:
             BleedOff(plate);

@@ -34,6 +34,7 @@
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/FightMessages.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerCharacterManager.h"
@@ -166,6 +167,7 @@ engine::Routine Encounter::SetUpScenario(bool fromFresh) {
     // A copy: the set-up spans frames and the record's lists must not move under it.
     const Chapters fight = *fightPtr;
     CleanUpEncounter(false);
+    FightMessages::Clear();
     manager->perpCount = static_cast<int>(fight.numberOfPerps.size());
     manager->gameEnded = false;
     if (fromFresh) {
@@ -765,6 +767,7 @@ engine::Routine Encounter::CodeAlertRoutine(int perpCount, CodeDetails codeDetai
     while (LoadingScreenManager::Instance() && !LoadingScreenManager::Instance()->isLoadingComplete)
         co_await engine::EndOfFrame{};
     CleanUpEncounter(false);
+    FightMessages::Clear();
     EncounterManager* manager = EncounterManager::Instance();
     if (!manager) {
         engine::Log::Error("Encounter: no EncounterManager; the code alert's perps are not spawned");

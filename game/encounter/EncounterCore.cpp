@@ -11,6 +11,7 @@
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/FightMessages.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/presentation/EffectsAgainstPerpHandler.h"
 #include "game/presentation/EnvironmentCameraHandler.h"
@@ -61,6 +62,14 @@ bool IsProjectile(EffectType type) {
 bool IsMelee(EffectType type) {
     return type == EffectType::Melee || type == EffectType::ChargedBash || type == EffectType::FistOfKorvan ||
            type == EffectType::TaserFist;
+}
+
+// The revive of a knocked-out perp tells itself when it lands.
+void TellPerpMove(const PerpManager& perp, const Move& move) {
+    const std::string card = FightMessages::MoveName(move);
+    const bool onItself = move.targetPerp.TryGet() == &perp;
+    FightMessages::Say(FightMessages::Name(&perp) + " uses " + (card.empty() ? "a move" : card) +
+                       (onItself ? "" : " on " + FightMessages::Targets(move)) + ".");
 }
 
 // A move aimed at perps that has none of them left to hit.
@@ -214,6 +223,7 @@ engine::Routine EncounterCore::PlayerToActRoutine(MovePtr move) {
             engine::Log::Warning("EncounterCore: the hero's move has no target left; it is dropped");
         } else if (heroPlate && heroPlate->hasBeenDisarmed && card->isProjectile) {
             BattleLog("Player is disarmed");
+            FightMessages::Say("Korvan is disarmed: " + card->cardName + " does nothing.");
             if (engine::Random::Range(0, 100) <= 50) heroPlate->NoLongerDisarmed();
             playedMove = true;
         } else if (manager && manager->isInterrogating) {
@@ -224,6 +234,7 @@ engine::Routine EncounterCore::PlayerToActRoutine(MovePtr move) {
             co_await engine::WaitForSeconds{kPauseAfterMove};
             co_return;
         } else {
+            FightMessages::Say("Korvan's " + card->cardName + " lands on " + FightMessages::Targets(*move) + ".");
             const Presentation shown = PresentHeroMove(move, card->effectType);
             while (!playerAnimationDone) {
                 if (shown.presenter.IsSet() && !(shown.presenter && shown.presenter->isActiveAndEnabled())) {
@@ -363,6 +374,7 @@ engine::Routine EncounterCore::PerpToActRoutine(MovePtr move) {
     PerpManager* perp = origin.TryGet();
     const bool fallen = !perp || perp->isDead || perp->isKnockedOut || perp->isSubdued;
     if (perp && (!fallen || (perp->isKnockedOut && move->isKnockedOut))) {
+        if (!move->isKnockedOut) TellPerpMove(*perp, *move);
         if (move->targetPlayer) {
             perpAnimationDone = false;
             waitBeforePerpDamage = false;

@@ -18,6 +18,7 @@
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/encounter/TargetGlow.h"
+#include "game/encounter/FightMessages.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
 #include "game/menus/MainMenuCanvas.h"
@@ -530,6 +531,7 @@ engine::Routine EncounterManager::TraitRoutine(std::shared_ptr<BaseCard> trait) 
         isTraitAnimOver = true;
         co_return;
     }
+    FightMessages::Say("Korvan calls on " + trait->cardName + ".");
     ShowTraitAnimation(*trait, level->mainEffect->characterCardType);
     while (!isTraitAnimOver) co_await engine::EndOfFrame{};
 

@@ -12,6 +12,7 @@
 #include "game/core/CardFace.h"
 #include "game/core/DebugManager.h"
 #include "game/encounter/EncounterManager.h"
+#include "game/encounter/FightMessages.h"
 #include "game/hero/CardTargeting.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/KorvanTrait.h"
@@ -229,7 +230,11 @@ void CardManager::Update() {
 void CardManager::OnPointerPressed() {
     EncounterManager* manager = EncounterManager::Instance();
     KorvanDeckManager* decks = KorvanDeckManager::Instance();
-    if (Settings::IsPointerOverUIObject() || CardsLocked(manager) || !decks || !cardInstance) return;
+    if (Settings::IsPointerOverUIObject() || !decks || !cardInstance) return;
+    if (CardsLocked(manager)) {
+        if (manager && manager->isPlaying) FightMessages::Say("Wait: Korvan's move is still under way.");
+        return;
+    }
     auto recordPress = [&] {
         decks->mouseDownTime = engine::Time::time();
         isSelected = true;

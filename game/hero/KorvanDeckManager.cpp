@@ -23,6 +23,7 @@
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoadManager.h"
 #include "game/encounter/EncounterManager.h"
+#include "game/encounter/FightMessages.h"
 #include "game/hero/CardTargeting.h"
 #include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerCharacterManager.h"
@@ -858,8 +859,9 @@ void KorvanDeckManager::OnCardUse(CardManager* card,
     const auto level = record->CurrentLevelRow();
     const std::optional<CardEffect::EffectType> effect =
         level ? std::optional(level->mainEffect->effectType) : std::nullopt;
-    auto refuse = [&](const char* reason, bool resetTargets) {
+    auto refuse = [&](const char* reason, const char* told, bool resetTargets) {
         DebugLog(reason);
+        FightMessages::Say(record->cardName + " goes back to the hand: " + told + ".");
         PlaySound(&AudioManager::PlayDropCard);
         PutBack(card, resetTargets);
     };
@@ -878,7 +880,7 @@ void KorvanDeckManager::OnCardUse(CardManager* card,
 
     if (record->areaOfEffect == AreaOfEffect::Drag && effect && PlayedOnTheSelection(*effect)) {
         if (!selectedPerps) {
-            refuse("No selected perps present, putting back in hand", true);
+            refuse("No selected perps present, putting back in hand", "no perps were picked", true);
             return;
         }
         play(nullptr, std::move(selectedPerps), false);
@@ -886,40 +888,40 @@ void KorvanDeckManager::OnCardUse(CardManager* card,
     }
     if (record->areaOfEffect == AreaOfEffect::Drag) {
         // A drag card whose effect has no selection to act on plays nothing.
-        refuse("Drag card without an effect on a selection, putting back in hand", true);
+        refuse("Drag card without an effect on a selection, putting back in hand", "it does nothing to picked perps", true);
         return;
     }
 
     const std::optional<bool> atPerps = effect ? AimedAtPerps(*effect) : std::nullopt;
     if (!atPerps) {
         engine::Log::Error("Unrecognised effect type, cannot set up correct ray.");
-        refuse("Released over a non-interactive area, putting back in hand", true);
+        refuse("Released over a non-interactive area, putting back in hand", "it was not dropped on a target", true);
         return;
     }
     const auto hit = RayFromPointer(*atPerps ? PerpPickCamera() : HeroPickCamera());
     engine::GameObject* over = hit ? hit->gameObject.TryGet() : nullptr;
     if (!over) {
-        refuse("Released over a non-interactive area, putting back in hand", true);
+        refuse("Released over a non-interactive area, putting back in hand", "it was not dropped on a target", true);
     } else if (over->CompareTag("Perp")) {
         PerpManager* target = over->GetComponentInParent<PerpManager>();
         if (!*atPerps) {
-            refuse("Card type not for perps, putting back in hand", true);
+            refuse("Card type not for perps, putting back in hand", "it is played on Korvan, not on a perp", true);
         } else if (!aboveThreshold) {
-            refuse("Released below threshold, putting back in hand", true);
+            refuse("Released below threshold, putting back in hand", "it was not dragged up far enough", true);
         } else if (!target) {
             engine::Log::Error("KorvanDeckManager.OnCardUse: a collider tagged Perp has no perp");
-            refuse("Released over a non-intended interactive area, putting back in hand", true);
+            refuse("Released over a non-intended interactive area, putting back in hand", "it was not dropped on a target", true);
         } else {
             play(target, std::move(selectedPerps), true);
         }
     } else if (over->CompareTag("Player")) {
         if (*atPerps) {
-            refuse("Card type not for Korvan, putting back in hand", false);
+            refuse("Card type not for Korvan, putting back in hand", "it is played on a perp, not on Korvan", false);
         } else {
             play(nullptr, std::nullopt, false);
         }
     } else {
-        refuse("Released over a non-intended interactive area, putting back in hand", true);
+        refuse("Released over a non-intended interactive area, putting back in hand", "it was not dropped on a target", true);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/FightMessages.h"
 #include "game/hero/CardManager.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerHeadAnimController.h"
@@ -94,6 +95,9 @@ void PlayerCharacterManager::PlayCard(std::shared_ptr<BaseCard> cardDetails, Per
     else
         move->targetPlayer = engine::Ref<PlayerCharacterManager>(this);
 
+    FightMessages::NameMove(move, cardDetails->cardName);
+    FightMessages::Say("Korvan plays " + cardDetails->cardName + " on " + FightMessages::Targets(*move) +
+                       ": it lands in " + to_string(move->moveCount) + " s.");
     if (EncounterManager* manager = EncounterManager::Instance())
         manager->AddMove(move, true);
     else

@@ -96,8 +96,7 @@ void AudioCaptions::TakeNewPlays(double now) {
         // Loops and music have captions of their own or none; a silent play is not heard.
         if (!play.oneShot || play.muted || play.volume <= 0) continue;
         const std::string words = CaptionOf(play.clip);
-        captions_.push_back(
-            {"[" + (play.source == voice ? "Korvan: " + words : words) + "]", now + captionSeconds});
+        captions_.push_back({play.source == voice ? "Korvan: " + words : words, now + captionSeconds});
     }
     while (static_cast<int>(captions_.size()) > std::max(maxCaptions, 0)) captions_.pop_front();
 }
@@ -113,7 +112,7 @@ std::string AudioCaptions::SoundText() const {
     const AudioManager* audio = AudioManager::Instance();
     if (!audio || !audio->sfxAudio) return "";
     std::string text;
-    for (const Caption& c : captions_) text += (text.empty() ? "" : " ") + c.text;
+    for (const Caption& c : captions_) text += (text.empty() ? "" : " \u00B7 ") + c.text;
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandRunner.h"
+#include "app/PointerDriver.h"
 #include "app/ScreenCollector.h"
 #include "app/ScreenListing.h"
 #include "engine/input/BoxCollider2D.h"
@@ -15,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenLabel.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 
@@ -53,18 +56,34 @@ struct FrontEndTest : ::testing::Test {
     }
 };
 
-TEST_F(FrontEndTest, ScreenListsTouchableObjectsWithTheirKeysAndTexts) {
+TEST_F(FrontEndTest, ScreenListsTouchableThingsByNameWithKeysByRoleAndPlace) {
     Engine e(Fixtures());
     ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
     app::ScreenCollector collector;
     std::string screen = app::ScreenListing::Render(collector.Collect(), {"The game could not be saved"});
-    // Keys in scene order: letters for touchable objects, digits for buttons; top of the screen first.
+    // Top of the screen first; a fixed key where the scene gives one, else digits for buttons and
+    // letters for other touchable things, in reading order.
     EXPECT_EQ(screen,
+              "  [esc] Leave\n"
               "  [1] Ok\n"
-              "  [c] <Slot>\n"
-              "  [a] <Crate> Crate\n"
-              "  [b] <Card>\n"
+              "  [a] Slot\n"
+              "  [b] Crate\n"
+              "  [c] Card\n"
+              "  [d] Volume: 70 %\n"
               "! The game could not be saved\n");
+}
+
+TEST_F(FrontEndTest, ASliderIsSetByATouchAlongIt) {
+    Engine e(Fixtures());
+    ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
+    app::ScreenCollector collector;
+    app::CommandRunner runner(collector);
+    RunAll(runner, {"set d 25", "frames 1"});
+    EXPECT_NEAR(GameObject::Find("Volume")->GetComponent<Slider>()->value(), 0.25f, 0.01f);
+    RunAll(runner, {"set Volume 100", "frames 1"});
+    EXPECT_NEAR(GameObject::Find("Volume")->GetComponent<Slider>()->value(), 1.0f, 0.01f);
+    EXPECT_FALSE(runner.Run("set Volume 101").ok);
+    EXPECT_FALSE(runner.Run("set Crate 50").ok);
 }
 
 TEST_F(FrontEndTest, CommandsAndKeysTapAndDragThroughPointerInput) {
@@ -72,11 +91,11 @@ TEST_F(FrontEndTest, CommandsAndKeysTapAndDragThroughPointerInput) {
         Engine e(Fixtures());
         ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
         int clicks = 0;
-        FindObjectOfType<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+        GameObject::Find("Ok")->GetComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
         app::ScreenCollector collector;
         app::CommandRunner runner(collector);
         if (byKeys)
-            RunAll(runner, {"a", "bc", "1", "frames 1"});
+            RunAll(runner, {"b", "ca", "1", "frames 1"});
         else
             RunAll(runner, {"tap Crate", "drag Card to Slot", "press Ok", "frames 1"});
         EXPECT_EQ(Probe("Crate")->calls, (std::vector<std::string>{"pressed", "released", "tapped"}));
@@ -88,7 +107,46 @@ TEST_F(FrontEndTest, CommandsAndKeysTapAndDragThroughPointerInput) {
     }
 }
 
-TEST_F(FrontEndTest, KeysStayWithTheirObjects) {
+// Queued, a touch takes the frames the game runs, one step each, as the real-time game plays it: the
+// same calls arrive over the same number of frames as when the touch runs its frames at once.
+TEST_F(FrontEndTest, AQueuedDragPlaysOverTheGamesOwnFrames) {
+    Engine e(Fixtures());
+    ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
+    app::ScreenCollector collector;
+    app::CommandRunner runner(collector);
+    app::PointerDriver::SetQueued(true);
+    RunAll(runner, {"ca"});
+    EXPECT_TRUE(Probe("Card")->calls.empty());  // nothing ran yet
+    int frames = 0;
+    while (app::PointerDriver::ApplyNextStep()) {
+        e.RunFrame();
+        ++frames;
+    }
+    app::PointerDriver::SetQueued(false);
+    EXPECT_GT(frames, 3);
+    EXPECT_EQ(Probe("Card")->calls, (std::vector<std::string>{"pressed", "dragged", "released", "tapped"}));
+    EXPECT_NEAR(GameObject::Find("Card")->transform()->position().x, 2, 0.05);
+}
+
+TEST_F(FrontEndTest, ADrasticKeyAsksOnceAndYesDoesIt) {
+    Engine e(Fixtures());
+    ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
+    int left = 0;
+    GameObject::Find("Leave")->GetComponent<Button>()->onClick.AddListener([&left] { ++left; });
+    app::ScreenCollector collector;
+    app::CommandRunner runner(collector);
+    app::CommandResult asked = runner.Run("esc");
+    EXPECT_NE(asked.output.find("Leave the street?"), std::string::npos) << asked.output;
+    EXPECT_EQ(runner.Run("n").output, "Not done.");
+    RunAll(runner, {"frames 1"});
+    EXPECT_EQ(left, 0);
+    RunAll(runner, {"esc", "y", "frames 1"});
+    EXPECT_EQ(left, 1);
+    RunAll(runner, {"press Leave", "frames 1"});  // a command says what it means: it does not ask
+    EXPECT_EQ(left, 2);
+}
+
+TEST_F(FrontEndTest, KeysStayWithTheirThings) {
     Engine e(Fixtures());
     ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
     app::ScreenCollector collector;
@@ -97,18 +155,20 @@ TEST_F(FrontEndTest, KeysStayWithTheirObjects) {
             if (el.name == name) return el.key;
         return std::string("none");
     };
-    EXPECT_EQ(keyOf("Card"), "b");
+    EXPECT_EQ(keyOf("Card"), "c");
     Destroy(GameObject::Find("Crate"));
     e.RunFrame();
-    EXPECT_EQ(keyOf("Card"), "b");  // not moved up into the gap
-    EXPECT_EQ(keyOf("Slot"), "c");
-    GameObject::Create("Drop")->AddComponent<BoxCollider2D>();
-    EXPECT_EQ(keyOf("Drop"), "a");  // the first free key
+    EXPECT_EQ(keyOf("Card"), "c");  // not moved up into the gap
+    EXPECT_EQ(keyOf("Slot"), "a");
+    GameObject* drop = GameObject::Create("Drop");
+    drop->AddComponent<BoxCollider2D>();
+    drop->AddComponent<ScreenLabel>()->name = "Drop";
+    EXPECT_EQ(keyOf("Drop"), "b");  // the first free key
     GameObject* slot = GameObject::Find("Slot");
     slot->SetActive(false);
     keyOf("Drop");
     slot->SetActive(true);
-    EXPECT_EQ(keyOf("Slot"), "c");  // taken by nothing in between
+    EXPECT_EQ(keyOf("Slot"), "a");  // free again when it comes back
 }
 
 TEST_F(FrontEndTest, UnreachableTargetsAndUnknownKeysFailWithAMessage) {
@@ -140,7 +200,8 @@ TEST_F(FrontEndTest, HelpListsTheCommandsAndTheKeysOnTheScreen) {
     for (const char* line : {"help", "?"}) {
         app::CommandResult r = runner.Run(line);
         ASSERT_TRUE(r.ok) << r.error;
-        for (const char* shown : {"seconds S", "drag NAME to NAME", "quit", "  1   Ok\n", "  b   Card\n"})
+        for (const char* shown : {"seconds S", "drag NAME to NAME", "quit", "  1    Ok (button)\n", "  c    Card (touch)\n",
+                                  "  esc  Leave (button), asks first\n"})
             EXPECT_NE(r.output.find(shown), std::string::npos) << shown << " in\n" << r.output;
     }
 }

@@ -40,8 +40,8 @@ std::optional<std::string> AcceptOfABigAlert(const std::string& screen) {
         if (digits > 0 && digits != std::string::npos && line.size() > digits + 1 && line[digits] == ' ' &&
             std::islower(static_cast<unsigned char>(line[digits + 1])))
             big = std::stoi(line) > 4;
-        for (const auto& k : testsupport::ProgramFightPolicy::KeyedLines(line + "\n"))
-            if (big && k.caption == "Accept" && k.enabled) return k.key;
+        if (const std::string key = testsupport::ProgramFightPolicy::ListedKey(line + "\n", "Accept"); big && !key.empty())
+            return key;
     }
     return std::nullopt;
 }

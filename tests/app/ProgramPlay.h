@@ -65,7 +65,7 @@ struct ProgramPlay {
         Send("press Continue");
         if (!UntilShown("Skip\n")) return false;  // the lesson's opening cutscene
         Send("press Skip");
-        if (!UntilShown("[1] Back")) return false;
+        if (!UntilShown("[esc] Back")) return false;
         Send("press Back");
         if (!UntilShown("Skip tutorial")) return false;
         Send("press Skip tutorial");

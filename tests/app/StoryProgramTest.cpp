@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kFirstChapterRow = 6;  // chapter 6, ZEPHRIN: Street Sweep, in the encounter table
 
 bool OnTheStoryScreen(const std::string& screen) {
-    return screen.find("ZEPHRIN") != std::string::npos && screen.find("] Story\n") != std::string::npos;
+    return screen.find("ZEPHRIN") != std::string::npos && screen.find("[m] Story") != std::string::npos;
 }
 
 // The sum of every card's copies and experience in a save: the results' card draw adds to it.

@@ -25,14 +25,12 @@ bool InTheTutorial(const std::string& screen) {
 }
 bool OnTheMenu(const std::string& screen) {
     return !InTheTutorial(screen) && screen.find("Judge Korvan") != std::string::npos &&
-           screen.find("] Story\n") != std::string::npos;
+           screen.find("[m] Story") != std::string::npos;
 }
 
 // The key of the first button with the caption, top of the screen first; empty when there is none.
 std::string KeyOf(const std::string& screen, const std::string& caption) {
-    for (const ProgramFightPolicy::Keyed& k : ProgramFightPolicy::KeyedLines(screen))
-        if (k.name.empty() && k.enabled && k.caption == caption) return k.key;
-    return "";
+    return ProgramFightPolicy::ListedKey(screen, caption);
 }
 
 bool Unlocked(const game::SaveData& save, int id) {

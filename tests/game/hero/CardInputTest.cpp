@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandRunner.h"
+#include "app/ScreenCollector.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "game/combat/PerpManager.h"
@@ -227,4 +229,38 @@ TEST(CardInput, SlotsDarkenWhileTheHerosMoveIsUnderWayAndAFrozenOneShowsCyan) {
     w.Slot(2)->isFrozen = true;
     w.fight.engine->RunFrame();
     EXPECT_EQ(w.Slot(2)->background->color, (engine::Color{0, 1, 1, 1}));
+}
+
+namespace {
+
+// The front end's key for what shows this object; empty when none does.
+std::string KeyOf(app::ScreenCollector& screen, const engine::GameObject* object) {
+    for (const app::ScreenElement& e : screen.Collect().elements)
+        if (e.object == object) return e.key;
+    return "";
+}
+
+}  // namespace
+
+// By keys, as the terminal plays it: the card's key, then each target's, a target again in a row.
+TEST(CardInput, ASpreadShotByKeysPicksItsTargetsInTheirOrder) {
+    std::vector<CardPtr> deck = DamageDeck();
+    for (auto& card : deck) {
+        card->areaOfEffect = AreaOfEffect::Drag;
+        card->CurrentLevelRow()->mainEffect->draggingDamage = std::vector<int32_t>{5, 6, 7};
+    }
+    HandWorld w(deck);
+    app::ScreenCollector screen;
+    app::CommandRunner runner(screen);
+    const std::string card = KeyOf(screen, w.Slot(0)->gameObject());
+    const std::string first = KeyOf(screen, w.perps[2]->gameObject()), second = KeyOf(screen, w.perps[0]->gameObject());
+    ASSERT_FALSE(card.empty() || first.empty() || second.empty());
+    const app::CommandResult r = runner.Run("drag " + card + " to " + first + " " + second + " " + second);
+    ASSERT_TRUE(r.ok) << r.error;
+    const auto move = w.fight.hero->currentMove;
+    ASSERT_TRUE(move && move->selectedPerps);
+    ASSERT_EQ(move->selectedPerps->size(), 3u);
+    EXPECT_EQ((*move->selectedPerps)[0].TryGet(), w.perps[2]);
+    EXPECT_EQ((*move->selectedPerps)[1].TryGet(), w.perps[0]);
+    EXPECT_EQ((*move->selectedPerps)[2].TryGet(), w.perps[0]);
 }

@@ -82,9 +82,9 @@ TEST_F(CaptionsTest, TheLastSoundsShowForAFewSecondsAndNotWhileEffectsAreOff) {
     rig.audio->PlayMainMenuGeneralBack();
     rig.audio->PlayKorvanVO("LineA");
     e.RunFrames(1);
-    EXPECT_EQ(Shown(sounds), "[Click] [Back] [Korvan: Line a]");
+    EXPECT_EQ(Shown(sounds), "Click · Back · Korvan: Line a");
     e.RunFor(2.1);
-    EXPECT_EQ(Shown(sounds), "[Back] [Korvan: Line a]");
+    EXPECT_EQ(Shown(sounds), "Back · Korvan: Line a");
     e.RunFor(1);
     EXPECT_EQ(Shown(sounds), "");
     rig.audio->SFXAudioOff(false);

@@ -1,0 +1,280 @@
+// Every screen of the shipped game as the terminal shows it, at 80 x 24 and at 120 x 40: nothing drawn
+// over anything else, no word cut, no bare value and no touchable thing without a name. The game is
+// played from a first start the way a player plays it, by keys and by the fight policy, and each screen
+// is looked at as it comes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "app/CommandRunner.h"
+#include "app/ScreenCollector.h"
+#include "app/ScreenLayout.h"
+#include "app/ScreenListing.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Settings.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameTypes.h"
+#include "game/core/SaveAndLoad.h"
+#include "game/encounter/CodeDatabase.h"
+#include "game/encounter/Encounter.h"
+#include "game/encounter/EncounterDatabase.h"
+#include "game/encounter/EncounterManager.h"
+#include "game/hero/KorvanDeckManager.h"
+#include "game/menus/MainMenuCanvas.h"
+#include "game/menus/TarvosMap.h"
+#include "game/results/UnlockPatrols.h"
+#include "tests/support/FightPolicy.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double k2026Mar05At1200 = 1772712000;
+constexpr int kFirstChapter = 6;
+
+struct Size {
+    int cols, rows;
+};
+// The terminal's sizes; the curses screen keeps two rows for the notice and the input line.
+constexpr Size kSizes[] = {{80, 24 - 2}, {120, 40 - 2}};
+
+bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+// What a player sees looked at: at each size it fits, nothing meets, no word is cut; the listing has
+// no line that is only a value and no touchable thing without a name.
+std::string Problems(const app::ScreenSnapshot& s) {
+    std::string out;
+    for (const Size size : kSizes) {
+        const app::Layout l = app::ScreenLayout::LayOut(s, size.cols, size.rows);
+        const std::string at = " at " + std::to_string(size.cols) + "x" + std::to_string(size.rows + 2);
+        if (!l.fits)
+            out += "does not fit" + at + " (needs " + std::to_string(l.rowsNeeded) + " rows):\n" +
+                   app::ScreenLayout::LayOut(s, size.cols, l.rowsNeeded).grid.Text();
+        if (l.cutWords > 0) out += std::to_string(l.cutWords) + " words cut" + at + "\n";
+        for (size_t i = 0; i < l.boxes.size(); ++i)
+            for (size_t j = i + 1; j < l.boxes.size(); ++j) {
+                const app::PlacedBox &a = l.boxes[i], &b = l.boxes[j];
+                if (a.row < b.row + b.height && b.row < a.row + a.height && a.col < b.col + b.width &&
+                    b.col < a.col + a.width)
+                    out += "two things meet" + at + "\n";
+            }
+    }
+    static const std::regex bare(R"(^\s*[-+]?[0-9][0-9\s/:%.,+-]*$)");
+    const std::string listing = app::ScreenListing::Render(s, {});
+    size_t from = 0;
+    while (from < listing.size()) {
+        const size_t eol = listing.find('\n', from);
+        const std::string line = listing.substr(from, eol - from);
+        from = eol + 1;
+        if (std::regex_match(line, bare)) out += "a bare value: '" + line + "'\n";
+        if (line.find("(unnamed)") != std::string::npos) out += "a touchable without a name: '" + line + "'\n";
+    }
+    return out.empty() ? out : out + "in\n" + listing;
+}
+
+struct ScreenFit : ::testing::Test {
+    testsupport::TempFolder data;
+    std::unique_ptr<Engine> engine;
+    app::ScreenCollector collector;
+    std::unique_ptr<app::CommandRunner> runner;
+    std::map<std::string, std::function<bool()>> wanted;  // the screens the test must have seen
+    std::set<std::string> seen;
+    std::string lastListing;
+    int frames = 0;
+
+    void SetUp() override {
+        DeviceClock::Set(std::make_shared<FakeClock>(k2026Mar05At1200));
+        Preferences::OpenInMemory();
+        Random::Seed(23);
+        game::SaveAndLoad::savedData = {};
+        game::SaveAndLoad::hasLoaded = false;
+        Application::SetPersistentDataPath(data.Path().string());
+        Settings::OpenDefaults();
+        RegisterEngineTypes();
+        game::RegisterGameTypes();
+        engine = std::make_unique<Engine>();
+        runner = std::make_unique<app::CommandRunner>(collector);
+    }
+    void TearDown() override {
+        engine.reset();
+        Application::SetPersistentDataPath("");
+        Settings::Reset();
+        DeviceClock::Set(nullptr);
+    }
+
+    // Looks at the screen now: its problems fail the test once per screen kind. A screen the same as the
+    // last one looked at is not looked at again.
+    void Look() {
+        const app::ScreenSnapshot s = collector.Collect();
+        std::string listing = app::ScreenListing::Render(s, {});
+        if (listing == lastListing) return;
+        lastListing = std::move(listing);
+        for (const auto& [name, showing] : wanted)
+            if (showing() && seen.insert(name).second) {
+                const std::string problems = Problems(s);
+                EXPECT_TRUE(problems.empty()) << name << ":\n" << problems;
+            }
+        if (const std::string problems = Problems(s); !problems.empty() && seen.insert("any:" + problems.substr(0, 40)).second)
+            ADD_FAILURE() << "a screen:\n" << problems;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine->RunFrame();
+            if (++frames % 5 == 0) Look();
+        }
+    }
+    bool Until(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    void Run(const std::string& line) {
+        const app::CommandResult r = runner->Run(line);
+        EXPECT_TRUE(r.ok) << line << ": " << r.error << " in\n" << app::ScreenListing::Render(collector.Collect(), {});
+        Frames(15);
+        Look();
+    }
+    // Waits for a button by its name, as a player waits to see it, and presses it.
+    void Press(const std::string& name) {
+        const bool there = Until(
+            [&] {
+                for (const app::ScreenElement& e : collector.Collect().elements)
+                    if (e.kind == app::ScreenElement::Kind::Button && e.enabled && e.name == name) return true;
+                return false;
+            },
+            20);
+        ASSERT_TRUE(there) << "no " << name << " in\n" << app::ScreenListing::Render(collector.Collect(), {});
+        Run("press " + name);
+    }
+    bool Showing(const std::string& text) {
+        return app::ScreenListing::Render(collector.Collect(), {}).find(text) != std::string::npos;
+    }
+    void Play(testsupport::FightPolicy& policy, const std::function<bool()>& done, double seconds) {
+        ASSERT_TRUE(policy.PlayUntil(
+            [&] {
+                if (++frames % 5 == 0) Look();
+                return done();
+            },
+            seconds))
+            << app::ScreenListing::Render(collector.Collect(), {});
+    }
+};
+
+TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
+    using game::MainMenuCanvas;
+    auto menu = [] { return MainMenuCanvas::Instance(); };
+    auto perpsStanding = [](int n) {
+        return [n] {
+            const auto* m = game::EncounterManager::Instance();
+            if (!m || !m->isPlaying) return false;
+            int standing = 0;
+            for (const auto& p : m->generatedPerps) standing += p && p->gameObject()->activeInHierarchy();
+            return standing == n;
+        };
+    };
+    auto encounter = [] { return game::Encounter::instance.TryGet(); };
+    auto backOnTheMap = [&] {
+        return engine->Scenes().GetSceneByName("Encounter") == nullptr && menu() && Shown(menu()->tarvos) &&
+               !Showing("COMPLETE");
+    };
+    auto fighting = [] {
+        const auto* m = game::EncounterManager::Instance();
+        return m && m->isPlaying;
+    };
+    wanted = {
+        {"the first loading screen", [&] { return engine->Scenes().GetSceneByName("Init") != nullptr; }},
+        {"the tutorial's first lesson", [&] { return Showing("Control to Korvan"); }},
+        {"a cut-scene", [&] { return encounter() && Shown(encounter()->scenarioChapterUI); }},
+        {"a fight with 1 perp", perpsStanding(1)},
+        {"a fight with 2 perps", perpsStanding(2)},
+        {"a fight with 3 perps", perpsStanding(3)},
+        {"a fight with 4 perps", perpsStanding(4)},
+        {"the support hand", [&] {
+             const auto* d = game::KorvanDeckManager::Instance();
+             return d && !d->altCardPool.empty() && d->altCardPool.front() &&
+                    d->altCardPool.front()->gameObject()->activeInHierarchy() && fighting();
+         }},
+        {"the tutorial's map", [&] { return Showing("Skip tutorial"); }},
+        {"the menu", [&] { return menu() && Showing("Judge Korvan"); }},
+        {"the city map", [&] { return menu() && Shown(menu()->tarvos) && !Showing("Skip tutorial"); }},
+        {"a chapter's goals", [&] { return Showing("Complete Chapter"); }},
+        {"the shop", [&] { return menu() && Showing("Shop") && !Showing("Judge Korvan") && !Shown(menu()->tarvos); }},
+        {"the deck", [&] { return menu() && !menu()->deckBuilderObjects.empty() && Shown(menu()->deckBuilderObjects.front()); }},
+        {"the settings", [&] { return Showing("Settings") && !Showing("Profile"); }},
+        {"the patrol board", [&] { return menu() && !menu()->patrolObjects.empty() && Shown(menu()->patrolObjects.front()); }},
+        {"the encounter's loading screen", [&] { return Showing("Loading") && game::Encounter::instance; }},
+        {"a wave's banner", [&] { return encounter() && Shown(encounter()->waveScreen); }},
+        {"the lose screen", [&] { return encounter() && Shown(encounter()->loseScreen); }},
+        {"a chapter's results", [&] { return Showing("CHAPTER COMPLETE"); }},
+        {"a patrol's results", [&] { return Showing("PATROL COMPLETE"); }},
+    };
+
+    // A first start: the loading screen, then the tutorial's first lesson.
+    ASSERT_TRUE(engine->Scenes().LoadScene("Init"));
+    Frames(2);
+    ASSERT_TRUE(Until([&] { return Showing("Control to Korvan"); }, 30));
+    Press("Continue");
+    Press("Skip");
+    ASSERT_TRUE(Until(perpsStanding(1), 10));
+    Run("esc");
+    Run("y");
+    Press("Skip tutorial");
+    ASSERT_TRUE(Until([&] { return Showing("Judge Korvan"); }, 10));
+
+    // The menu's screens, by their keys.
+    for (const char* line : {"s", "d", "h"}) Run(line);
+    Press("Settings");
+    Press("Close");
+    Press("Profile");
+    Run("m");
+    Press("Goals");
+    Press("Close");
+
+    // A story chapter, its fights played by the policy, the support hand shown once.
+    testsupport::StartStoryChapter(game::EncounterDatabase::Instance()->FindByID(kFirstChapter), 0);
+    testsupport::FightPolicy policy(3);
+    Play(policy, [&] { return perpsStanding(2)() && collector.Collect().ByKey("s"); }, 60);
+    Run("s");
+    Frames(30);
+    Run("s");  // back to the hand the policy plays from
+    Play(policy, [&] { return Showing("CHAPTER COMPLETE"); }, 600);
+    Play(policy, backOnTheMap, 120);
+
+    // Lost on Hard, then given up.
+    testsupport::StartStoryChapter(game::EncounterDatabase::Instance()->FindByID(kFirstChapter), 2);
+    testsupport::FightPolicy losing(5);
+    Play(losing, [&] { return encounter() && Shown(encounter()->loseScreen); }, 900);
+    Play(losing, backOnTheMap, 120);
+
+    // The patrol board once its chapter is done, and alerts of one to six perps (waves past four).
+    game::EncounterDatabase::Instance()->FindByID(game::UnlockPatrols::kUnlockingChapter)->scenario.hasCompleted = true;
+    if (auto* unlock = FindObjectOfType<game::UnlockPatrols>()) unlock->UnlockPatrol();
+    Run("p");
+    const game::CodeDatabase* codes = game::CodeDatabase::Instance();
+    ASSERT_TRUE(codes && !codes->Records().empty() && !codes->Records().front()->code.codeDetails.empty());
+    const game::CodeDetails alert = codes->Records().front()->code.codeDetails.front();
+    for (int perps : {1, 3, 4, 6}) {
+        game::TarvosMap::Instance()->StartCodeAlert(perps, alert, alert.environmentIdentifiers.front(), 0, 1, nullptr);
+        Press("Arrive");
+        testsupport::FightPolicy patrol(7 + perps);
+        Play(patrol, [&] { return Showing("PATROL COMPLETE"); }, 900);
+        Play(patrol, backOnTheMap, 120);
+    }
+
+    for (const auto& [name, showing] : wanted) EXPECT_TRUE(seen.count(name)) << "never seen: " << name;
+}
+
+}  // namespace
