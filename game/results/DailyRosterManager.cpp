@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "game/core/Player.h"
 #include "game/results/DailyRoster.h"
 #include "game/results/StyleDailyTask.h"
@@ -80,7 +81,11 @@ void DailyRosterManager::ShowReward() {
     const Player* player = Player::Instance();
     const bool ready = IsFull() && player && !player->hasClaimedDailyReward;
     if (korvanBadgeGlow) korvanBadgeGlow->SetActive(ready);
-    if (korvanBadge) korvanBadge->color = ready ? kWhite : korvanBadgeInactive;
+    if (korvanBadge) {
+        korvanBadge->color = ready ? kWhite : korvanBadgeInactive;
+        // Where the badge is the reward's button, a dimmed badge cannot be pressed either.
+        if (auto* button = korvanBadge->GetComponent<engine::Button>()) button->interactable = ready;
+    }
     if (dailyRewardAnim) dailyRewardAnim->SetBool("Pulse", ready);
 }
 

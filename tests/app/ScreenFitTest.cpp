@@ -24,6 +24,8 @@
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/core/CardDatabase.h"
+#include "game/core/Player.h"
 #include "game/core/SaveAndLoad.h"
 #include "game/encounter/CodeDatabase.h"
 #include "game/encounter/Encounter.h"
@@ -188,7 +190,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     auto encounter = [] { return game::Encounter::instance.TryGet(); };
     auto backOnTheMap = [&] {
         return engine->Scenes().GetSceneByName("Encounter") == nullptr && menu() && Shown(menu()->tarvos) &&
-               !Showing("COMPLETE");
+               !Showing("COMPLETE") && !Shown(menu()->levelUpObj);
     };
     auto fighting = [] {
         const auto* m = game::EncounterManager::Instance();
@@ -220,6 +222,13 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         {"the lose screen", [&] { return encounter() && Shown(encounter()->loseScreen); }},
         {"a chapter's results", [&] { return Showing("CHAPTER COMPLETE"); }},
         {"a patrol's results", [&] { return Showing("PATROL COMPLETE"); }},
+        {"the profile", [&] { return Showing("Manual traits") && Showing("UNLOCK AT LEVEL"); }},
+        {"the profile's automatic traits", [&] { return Showing("Street Sense"); }},
+        {"the commendations", [&] { return Showing("Commendations") && Showing("Eagles x"); }},
+        {"the daily roster", [&] { return Showing("Tasks collected"); }},
+        {"a reward collected", [&] { return menu() && Shown(menu()->commendationRewardObj); }},
+        {"the level-up", [&] { return menu() && Shown(menu()->levelUpObj); }},
+        {"a pack's cards", [&] { return menu() && Shown(menu()->packResultAnimObj); }},
     };
 
     // A first start: the loading screen, then the tutorial's first lesson.
@@ -239,9 +248,21 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Press("Settings");
     Press("Close");
     Press("Profile");
+    Press("Automatic traits");
+    Press("Manual traits");
     Run("m");
     Press("Goals");
     Press("Close");
+
+    // The progress screens by their keys; a goal met and collected plays the reward.
+    game::Player::Instance()->arrestProgress = 10;
+    Run("h");
+    Run("c");
+    Press("Collect");
+    Frames(90);
+    Run("esc");
+    Run("r");
+    Run("esc");
 
     // A story chapter, its fights played by the policy, the support hand shown once.
     testsupport::StartStoryChapter(game::EncounterDatabase::Instance()->FindByID(kFirstChapter), 0);
@@ -273,6 +294,18 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         Play(patrol, [&] { return Showing("PATROL COMPLETE"); }, 900);
         Play(patrol, backOnTheMap, 120);
     }
+
+    // A level-up announced on the menu, and the cards of a pack, each tapped through.
+    game::Player* player = game::Player::Instance();
+    player->experience = player->xpNextLevel;
+    Frames(2);
+    menu()->CheckAndPlayLevelUpAnim();
+    Press("Tap to continue");
+    ASSERT_TRUE(Until([&] { return !Shown(menu()->levelUpObj); }, 5));
+    const game::CardDatabase* cards = game::CardDatabase::Instance();
+    menu()->StartCardPackAnim({{cards->FindByID(0), 2}, {cards->FindByID(64), 1}, {cards->FindByID(32), 3}});
+    for (int stage = 0; stage < 3; ++stage) Press("Tap to continue");
+    ASSERT_TRUE(Until([&] { return !Shown(menu()->packResultAnimObj); }, 5));
 
     for (const auto& [name, showing] : wanted) EXPECT_TRUE(seen.count(name)) << "never seen: " << name;
 }

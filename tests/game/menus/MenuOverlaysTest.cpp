@@ -81,7 +81,7 @@ TEST(MenuOverlays, TheCommendationRewardPlaysOutOrIsSkipped) {
         if (skip) {
             w.engine->RunFrame();
             engine::PointerEventData click;
-            m.commendationRewardObj->GetComponent<SkipCommendationAnim>()->OnPointerClick(click);
+            m.commendationRewardObj->GetComponentInChildren<SkipCommendationAnim>()->OnPointerClick(click);
             w.engine->RunFor(0.5);
         } else {
             w.engine->RunFor(0.8);
