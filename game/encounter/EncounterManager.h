@@ -6,6 +6,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/TextMesh.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
 #include "game/encounter/BaseEncounter.h"
@@ -54,6 +55,8 @@ public:
     engine::Ref<engine::Animator> clueCardAnimator;  // the clue card won in an interrogation
     engine::Ref<engine::GameObject> clueCardWonAnimObj;  // that animation's object
     bool clueCardWonAnimComplete = false;                // set as the animation's last state is left
+    // The interrogated perp's speech bubble: its answer to the last interrogation card.
+    engine::Ref<engine::TextMesh> perpInterrogationText;
     // The trait animations, one per character card type of a trait; the exit of each one's animation
     // state hides them all and sets isTraitAnimOver.
     engine::Ref<engine::GameObject> psiBlastTraitAnim;
@@ -73,6 +76,7 @@ public:
         v("encounter", encounter);
         v("clueCardAnimator", clueCardAnimator);
         v("clueCardWonAnimObj", clueCardWonAnimObj);
+        v("perpInterrogationText", perpInterrogationText);
         v("psiBlastTraitAnim", psiBlastTraitAnim);
         v("cyclopsLaserTraitAnim", cyclopsLaserTraitAnim);
         v("twinCannonsTraitAnim", twinCannonsTraitAnim);
