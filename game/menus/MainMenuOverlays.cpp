@@ -114,7 +114,6 @@ void MainMenuCanvas::StartCardPackAnim(std::vector<CardDuplicates> cardsRewarded
 
 engine::Routine MainMenuCanvas::PackResultsRoutine(std::vector<CardDuplicates> cardsRewarded) {
     if (packResultAnimObj) packResultAnimObj->SetActive(true);
-    // TODO(shop) the purchase window goes off here once the shop is in.
     for (const CardDuplicates& entry : cardsRewarded) {
         readyForNextPackStage = false;
         const std::optional<Stage> stage = entry.duplicateSelected ? StageOf(*entry.duplicateSelected) : std::nullopt;

@@ -92,8 +92,9 @@ void DailyRosterManager::ShowReward() {
 void DailyRosterManager::ClaimDailyReward() {
     Player* player = Player::Instance();
     if (!player || player->hasClaimedDailyReward || !IsFull()) return;
-    // TODO(shop) the day's shop item is granted here once the shop is in.
-    ShowReward();
+    // The shop grants the day's item; without a shop it waits, unclaimed, so nothing is lost.
+    engine::Log::Warning("DailyRosterManager: there is no shop to grant the day's reward (shop item " +
+                         std::to_string(player->dailyPackShopID) + "); it waits");
 }
 
 }  // namespace game
