@@ -80,8 +80,12 @@ void CommendationsManager::OnEnable() {
 
 void CommendationsManager::OnDisable() {
     if (!commendationsContent) return;
+    // Gone from the screen now, last first; the objects themselves go at the end of the frame.
     auto& rows = commendationsContent->gameObject()->children();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) engine::Destroy(row->get());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        (*row)->SetActive(false);
+        engine::Destroy(row->get());
+    }
 }
 
 void CommendationsManager::HideScreen() {

@@ -62,8 +62,12 @@ void DailyRosterManager::PopulateDailyTasks() {
 
 void DailyRosterManager::OnDisable() {
     if (!dailyTasksContent) return;
+    // Gone from the screen now, last first; the objects themselves go at the end of the frame.
     auto& rows = dailyTasksContent->gameObject()->children();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) engine::Destroy(row->get());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        (*row)->SetActive(false);
+        engine::Destroy(row->get());
+    }
 }
 
 void DailyRosterManager::CountTask() {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "engine/platform/DeviceClock.h"
@@ -83,10 +82,14 @@ TEST(ProgressProgram, ChaptersWonUntilTheHeroLevelsUp) {
 
     play.Send("p");
     ASSERT_TRUE(play.UntilShown("Re-roll the alerts")) << play.Output();
-    const std::regex levelTwoAlert("holding up a credit exchange|smashing the shopfronts");
+    // Armed robbers and juves, of the two alerts that open at level 2.
+    const auto levelTwoAlert = [](const std::string& screen) {
+        return screen.find("holding up a credit exchange") != std::string::npos ||
+               screen.find("smashing the shopfronts") != std::string::npos;
+    };
     ProgramFightPolicy look(*play.game, 0);
     bool offered = false;
-    for (int roll = 0; roll < 30 && !(offered = std::regex_search(look.Look(), levelTwoAlert)); ++roll) {
+    for (int roll = 0; roll < 30 && !(offered = levelTwoAlert(look.Look())); ++roll) {
         play.Send("press Re-roll the alerts (1 Eagle)");
         play.Send("press Yes, re-roll");
     }
