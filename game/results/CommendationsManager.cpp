@@ -1,5 +1,6 @@
 #include "game/results/CommendationsManager.h"
 
+#include <array>
 #include <string>
 
 #include "engine/platform/Application.h"
@@ -43,12 +44,19 @@ const GroupRow kGroups[] = {
     {&M::commendationsPurchase, CommendationType::Purchase, &Player::purchaseProgress, &M::ShowShop},
 };
 
+constexpr size_t kCommendationTypes = static_cast<size_t>(CommendationType::Purchase) + 1;
+
 }  // namespace
 
 const int* CommendationsManager::CounterOf(const Player& player, CommendationType type) {
-    for (const GroupRow& group : kGroups)
-        if (group.type == type) return &(player.*group.counter);
-    return nullptr;
+    // The groups by the value of their type, looked up once: the gold marks ask every frame.
+    static const std::array<const GroupRow*, kCommendationTypes> byType = [] {
+        std::array<const GroupRow*, kCommendationTypes> table{};
+        for (const GroupRow& group : kGroups) table[static_cast<size_t>(group.type)] = &group;
+        return table;
+    }();
+    const auto at = static_cast<size_t>(type);
+    return at < byType.size() && byType[at] ? &(player.*byType[at]->counter) : nullptr;
 }
 
 void CommendationsManager::OnEnable() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
@@ -24,6 +26,13 @@ public:
     }
 
     void LateUpdate() override;
+
+private:
+    struct Shown {
+        int level = 0, experience = 0, needed = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;  // what the panel last wrote
 };
 
 }  // namespace game

@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::GameObject> autoButtons;
     std::vector<std::shared_ptr<BaseCard>> traits;  // a row's traitID is its index here
     std::vector<engine::Ref<engine::GameObject>> traitObjects;
-    TraitType type = TraitType::Manual;  // the tab shown
+    // The tab shown; kept between visits, never read from the scene (whose "type" names the component).
+    TraitType type = TraitType::Manual;
 
     template <class V>
     void Reflect(V& v) {
@@ -52,7 +53,6 @@ public:
         v("scrollViewContent", scrollViewContent);
         v("manualButtons", manualButtons);
         v("autoButtons", autoButtons);
-        v("type", type);
     }
 
     void GetKorvanStats();

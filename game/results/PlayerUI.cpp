@@ -1,5 +1,6 @@
 #include "game/results/PlayerUI.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/platform/Format.h"
@@ -15,8 +16,11 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::Text>& label, int value) {
-    if (label) label->SetText(engine::Format("{0}", value));
+// Formatted only when the value has changed since it was last shown: the bar is kept every frame.
+void Show(const engine::Ref<engine::Text>& label, int value, std::optional<int>& shown) {
+    if (!label || shown == value) return;
+    label->SetText(engine::Format("{0}", value));
+    shown = value;
 }
 
 }  // namespace
@@ -24,10 +28,10 @@ void Show(const engine::Ref<engine::Text>& label, int value) {
 void PlayerUI::LateUpdate() {
     Player* player = Player::Instance();
     if (!player) return;
-    Show(levelText, player->level);
-    Show(creditsText, player->credits);
-    Show(judgeJewelsText, player->judgeJewels);
-    Show(varnelsText, player->varnels);
+    Show(levelText, player->level, shown_[0]);
+    Show(creditsText, player->credits, shown_[1]);
+    Show(judgeJewelsText, player->judgeJewels, shown_[2]);
+    Show(varnelsText, player->varnels, shown_[3]);
     if (player->experience < player->xpNextLevel || player->xpNextLevel <= 0) return;
     // A table whose last row still asks for experience has nothing to level up to: the hero stays at
     // the last level and keeps what he earns, rather than being paid the last row again and again.

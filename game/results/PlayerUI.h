@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
@@ -33,6 +35,7 @@ public:
 
 private:
     bool reportedLastRow_ = false;
+    std::optional<int> shown_[4];  // the level, credits, Eagles and clue cards as last written
 };
 
 }  // namespace game
