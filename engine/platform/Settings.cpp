@@ -57,6 +57,7 @@ const nlohmann::ordered_json& Defaults() {
         {"contactPageUrl", "https://example.com/korvan/contact"},
         {"webPageUrl", "https://example.com/korvan"},
         {"socialPageUrl", "https://example.com/korvan/social"},
+        {"secondSocialPageUrl", "https://example.com/korvan/social2"},
         // The save file's scramble table: 202 ASCII characters. Changing it makes existing saves unreadable.
         {"saveScrambleTable",
          "y(S3ZQT+j>*F71+T4IIHrg<t;GEpo_{;mMy]Fsu4m1n%'a!2ju%8IJS%_~*UTXp+!o!*"

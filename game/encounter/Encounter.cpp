@@ -47,6 +47,7 @@
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/results/DailyRoster.h"
 #include "game/results/ResultHandler.h"
+#include "game/results/ResultsVisualHandler.h"
 #include "game/services/FyberInitialization.h"
 #include "game/services/ServiceEvents.h"
 
@@ -303,6 +304,7 @@ void Encounter::GiveSpeechBubbles(engine::GameObject& owner, const std::vector<S
 // ---- Cutscenes ---------------------------------------------------------------------------------
 
 engine::Routine Encounter::CutsceneRoutine() {
+    if (ResultsVisualHandler* older = ResultsVisualHandler::Instance()) older->HideResultsScreen();
     ShowObjectOf(onScreenWaveText, false);
     ShowObjectOf(turnCounterText, false);
     KorvanDeckManager* decks = KorvanDeckManager::Instance();

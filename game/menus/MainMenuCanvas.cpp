@@ -136,6 +136,7 @@ void MainMenuCanvas::ShowDeck(bool fromSettings) {
 
 // The profile leaves the tab bar as it was: the previous tab stays highlighted.
 void MainMenuCanvas::ShowKorvanProfile(bool fromSettings) {
+    if (playerProfileScript) playerProfileScript->GetKorvanStats();
     SetGroup(profileObjects, true);
     HideKorvanStats();
     HideShop();

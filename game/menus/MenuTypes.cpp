@@ -1,5 +1,6 @@
 #include "game/menus/MenuTypes.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/ButtonBounce.h"
 #include "game/menus/ChapterButton.h"
@@ -11,6 +12,7 @@
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/NewTutorialManager.h"
+#include "game/menus/PackResultsHooks.h"
 #include "game/menus/PostTutorialManager.h"
 #include "game/menus/PurchaseScenario.h"
 #include "game/menus/ScreenCollider.h"
@@ -45,7 +47,15 @@ void RegisterMenuTypes() {
         .Method("HideNotEnoughClueCardsWindow", &MainMenuCanvas::HideNotEnoughClueCardsWindow)
         .Method("PlayTabSelectSound", &MainMenuCanvas::PlayTabSelectSound)
         .Method("PlayMainMenuGeneralBack", &MainMenuCanvas::PlayMainMenuGeneralBack)
-        .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
+        .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX)
+        .Method("SetCommendationRewardState", &MainMenuCanvas::SetCommendationRewardState)
+        .Method("CountDownCommendationRewardLoop", &MainMenuCanvas::CountDownCommendationRewardLoop)
+        .Method("SkipCommendation", &MainMenuCanvas::SkipCommendation)
+        .Method("ResetCommendationRewardState", &MainMenuCanvas::ResetCommendationRewardState)
+        .Method("CheckAndPlayLevelUpAnim", &MainMenuCanvas::CheckAndPlayLevelUpAnim)
+        .Method("UserInteractedWithLevelUp", &MainMenuCanvas::UserInteractedWithLevelUp)
+        .Method("StartPackResultsCountUp", &MainMenuCanvas::StartPackResultsCountUp)
+        .Method("UserInteractedWithPackResultsAnim", &MainMenuCanvas::UserInteractedWithPackResultsAnim);
     // The catcher's button taps it.
     r.Register<ScreenCollider>("ScreenCollider").Method("OnPointerTapped", &ScreenCollider::OnPointerTapped);
     r.Register<NewTutorialManager>("NewTutorialManager")
@@ -83,6 +93,10 @@ void RegisterMenuTypes() {
         .Method("IncrementAmount", &PurchaseScenario::IncrementAmount)
         .Method("DecrementAmount", &PurchaseScenario::DecrementAmount)
         .Method("PurchaseChapter", &PurchaseScenario::PurchaseChapter);
+    engine::AnimationSystem::RegisterHook<PackResultsInteractionBehaviour>("PackResultsInteractionBehaviour");
+    engine::AnimationSystem::RegisterHook<PackResultsPlayBuyCardInSfx>("PackResultsPlayBuyCardInSfx");
+    engine::AnimationSystem::RegisterHook<PackResultsReadyForNextPackStage>("PackResultsReadyForNextPackStage");
+    engine::AnimationSystem::RegisterHook<PackResultsStartCountUp>("PackResultsStartCountUp");
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/core/CardDatabase.h"
 #include "game/core/GameTimeManager.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoad.h"
@@ -196,7 +197,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     auto encounter = [] { return game::Encounter::instance.TryGet(); };
     auto backOnTheMap = [&] {
         return engine->Scenes().GetSceneByName("Encounter") == nullptr && menu() && Shown(menu()->tarvos) &&
-               !Showing("COMPLETE");
+               !Showing("COMPLETE") && !Shown(menu()->levelUpObj);
     };
     auto fighting = [] {
         const auto* m = game::EncounterManager::Instance();
@@ -238,6 +239,13 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         {"the lose screen", [&] { return encounter() && Shown(encounter()->loseScreen); }},
         {"a chapter's results", [&] { return Showing("CHAPTER COMPLETE"); }},
         {"a patrol's results", [&] { return Showing("PATROL COMPLETE"); }},
+        {"the profile", [&] { return Showing("Manual traits") && Showing("UNLOCK AT LEVEL"); }},
+        {"the profile's automatic traits", [&] { return Showing("Street Sense"); }},
+        {"the commendations", [&] { return Showing("Commendations") && Showing("Eagles x"); }},
+        {"the daily roster", [&] { return Showing("Tasks collected"); }},
+        {"a reward collected", [&] { return menu() && Shown(menu()->commendationRewardObj); }},
+        {"the level-up", [&] { return menu() && Shown(menu()->levelUpObj); }},
+        {"a pack's cards", [&] { return menu() && Shown(menu()->packResultAnimObj); }},
     };
 
     // A first start: the loading screen, then the tutorial's first lesson.
@@ -263,6 +271,8 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Press("Sound effects: off");
     Press("Close");
     Press("Profile");
+    Press("Automatic traits");
+    Press("Manual traits");
     Run("m");
     Press("Goals");
     Press("Close");
@@ -272,6 +282,16 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     game::PostTutorialManager::Instance()->GiveClueCards();
     Frames(5);
     game::Player::Instance()->varnels = clueCards;
+
+    // The progress screens by their keys; a goal met and collected plays the reward.
+    game::Player::Instance()->arrestProgress = 10;
+    Run("h");
+    Run("c");
+    Press("Collect");
+    Frames(90);
+    Run("esc");
+    Run("r");
+    Run("esc");
 
     // A story chapter, its fights played by the policy, the support hand shown once.
     testsupport::StartStoryChapter(game::EncounterDatabase::Instance()->FindByID(kFirstChapter), 0);
@@ -304,6 +324,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         Play(patrol, backOnTheMap, 120);
     }
 
+#include "game/core/CardDatabase.h"
     // The rating prompt on a return to the menu, past level 3 and half an hour of play; its second page.
     game::Player* player = game::Player::Instance();
     player->level = 4;
