@@ -162,6 +162,7 @@ void PlayerProfile::UnlockTrait(int index) {
     player->credits -= card->unlockCost;
     card->isUnlocked = true;
     card->quantityInInventory = 1;
+    CardDatabase::NoteCardsChanged();
     if (card->traitType == TraitType::Auto)
         if (AutoTraitHandler* handler = AutoTraitHandler::Instance()) handler->AddSelectedAutoTrait(card);
     GetKorvanStats();
@@ -175,6 +176,7 @@ void PlayerProfile::UpgradeTrait(int index) {
     if (!cost || player->credits < *cost) return;
     player->credits -= *cost;
     card->currentLevel += 1;
+    CardDatabase::NoteCardsChanged();
     GetKorvanStats();
 }
 

@@ -100,8 +100,10 @@ TEST(PlayerProfile, UnlockAndUpgradeArePaidInCredits) {
     EXPECT_EQ(p.credits, belmar->unlockCost - 1);
 
     p.credits = belmar->unlockCost + 1000;
+    const uint64_t changes = CardDatabase::Instance()->cardChanges;
     w.Row("Judge Belmar")->upgradeButton->Press();
     EXPECT_TRUE(belmar->isUnlocked);
+    EXPECT_EQ(CardDatabase::Instance()->cardChanges, changes + 1);  // the menu's marks look again
     EXPECT_EQ(belmar->quantityInInventory, 1);
     EXPECT_EQ(p.credits, 1000);
     row = w.Row("Judge Belmar");
@@ -111,6 +113,7 @@ TEST(PlayerProfile, UnlockAndUpgradeArePaidInCredits) {
 
     row->upgradeButton->Press();
     EXPECT_EQ(belmar->currentLevel, 2);
+    EXPECT_EQ(CardDatabase::Instance()->cardChanges, changes + 2);
     EXPECT_EQ(p.credits, 1000 - price);
     belmar->currentLevel = belmar->LevelCount();
     w.profile->GetKorvanStats();
