@@ -324,9 +324,19 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         Play(patrol, backOnTheMap, 120);
     }
 
-#include "game/core/CardDatabase.h"
     // The rating prompt on a return to the menu, past level 3 and half an hour of play; its second page.
     game::Player* player = game::Player::Instance();
+    // A level-up announced on the menu, and the cards of a pack, each tapped through.
+    player->experience = player->xpNextLevel;
+    Frames(2);
+    menu()->CheckAndPlayLevelUpAnim();
+    Press("Tap to continue");
+    ASSERT_TRUE(Until([&] { return !Shown(menu()->levelUpObj); }, 5));
+    const game::CardDatabase* cards = game::CardDatabase::Instance();
+    menu()->StartCardPackAnim({{cards->FindByID(0), 2}, {cards->FindByID(64), 1}, {cards->FindByID(32), 3}});
+    for (int stage = 0; stage < 3; ++stage) Press("Tap to continue");
+    ASSERT_TRUE(Until([&] { return !Shown(menu()->packResultAnimObj); }, 5));
+
     player->level = 4;
     player->SetRateAppStartTime(game::GameTimeManager::GetEpochTime() - 1801);
     menu()->ShowMainMenuCanvas();
