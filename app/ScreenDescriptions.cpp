@@ -62,16 +62,30 @@ void Add(std::string& details, const std::string& part) {
     details += part;
 }
 
+// The word a face's text carries itself, for a face that shows something else in that place (a booster
+// slot's copies where a card shows its cost); null when it carries none.
+template <class Label>
+const std::string* OwnWord(const engine::Ref<Label>& label) {
+    const Label* l = label.TryGet();
+    const auto* s = l ? l->gameObject()->template GetComponent<engine::ScreenLabel>() : nullptr;
+    return s && !s->label.empty() ? &s->label : nullptr;
+}
+
 // A card face's values as its texts show them, each with its word; none where the face shows nothing.
 template <class Face>
 std::string FaceDetails(const Face& face, const game::BaseCard* card) {
     std::string details;
-    if (const std::string cost = Shown(face.moveCostText); !cost.empty()) Add(details, "cost " + cost);
+    auto said = [](const std::string* own, const std::string& value, const std::string& otherwise) {
+        return own ? *own + " " + value : otherwise;
+    };
+    if (const std::string cost = Shown(face.moveCostText); !cost.empty())
+        Add(details, said(OwnWord(face.moveCostText), cost, "cost " + cost));
     if (const std::string value = Shown(face.cardEffectValueText); !value.empty()) {
         const std::string_view word = card ? WordFor(*card) : "";
-        Add(details, word.empty() ? value : value + " " + std::string(word));
+        Add(details, said(OwnWord(face.cardEffectValueText), value, word.empty() ? value : value + " " + std::string(word)));
     }
-    if (const std::string uses = Shown(face.usesCountText); !uses.empty()) Add(details, "uses " + uses);
+    if (const std::string uses = Shown(face.usesCountText); !uses.empty())
+        Add(details, said(OwnWord(face.usesCountText), uses, "uses " + uses));
     if (card) Add(details, "level " + std::to_string(card->currentLevel));
     return details;
 }
