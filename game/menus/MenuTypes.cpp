@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterStarInfo.h"
+#include "game/menus/FirstTimeDeckScreen.h"
 #include "game/menus/FirstTimePatrol.h"
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
@@ -45,6 +46,9 @@ void RegisterMenuTypes() {
     r.Register<NewTutorialManager>("NewTutorialManager")
         .Method("OnButtonSkipTutorialPressed", &NewTutorialManager::OnButtonSkipTutorialPressed);
     r.Register<TutorialDataSceneManager>("TutorialDataSceneManager");
+    r.Register<FirstTimeDeckScreen>("FirstTimeDeckScreen")
+        .Method("DisableDeckScreenFirstTimeMessage", &FirstTimeDeckScreen::DisableDeckScreenFirstTimeMessage)
+        .Method("DisableDeckScreenUpgradeMessage", &FirstTimeDeckScreen::DisableDeckScreenUpgradeMessage);
     r.Register<FirstTimePatrol>("FirstTimePatrol");
     r.Register<FirstTimeSupportDeck>("FirstTimeSupportDeck");
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
