@@ -25,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 #include "game/core/SaveAndLoad.h"
+#include "game/deckbuilder/UIUpgradeManager.h"
 #include "game/encounter/CodeDatabase.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterDatabase.h"
@@ -213,6 +214,13 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         {"a chapter's goals", [&] { return Showing("Complete Chapter"); }},
         {"the shop", [&] { return menu() && Showing("Shop") && !Showing("Judge Korvan") && !Shown(menu()->tarvos); }},
         {"the deck", [&] { return menu() && !menu()->deckBuilderObjects.empty() && Shown(menu()->deckBuilderObjects.front()); }},
+        {"the deck's first-time hint", [&] { return Showing("Your four decks are here"); }},
+        {"a card's detail screen", [&] {
+             const auto* detail = game::UIUpgradeManager::Instance();
+             return detail && Shown(detail->upgradeCardScreen);
+         }},
+        {"the world-space deck builder", [&] { return Showing("Swap the action and support rows"); }},
+        {"the upgrade panel with its boosters", [&] { return Showing("Boosters and spare copies"); }},
         {"the settings", [&] { return Showing("Settings") && !Showing("Profile"); }},
         {"the patrol board", [&] { return menu() && !menu()->patrolObjects.empty() && Shown(menu()->patrolObjects.front()); }},
         {"the encounter's loading screen", [&] { return Showing("Loading") && game::Encounter::instance; }},
@@ -234,8 +242,17 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Press("Skip tutorial");
     ASSERT_TRUE(Until([&] { return Showing("Judge Korvan"); }, 10));
 
-    // The menu's screens, by their keys.
-    for (const char* line : {"s", "d", "h"}) Run(line);
+    // The menu's screens, by their keys; on the deck screen a card's detail, and the world-space
+    // builder with its upgrade panel.
+    for (const char* line : {"s", "d"}) Run(line);
+    Press("Got it");
+    Run("tap Jab");
+    Press("Close");
+    Press("Card pages");
+    Press("Upgrade with boosters");
+    Run("esc");
+    Press("Deck screen");
+    Run("h");
     Press("Settings");
     Press("Close");
     Press("Profile");
