@@ -39,7 +39,8 @@ void BoosterSlot::StyleTheCard(std::shared_ptr<BaseCard> cardDetails) {
     const BaseCard* card = cardDetails.get();
     if (moveCostText) moveCostText->text = card ? std::to_string(Spare(*card)) : "";
     ShowObject(quantityCountObject, card != nullptr);
-    if (cardEffectValueText) cardEffectValueText->text = card ? "+" + std::to_string(card->boosterXp) + "xp" : "";
+    if (cardEffectValueText)
+        cardEffectValueText->text = card ? "+" + std::to_string(card->boosterXp) + "xp" : "";
     currentSelectedAmount = 0;
     if (!card) {
         ShowObject(selectionRoot, false);
@@ -83,7 +84,8 @@ void BoosterSlot::UpgradedCardEvent_UpgradedCardTriggered(engine::Object* sender
     const UpgradeManager* upgrades = UpgradeManager::Instance();
     // Only an upgrade that took the pool spends the boosters selected for it.
     if (currentSelectedAmount != 0 && held && upgrades && upgrades->SpendsBoosters()) {
-        if (CardDatabase* table = CardDatabase::Instance()) table->DecrementCardQuantity(held, currentSelectedAmount);
+        if (CardDatabase* table = CardDatabase::Instance())
+            table->DecrementCardQuantity(held, currentSelectedAmount);
         currentSelectedAmount = 0;
         StyleTheCard(held);
         return;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
@@ -36,9 +36,14 @@ struct DropKind {
 };
 const DropKind kDrops[] = {
     {"ActionCard", CardType::Action, "Apply action card", &CanvasCardCollectionCard::isActionCard,
-     [](KorvanDeckManager& d, const CardPtr& c, int slot, int preset) { d.UpdateKorvanDeck(c, slot, preset); }},
-    {"SecondaryCard", CardType::SpecialAction, "Apply secondary card", &CanvasCardCollectionCard::isSecondaryCard,
-     [](KorvanDeckManager& d, const CardPtr& c, int slot, int preset) { d.UpdateKorvanSecondaryDeck(c, slot, preset); }},
+     [](KorvanDeckManager& d, const CardPtr& c, int slot, int preset) {
+         d.UpdateKorvanDeck(c, slot, preset);
+     }},
+    {"SecondaryCard", CardType::SpecialAction, "Apply secondary card",
+     &CanvasCardCollectionCard::isSecondaryCard,
+     [](KorvanDeckManager& d, const CardPtr& c, int slot, int preset) {
+         d.UpdateKorvanSecondaryDeck(c, slot, preset);
+     }},
     {"InterrogationCard", CardType::Interrogation, "Apply interrogation card",
      &CanvasCardCollectionCard::isInterrogationCard,
      [](KorvanDeckManager& d, const CardPtr& c, int slot, int preset) {
@@ -77,12 +82,15 @@ int Preset() {
 }  // namespace
 
 void CanvasCardCollectionCard::Awake() {
-    UpgradedCardEvent::UpgradedCardTriggered.Remove(this, &CanvasCardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
-    UpgradedCardEvent::UpgradedCardTriggered.Add(this, &CanvasCardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Remove(
+        this, &CanvasCardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Add(
+        this, &CanvasCardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
 }
 
 void CanvasCardCollectionCard::OnDestroy() {
-    UpgradedCardEvent::UpgradedCardTriggered.Remove(this, &CanvasCardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Remove(
+        this, &CanvasCardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
 }
 
 void CanvasCardCollectionCard::SetCard(std::shared_ptr<BaseCard> card) {
@@ -109,7 +117,8 @@ void CanvasCardCollectionCard::StyleProgress(bool mayHint) {
     float ratio = p.ExperienceRatio();
     if (ratio > 1) {
         if (mayHint)
-            if (FirstTimeDeckScreen* hints = FirstTimeDeckScreen::Instance()) hints->EnableDeckScreenUpgradeMessage();
+            if (FirstTimeDeckScreen* hints = FirstTimeDeckScreen::Instance())
+                hints->EnableDeckScreenUpgradeMessage();
         ratio = 1;
     }
     SetFill(experienceBar, ratio);
@@ -132,7 +141,8 @@ void CanvasCardCollectionCard::FixedUpdate() {
     if (!cardDetails) return;
     MarkInDeck();
     if (cardAnimator)
-        cardAnimator->SetInteger("State", FillOf(experienceBar) >= 1 && !CardProgress::Of(*cardDetails).atMax ? 1 : 0);
+        cardAnimator->SetInteger("State",
+                                 FillOf(experienceBar) >= 1 && !CardProgress::Of(*cardDetails).atMax ? 1 : 0);
 }
 
 void CanvasCardCollectionCard::MarkInDeck() {
@@ -169,7 +179,8 @@ void CanvasCardCollectionCard::MarkInDeck() {
 
 void CanvasCardCollectionCard::SelectCard() {
     if (status && status->activeInHierarchy()) return;  // in the preset already: it can only be replaced
-    if (ScrollingCardCollection* strip = scrollingCardCollection.TryGet()) strip->StartDraggingCard(cardDetails, this);
+    if (ScrollingCardCollection* strip = scrollingCardCollection.TryGet())
+        strip->StartDraggingCard(cardDetails, this);
     isSelected = true;
     selectedCard = engine::Ref<engine::GameObject>(gameObject());
     ShowFace(false);
@@ -282,7 +293,8 @@ void CanvasCardCollectionCard::OnBeginDrag(engine::PointerEventData& eventData) 
 
 void CanvasCardCollectionCard::OnDrag(engine::PointerEventData& eventData) {
     ScrollingCardCollection* strip = scrollingCardCollection.TryGet();
-    if (engine::ScrollRect* scroll = strip ? strip->cardCollection.TryGet() : nullptr; scroll && scroll->enabled())
+    if (engine::ScrollRect* scroll = strip ? strip->cardCollection.TryGet() : nullptr;
+        scroll && scroll->enabled())
         scroll->OnDrag(eventData);
 }
 

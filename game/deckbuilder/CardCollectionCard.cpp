@@ -27,12 +27,15 @@ const engine::Camera* CardCamera() {
 }  // namespace
 
 void CardCollectionCard::Awake() {
-    UpgradedCardEvent::UpgradedCardTriggered.Remove(this, &CardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
-    UpgradedCardEvent::UpgradedCardTriggered.Add(this, &CardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Remove(
+        this, &CardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Add(
+        this, &CardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
 }
 
 void CardCollectionCard::OnDestroy() {
-    UpgradedCardEvent::UpgradedCardTriggered.Remove(this, &CardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Remove(
+        this, &CardCollectionCard::UpgradedCardEvent_UpgradedCardTriggered);
 }
 
 void CardCollectionCard::Update() {
@@ -42,10 +45,10 @@ void CardCollectionCard::Update() {
     KorvanDeckManager* decks = KorvanDeckManager::Instance();
     const Player* player = Player::Instance();
     if (!decks || !player) return;
-    const KorvanDeckManager::CardList* list = cardDetails->cardType == CardType::Action ? decks->MainDeck(player->currentDeck)
-                                              : cardDetails->cardType == CardType::SpecialAction
-                                                  ? decks->SupportList(player->currentDeck)
-                                                  : nullptr;
+    const KorvanDeckManager::CardList* list =
+        cardDetails->cardType == CardType::Action          ? decks->MainDeck(player->currentDeck)
+        : cardDetails->cardType == CardType::SpecialAction ? decks->SupportList(player->currentDeck)
+                                                           : nullptr;
     if (!list) return;
     for (const auto& entry : *list) {
         const bool in = entry == cardDetails;
@@ -68,7 +71,7 @@ void CardCollectionCard::SetCard(std::shared_ptr<BaseCard> card) {
 // The bar is not held to its full length.
 void CardCollectionCard::StyleProgress() {
     const CardProgress p = CardProgress::Of(*cardDetails);
-    const float x = p.xp <= 0   ? 0.0f
+    const float x = p.xp <= 0     ? 0.0f
                     : p.need <= 0 ? static_cast<float>(p.xp) / 100.0f
                                   : static_cast<float>(p.xp) / static_cast<float>(p.need);
     SetFill(experienceBar, x);
@@ -154,7 +157,8 @@ void CardCollectionCard::OnPointerReleased() {
                 DebugLog("Apply action card");
                 cardToApply = engine::Ref<DeckCardSlot>(hit->gameObject->GetComponent<DeckCardSlot>());
                 isActionCard = true;
-            } else if (hit->tag == "SecondaryCard" && cardDetails && cardDetails->cardType == CardType::SpecialAction) {
+            } else if (hit->tag == "SecondaryCard" && cardDetails &&
+                       cardDetails->cardType == CardType::SpecialAction) {
                 DebugLog("Apply secondary card");
                 cardToApply = engine::Ref<DeckCardSlot>(hit->gameObject->GetComponent<DeckCardSlot>());
                 isSecondaryCard = true;
@@ -172,13 +176,15 @@ void CardCollectionCard::OnPointerReleased() {
             const Player* player = Player::Instance();
             if (decks && player) {
                 if (isActionCard) decks->UpdateKorvanDeck(cardDetails, slot->slotId, player->currentDeck);
-                if (isSecondaryCard) decks->UpdateKorvanSecondaryDeck(cardDetails, slot->slotId, player->currentDeck);
+                if (isSecondaryCard)
+                    decks->UpdateKorvanSecondaryDeck(cardDetails, slot->slotId, player->currentDeck);
             }
         }
         cardToApply.Reset();
         isActionCard = isSecondaryCard = false;
     } else if (!handler || !handler->isScrolling) {
-        if (UpgradeManager* upgrades = UpgradeManager::Instance()) upgrades->OpenUpgradeScreen(cardDetails, transform());
+        if (UpgradeManager* upgrades = UpgradeManager::Instance())
+            upgrades->OpenUpgradeScreen(cardDetails, transform());
     }
     isSelected = false;
     if (routine) StopCoroutine(routine);

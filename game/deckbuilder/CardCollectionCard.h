@@ -19,10 +19,10 @@ namespace game {
 class CardCollectionCard : public engine::Behaviour {
 public:
     std::shared_ptr<BaseCard> cardDetails;
-    engine::Ref<engine::Transform> leftExtent;   // the carousel's edges, matched by name
+    engine::Ref<engine::Transform> leftExtent;  // the carousel's edges, matched by name
     engine::Ref<engine::Transform> rightExtent;
     engine::Ref<StyleCard> styleCard;
-    float moveSpeed = 1;  // world units a second while following the pointer
+    float moveSpeed = 1;                     // world units a second while following the pointer
     engine::Ref<engine::GameObject> status;  // shown while the card is in the preset in use
     engine::Ref<DeckCardSlot> cardToApply;
     engine::Ref<engine::GameObject> experienceBar;

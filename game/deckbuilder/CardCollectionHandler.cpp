@@ -17,7 +17,8 @@ struct Filter {
     bool action, support;
     int sort;  // 0 none, 1 move cost upward, -1 downward
 };
-constexpr Filter kFilters[] = {{true, true, 0}, {true, false, 0}, {false, true, 0}, {true, true, 1}, {true, true, -1}};
+constexpr Filter kFilters[] = {
+    {true, true, 0}, {true, false, 0}, {false, true, 0}, {true, true, 1}, {true, true, -1}};
 }  // namespace
 
 void CardCollectionHandler::OnEnable() {
@@ -31,13 +32,16 @@ void CardCollectionHandler::PopulateCollection(int value, bool fromAwakeAndEnabl
     sortByMoveCountHighToLow = false;
     for (const auto& button : filterButtons)
         if (button) button->interactable = true;
-    if (value >= 0 && value < static_cast<int>(filterButtons.size()) && filterButtons[static_cast<size_t>(value)])
+    if (value >= 0 && value < static_cast<int>(filterButtons.size()) &&
+        filterButtons[static_cast<size_t>(value)])
         filterButtons[static_cast<size_t>(value)]->interactable = false;
 
     CardDatabase* table = CardDatabase::Instance();
     if (table && value >= 0 && value < static_cast<int>(std::size(kFilters))) {
         const Filter& f = kFilters[value];
-        auto add = [this](const CardList& cards) { collectedCards.insert(collectedCards.end(), cards.begin(), cards.end()); };
+        auto add = [this](const CardList& cards) {
+            collectedCards.insert(collectedCards.end(), cards.begin(), cards.end());
+        };
         if (f.action) add(table->GetUnlockedCardsByType(CardType::Action));
         if (f.support) add(table->GetUnlockedCardsByType(CardType::SpecialAction));
         sortByMoveCountLowToHigh = f.sort > 0;

@@ -19,7 +19,7 @@ class CardCollectionHandler : public MonoSingleton<CardCollectionHandler> {
 public:
     using CardList = std::vector<std::shared_ptr<BaseCard>>;
 
-    std::vector<engine::Ref<engine::Button>> filterButtons;  // one per filter value 0 to 4
+    std::vector<engine::Ref<engine::Button>> filterButtons;        // one per filter value 0 to 4
     std::vector<engine::Ref<CardCollectionCard>> collectionCards;  // one page, left to right
     engine::Ref<engine::GameObject> pageLeftButton;
     engine::Ref<engine::GameObject> pageRightButton;

@@ -14,7 +14,7 @@ struct CardProgress {
     int need = 0;        // card experience to leave the level
     int cost = 0;        // credits to leave the level
     int xp = 0;
-    bool atMax = true;   // no row above the level's
+    bool atMax = true;  // no row above the level's
 
     static CardProgress Of(const BaseCard& card);
 

@@ -114,7 +114,8 @@ engine::Routine DeckBuilderManager::SwapToSecondary() {
             incoming->localScale = engine::Mathf::Lerp(incoming->localScale, topActionCardsOriginScale, t);
         }
         if (engine::Transform* outgoing = outgoingRow.TryGet()) {
-            outgoing->localPosition = {topSecondaryCardsOriginPos.x, yAnimCurve.Evaluate(t), topSecondaryCardsOriginPos.z};
+            outgoing->localPosition = {topSecondaryCardsOriginPos.x, yAnimCurve.Evaluate(t),
+                                       topSecondaryCardsOriginPos.z};
             outgoing->localScale = engine::Mathf::Lerp(outgoing->localScale, topSecondaryCardsOriginScale, t);
         }
         co_await engine::NextFrame{};
@@ -135,7 +136,8 @@ engine::Routine DeckBuilderManager::MoveRow(engine::Ref<engine::Transform> row, 
     while (engine::Time::time() < start + kMoveSeconds) {
         const float t = (engine::Time::time() - start) * 2;
         // From where the row is now: most of the gap closes, with no snap at the end.
-        if (engine::Transform* r = row.TryGet()) r->localPosition = engine::Mathf::Lerp(r->localPosition, target, t);
+        if (engine::Transform* r = row.TryGet())
+            r->localPosition = engine::Mathf::Lerp(r->localPosition, target, t);
         co_await engine::NextFrame{};
     }
 }

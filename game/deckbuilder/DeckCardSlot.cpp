@@ -9,12 +9,15 @@
 namespace game {
 
 void DeckCardSlot::Awake() {
-    UpgradedCardEvent::UpgradedCardTriggered.Remove(this, &DeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
-    UpgradedCardEvent::UpgradedCardTriggered.Add(this, &DeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Remove(this,
+                                                    &DeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Add(this,
+                                                 &DeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
 }
 
 void DeckCardSlot::OnDestroy() {
-    UpgradedCardEvent::UpgradedCardTriggered.Remove(this, &DeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Remove(this,
+                                                    &DeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
 }
 
 void DeckCardSlot::SetSelectedCard(std::shared_ptr<BaseCard> card) {
@@ -33,12 +36,14 @@ void DeckCardSlot::StyleProgress(const BaseCard& card) {
     SetText(experienceText, std::to_string(p.level));
 }
 
-void DeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered(engine::Object* /*sender*/, const UpgradedCardArgs& e) {
+void DeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered(engine::Object* /*sender*/,
+                                                           const UpgradedCardArgs& e) {
     if (slottedCard && e.upgradedCard && slottedCard->id == e.upgradedCard->id) StyleProgress(*slottedCard);
 }
 
 void DeckCardSlot::OnPointerReleased() {
-    if (UpgradeManager* upgrades = UpgradeManager::Instance()) upgrades->OpenUpgradeScreen(slottedCard, transform());
+    if (UpgradeManager* upgrades = UpgradeManager::Instance())
+        upgrades->OpenUpgradeScreen(slottedCard, transform());
 }
 
 }  // namespace game

@@ -116,7 +116,8 @@ void DeckPresets::LoadDeck(const DeckRows& rows, bool mayRepair) {
                     decks->AddCardsToInterrogationDeck(table->GetCoreCardsByType(CardType::Interrogation),
                                                        preset, true);
                 else
-                    engine::Log::Error("Deck screen: no KorvanDeckManager to give the core interrogation cards to");
+                    engine::Log::Error(
+                        "Deck screen: no KorvanDeckManager to give the core interrogation cards to");
                 Save();
                 LoadDeck(rows, false);
                 continue;

@@ -42,8 +42,8 @@ void RegisterDeckbuilderTypes() {
     r.Register<DeckCardSlot>("DeckCardSlot");
     r.Register<DeckBackButton>("DeckBackButton");
     r.Register<CardCollectionHandler>("CardCollectionHandler")
-        .Method("PopulateCollection", static_cast<void (CardCollectionHandler::*)(int)>(
-                                          &CardCollectionHandler::PopulateCollection))
+        .Method("PopulateCollection",
+                static_cast<void (CardCollectionHandler::*)(int)>(&CardCollectionHandler::PopulateCollection))
         .Method("NextCollectionPage", &CardCollectionHandler::NextCollectionPage)
         .Method("PreviousCollectionPage", &CardCollectionHandler::PreviousCollectionPage);
     r.Register<CardCollectionCard>("CardCollectionCard");

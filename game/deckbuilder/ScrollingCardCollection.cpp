@@ -79,7 +79,8 @@ void ScrollingCardCollection::ClearCardCollection() {
             view->DestroyThisCard();
 }
 
-void ScrollingCardCollection::StartDraggingCard(std::shared_ptr<BaseCard> card, CanvasCardCollectionCard* dragged) {
+void ScrollingCardCollection::StartDraggingCard(std::shared_ptr<BaseCard> card,
+                                                CanvasCardCollectionCard* dragged) {
     cardBeingDragged = engine::Ref<CanvasCardCollectionCard>(dragged);
     if (!draggingCard) return;
     draggingCard->SetCard(std::move(card));

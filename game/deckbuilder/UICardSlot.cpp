@@ -12,8 +12,8 @@ struct Trim {
     engine::Color StyleCard::*colour;
 };
 const Trim kTrims[] = {
-    {Effect::Armour, &StyleCard::armorTrimColor},   {Effect::Damage, &StyleCard::damageTrimColor},
-    {Effect::Dodge, &StyleCard::damageTrimColor},   {Effect::Health, &StyleCard::healthTrimColor},
+    {Effect::Armour, &StyleCard::armorTrimColor},    {Effect::Damage, &StyleCard::damageTrimColor},
+    {Effect::Dodge, &StyleCard::damageTrimColor},    {Effect::Health, &StyleCard::healthTrimColor},
     {Effect::Special, &StyleCard::specialTrimColor},
 };
 }  // namespace
@@ -30,7 +30,8 @@ void UICardSlot::StyleTheCard(std::shared_ptr<BaseCard> cardDetails) {
         uiCardTrim->color = disabledColor;
     } else if (const auto row = card->CurrentLevelRow(); row && row->mainEffect) {
         const Effect effect = row->mainEffect->effectType;
-        if (effect == Effect::Courage && card->cardType == CardType::Interrogation) uiCardTrim->color = interrogationTrimColor;
+        if (effect == Effect::Courage && card->cardType == CardType::Interrogation)
+            uiCardTrim->color = interrogationTrimColor;
         for (const Trim& t : kTrims)
             if (t.effect == effect) uiCardTrim->color = this->*(t.colour);
     }

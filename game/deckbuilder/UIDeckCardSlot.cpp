@@ -17,12 +17,15 @@ void UpgradeHint() {
 }  // namespace
 
 void UIDeckCardSlot::Awake() {
-    UpgradedCardEvent::UpgradedCardTriggered.Remove(this, &UIDeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
-    UpgradedCardEvent::UpgradedCardTriggered.Add(this, &UIDeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Remove(this,
+                                                    &UIDeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Add(this,
+                                                 &UIDeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
 }
 
 void UIDeckCardSlot::OnDestroy() {
-    UpgradedCardEvent::UpgradedCardTriggered.Remove(this, &UIDeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
+    UpgradedCardEvent::UpgradedCardTriggered.Remove(this,
+                                                    &UIDeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered);
 }
 
 void UIDeckCardSlot::SetSelectedCard(std::shared_ptr<BaseCard> card) {
@@ -58,7 +61,8 @@ void UIDeckCardSlot::StyleCardSlot(std::shared_ptr<BaseCard> cardDetails) {
     SetText(experienceText, std::to_string(p.level));
 }
 
-void UIDeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered(engine::Object* /*sender*/, const UpgradedCardArgs& e) {
+void UIDeckCardSlot::UpgradedCardEvent_UpgradedCardTriggered(engine::Object* /*sender*/,
+                                                             const UpgradedCardArgs& e) {
     if (!slottedCard || !e.upgradedCard || slottedCard->id != e.upgradedCard->id) return;
     const BaseCard& card = *slottedCard;
     const CardProgress p = CardProgress::Of(card);

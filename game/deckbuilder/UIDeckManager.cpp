@@ -14,7 +14,8 @@ std::vector<DeckSlotView*> Views(const std::vector<engine::Ref<UIDeckCardSlot>>&
 }  // namespace
 
 DeckRows UIDeckManager::Rows() const {
-    return {Views(actionDeckSlots), Views(supportDeckSlots), Views(interrogationDeckSlots), traitDeckSlot.TryGet()};
+    return {Views(actionDeckSlots), Views(supportDeckSlots), Views(interrogationDeckSlots),
+            traitDeckSlot.TryGet()};
 }
 
 void UIDeckManager::Awake() {

@@ -57,9 +57,10 @@ const StanceIcon kStanceIcons[] = {
     {KorvanReadyStance::AmourPack, &UIUpgradeManager::cardTypeSupport},
     {KorvanReadyStance::Kick, &UIUpgradeManager::cardTypeMeleeKick},
 };
-constexpr Icon kWeaponIcons[] = {&UIUpgradeManager::cardTypeProjectile, &UIUpgradeManager::cardTypeMeleeFist,
-                                 &UIUpgradeManager::cardTypeSupport,    &UIUpgradeManager::cardTypeMeleeWeapon,
-                                 &UIUpgradeManager::cardTypeGrenade,    &UIUpgradeManager::cardTypeMeleeKick};
+constexpr Icon kWeaponIcons[] = {
+    &UIUpgradeManager::cardTypeProjectile, &UIUpgradeManager::cardTypeMeleeFist,
+    &UIUpgradeManager::cardTypeSupport,    &UIUpgradeManager::cardTypeMeleeWeapon,
+    &UIUpgradeManager::cardTypeGrenade,    &UIUpgradeManager::cardTypeMeleeKick};
 
 // The range icon of each area of effect.
 struct AreaIcon {
@@ -193,7 +194,8 @@ bool UIUpgradeManager::StyleLevel(const BaseCard& card) {
     bool available = false;
     if (experience) {
         // Enough experience for a need of 0 is any experience at all.
-        const float ratio = p.need > 0 ? static_cast<float>(p.xp) / static_cast<float>(p.need) : (p.xp >= 0 ? 1.0f : 0.0f);
+        const float ratio =
+            p.need > 0 ? static_cast<float>(p.xp) / static_cast<float>(p.need) : (p.xp >= 0 ? 1.0f : 0.0f);
         available = ratio >= 1;
         setButton(available);
         SetFill(levelBar, available ? 1.0f : ratio);
@@ -219,7 +221,8 @@ void UIUpgradeManager::StyleTrim(const BaseCard& card) {
         case CardType::Action:
         case CardType::SpecialAction: {
             const auto row = card.CurrentLevelRow();
-            const auto type = row && row->mainEffect ? row->mainEffect->effectType : CardEffect::EffectType::Damage;
+            const auto type =
+                row && row->mainEffect ? row->mainEffect->effectType : CardEffect::EffectType::Damage;
             borderTrim->color = type == CardEffect::EffectType::Armour   ? armorTrimColor
                                 : type == CardEffect::EffectType::Health ? healthTrimColor
                                                                          : damageTrimColor;
@@ -263,7 +266,8 @@ bool UIUpgradeManager::StyleCost(const BaseCard& card, bool available) {
 void UIUpgradeManager::StyleEffect(const BaseCard& card) {
     const auto row = card.CurrentLevelRow();
     if (!row || !row->mainEffect) return;
-    if (auto name = UpgradeSentences::MainEffectName(row->mainEffect->effectType)) SetText(damageLabelText, *name);
+    if (auto name = UpgradeSentences::MainEffectName(row->mainEffect->effectType))
+        SetText(damageLabelText, *name);
     SetText(damageText, std::to_string(row->mainEffect->effectValue));
     const CardProgress p = CardProgress::Of(card);
     std::string plus;

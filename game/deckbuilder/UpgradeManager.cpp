@@ -61,7 +61,8 @@ void UpgradeManager::CloseUpgradeScreen() {
 void UpgradeManager::BackToDeck() {
     // The pool is emptied: the selections it was the sum of go back with it.
     if (boosterPanelRoot)
-        for (BoosterSlot* slot : boosterPanelRoot->GetComponentsInChildren<BoosterSlot>(true)) slot->DropSelection();
+        for (BoosterSlot* slot : boosterPanelRoot->GetComponentsInChildren<BoosterSlot>(true))
+            slot->DropSelection();
     ShowObject(upgradePanelRoot, false);
     ShowObject(boosterPanelRoot, false);
     if (scrollingCollider) scrollingCollider->SetEnabled(false);

@@ -1,9 +1,9 @@
 #include "game/deckbuilder/UpgradePanel.h"
 
-#include "engine/platform/Log.h"
 #include "engine/anim/Mathf.h"
 #include "engine/input/Collider2D.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/reflect/EnumNames.h"
 #include "game/core/CardDatabase.h"
 #include "game/core/DebugManager.h"
@@ -58,8 +58,8 @@ void UpgradePanel::SetupUpgradePanel(std::shared_ptr<BaseCard> cardDetails) {
     card = std::move(cardDetails);
     if (styleCard) styleCard->StyleTheCard(card);
     if (!card) {
-        for (auto* text : {&cardNameText, &cardRarityText, &damageText, &currentLevelText, &secondaryEffectText,
-                           &cardDescriptionText, &xpText, &costText})
+        for (auto* text : {&cardNameText, &cardRarityText, &damageText, &currentLevelText,
+                           &secondaryEffectText, &cardDescriptionText, &xpText, &costText})
             SetText(*text, "");
         return;
     }
@@ -92,8 +92,8 @@ void UpgradePanel::SetupUpgradePanel(std::shared_ptr<BaseCard> cardDetails) {
         SetText(xpText, "");
     } else {
         atCap = p.atMax;
-        SetText(currentLevelText,
-                "Level: " + std::to_string(p.level) + "/" + std::to_string(rows) + (atCap ? " MAX LEVEL" : ""));
+        SetText(currentLevelText, "Level: " + std::to_string(p.level) + "/" + std::to_string(rows) +
+                                      (atCap ? " MAX LEVEL" : ""));
         bar = Fraction(static_cast<float>(p.level), static_cast<float>(rows));
         SetText(xpText, "XP: " + std::to_string(p.xp) + "/" + std::to_string(p.need));
     }
@@ -139,7 +139,9 @@ void UpgradePanel::UpgradeCard() {
     const CardProgress p = CardProgress::Of(*card);
     const int cost = p.cost;
     const int pool = upgrades->xpFromBooster;
-    auto refuse = [] { DebugError("Cannot upgrade, not enough creds or cards, probably need an in-game alert for this"); };
+    auto refuse = [] {
+        DebugError("Cannot upgrade, not enough creds or cards, probably need an in-game alert for this");
+    };
     bool pays = false;
     int xpAmount = 0;
     if (card->cardType == CardType::SpecialAction) {
@@ -179,7 +181,8 @@ void UpgradePanel::MovePanelRight() {
 }
 
 void UpgradePanel::MovePanelLeft() {
-    if (UpgradeManager* upgrades = UpgradeManager::Instance()) Step(upgrades->GetPreviousCard(), -kCarouselStep);
+    if (UpgradeManager* upgrades = UpgradeManager::Instance())
+        Step(upgrades->GetPreviousCard(), -kCarouselStep);
 }
 
 void UpgradePanel::Carousel(engine::Collider2D& other) {

@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::TextMesh> cardDescriptionText;
     engine::Ref<engine::TextMesh> xpText;
     engine::Ref<engine::TextMesh> costText;
-    engine::Ref<engine::GameObject> damageBar;        // local x scale is the fraction
+    engine::Ref<engine::GameObject> damageBar;  // local x scale is the fraction
     engine::Ref<engine::GameObject> currentLevelBar;
     engine::Ref<StyleCard> styleCard;
     engine::Ref<engine::Transform> leftExtent;

@@ -14,6 +14,7 @@ using testsupport::ProgramFightPolicy;
 
 constexpr int32_t kStunRound = 20;  // the card the tutorial's skip gives beside its deck
 constexpr size_t kJabRow = 0;       // card 0's place in the card table and the save's arrays
+constexpr size_t kBronzeRow = 55;   // the Bronze Booster's, worth 10 experience a copy
 
 std::string Screen(testsupport::ProgramPlay& play) {
     ProgramFightPolicy look(*play.game, 0);
@@ -29,7 +30,8 @@ bool Has(const std::string& screen, const char* text) {
 bool OpenTheDeck(testsupport::ProgramPlay& play) {
     play.Send("d");
     for (int hint = 0; hint < 3; ++hint) {
-        if (!play.Until([](const std::string& s) { return Has(s, "Got it") || Has(s, "Card pages"); })) return false;
+        if (!play.Until([](const std::string& s) { return Has(s, "Got it") || Has(s, "Card pages"); }))
+            return false;
         if (!Has(Screen(play), "Got it")) return true;
         play.Send("press Got it");
     }
@@ -102,8 +104,9 @@ TEST(DeckProgram, AnUpgradeOnTheDetailScreenPaysTheRowsFiguresAndIsShownAndSaved
     EXPECT_TRUE(play.UntilShown("Progress 1/4")) << play.Output();
     EXPECT_TRUE(play.UntilShown("Upgrade · Credits 150")) << play.Output();  // the next row's price
     play.Send("esc");
-    ASSERT_TRUE(play.UntilShown("Jab: level 2")) << play.Output();          // the deck slot
-    EXPECT_TRUE(play.UntilShown("Jab · in deck: cost 2 · 9 damage · level 2")) << play.Output();  // the collection
+    ASSERT_TRUE(play.UntilShown("Jab: level 2")) << play.Output();  // the deck slot
+    EXPECT_TRUE(play.UntilShown("Jab · in deck: cost 2 · 9 damage · level 2"))
+        << play.Output();  // the collection
 
     ASSERT_TRUE(play.Quit()) << play.Output();
     ASSERT_TRUE(play.Start()) << play.Output();
@@ -113,6 +116,47 @@ TEST(DeckProgram, AnUpgradeOnTheDetailScreenPaysTheRowsFiguresAndIsShownAndSaved
     EXPECT_EQ(after->credits, before->credits - 50);
     EXPECT_EQ((*after->cardExp)[kJabRow], 1);
     EXPECT_EQ((*after->cardLevel)[kJabRow], 2);
+}
+
+TEST(DeckProgram, ABoosterAddedOnTheCardPagesUpgradePanelPaysForTheUpgradeAndIsSpent) {
+    testsupport::ProgramPlay play;
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(play.SkipTheTutorial()) << play.Output();
+    ASSERT_TRUE(play.Quit()) << play.Output();
+    std::optional<game::SaveData> before = play.Save();
+    ASSERT_TRUE(before && before->cardExp && before->quantityOfCard);
+    before->credits = 500;
+    (*before->cardExp)[kJabRow] = 1;  // one short of the row's 2
+    (*before->quantityOfCard)[kBronzeRow] = 3;
+    play.WriteSave(*before);
+
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(OpenTheDeck(play)) << play.Output();
+    play.Send("press Card pages");
+    ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
+    play.Send("press Upgrade with boosters");
+    ASSERT_TRUE(play.UntilShown("XP: 1/2")) << play.Output();  // the first card, Jab
+    std::string screen = Screen(play);
+    ASSERT_TRUE(Has(screen, "Bronze Booster: held 3 · each gives +10xp")) << screen;
+    const std::string add = ProgramFightPolicy::ListedKey(screen, "Add one");
+    ASSERT_FALSE(add.empty()) << screen;
+    play.Send(add);
+    ASSERT_TRUE(play.UntilShown("XP: 11/2")) << play.Output();
+    screen = Screen(play);
+    const std::string upgrade = ProgramFightPolicy::ListedKey(screen, "Upgrade this card");
+    ASSERT_FALSE(upgrade.empty()) << screen;
+    play.game->Write(upgrade + "\ny\nseconds 0.5\n");
+    ASSERT_TRUE(play.UntilShown("Progress 9/4")) << play.Output();  // the detail screen tells the new level
+    play.Send("esc");
+    ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
+
+    ASSERT_TRUE(play.Quit()) << play.Output();
+    const std::optional<game::SaveData> after = play.Save();
+    ASSERT_TRUE(after && after->cardExp && after->cardLevel && after->quantityOfCard);
+    EXPECT_EQ((*after->cardLevel)[kJabRow], 2);
+    EXPECT_EQ((*after->cardExp)[kJabRow], 1 + 10 - 2);
+    EXPECT_EQ((*after->quantityOfCard)[kBronzeRow], 2);
+    EXPECT_EQ(after->credits, before->credits - 50);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/core/CardDatabase.h"
 #include "game/core/SaveAndLoad.h"
 #include "game/deckbuilder/UIUpgradeManager.h"
 #include "game/encounter/CodeDatabase.h"
@@ -252,6 +253,8 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Run("tap Jab");
     Press("Close");
     Press("Card pages");
+    for (int32_t booster : {55, 56, 57, 58})  // a full booster panel
+        game::CardDatabase::Instance()->FindByID(booster)->quantityInInventory = 2;
     Press("Upgrade with boosters");
     Run("esc");
     Press("Deck screen");

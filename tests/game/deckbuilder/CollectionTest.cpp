@@ -79,7 +79,8 @@ struct CollectionTest : ::testing::Test {
     void SetUp() override {
         engine::RegisterEngineTypes();
         RegisterGameTypes();
-        w.engine->Scenes().RegisterSceneSource("Deck", [] { return engine::ParseSceneText(kScene, "Deck.json", "."); });
+        w.engine->Scenes().RegisterSceneSource(
+            "Deck", [] { return engine::ParseSceneText(kScene, "Deck.json", "."); });
         ASSERT_TRUE(w.engine->Scenes().LoadScene("Deck", engine::LoadSceneMode::Additive));
         strip = Find("Menu/Collection")->GetComponent<ScrollingCardCollection>();
         menu = MainMenuCanvas::Instance();
@@ -87,11 +88,15 @@ struct CollectionTest : ::testing::Test {
     }
     // The strip's view of the card, after the frame that lays the strip out.
     CanvasCardCollectionCard* View(int32_t id) {
-        for (auto* view : Find("Menu/Collection/Strip/Content")->GetComponentsInChildren<CanvasCardCollectionCard>())
-            if (view->cardDetails && view->cardDetails->id == id && !view->gameObject()->IsDestroyPending()) return view;
+        for (auto* view :
+             Find("Menu/Collection/Strip/Content")->GetComponentsInChildren<CanvasCardCollectionCard>())
+            if (view->cardDetails && view->cardDetails->id == id && !view->gameObject()->IsDestroyPending())
+                return view;
         return nullptr;
     }
-    engine::Vector2 At(int32_t id) { return View(id)->GetComponent<engine::RectTransform>()->ScreenCenter().value(); }
+    engine::Vector2 At(int32_t id) {
+        return View(id)->GetComponent<engine::RectTransform>()->ScreenCenter().value();
+    }
     void Step(engine::Vector2 p, bool pressed) {
         engine::Input::SetPointer(p, pressed);
         w.engine->RunFrame();
@@ -117,7 +122,8 @@ TEST_F(CollectionTest, EachTabShowsItsUnlockedCardsAndAnotherValueNone) {
         strip->ChangeCurrentTabState(c.tab);
         w.engine->RunFrame();
         EXPECT_EQ(strip->collectedCards.size(), c.views) << c.tab;
-        EXPECT_EQ(Find("Menu/Collection/Strip/Content")->transform()->childCount(), static_cast<int>(c.views)) << c.tab;
+        EXPECT_EQ(Find("Menu/Collection/Strip/Content")->transform()->childCount(), static_cast<int>(c.views))
+            << c.tab;
     }
     w.debug->debug = true;
     engine::LogCapture log;
@@ -136,7 +142,7 @@ TEST_F(CollectionTest, LittleSidewaysMovementLiftsTheCardAndMoreScrollsTheStrip)
     EXPECT_EQ(Find("Menu/Action0")->GetComponent<UIDeckCardSlot>()->slottedCard->id, 36);
     EXPECT_FALSE(menu->isDeckCardDragging);
     EXPECT_FALSE(strip->draggingCard->gameObject()->activeSelf());  // parked again
-    EXPECT_NE(w.saver->saveData.deck1CardID->front(), 36);        // saved with the deck screen, not here
+    EXPECT_NE(w.saver->saveData.deck1CardID->front(), 36);          // saved with the deck screen, not here
 }
 
 TEST_F(CollectionTest, ADropLandsOnTheFirstSlotOfItsKindUnderThePointer) {

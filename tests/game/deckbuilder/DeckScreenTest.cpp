@@ -37,7 +37,8 @@ struct DeckScreenTest : ::testing::Test {
 };
 
 TEST_F(DeckScreenTest, SlotsShowTheSavedIdsOfThePresetInUse) {
-    EXPECT_EQ(Shown(screen->actionDeckSlots), (std::vector<int32_t>{0, 1, 2, 3}));  // ids past the slots: not shown
+    EXPECT_EQ(Shown(screen->actionDeckSlots),
+              (std::vector<int32_t>{0, 1, 2, 3}));  // ids past the slots: not shown
     EXPECT_EQ(Shown(screen->supportDeckSlots), (std::vector<int32_t>{31, 32}));
     EXPECT_EQ(Shown(screen->interrogationDeckSlots), (std::vector<int32_t>{47, -1}));
     EXPECT_EQ(screen->traitDeckSlot->slottedCard->id, 64);
@@ -81,7 +82,8 @@ TEST_F(DeckScreenTest, AnEmptyInterrogationArrayGivesEveryPresetTheCoreCardsOnce
 TEST_F(DeckScreenTest, APresetChangeSavesTheOldPresetsSlotsThenShowsTheNewOne) {
     std::vector<engine::Ref<engine::Button>> buttons;
     for (int i = 0; i < 4; ++i)
-        buttons.emplace_back(engine::GameObject::Create("Preset" + std::to_string(i))->AddComponent<engine::Button>());
+        buttons.emplace_back(
+            engine::GameObject::Create("Preset" + std::to_string(i))->AddComponent<engine::Button>());
     screen->deckSlots = buttons;
     w.decks->deck2 = {w.Find(8), w.Find(7), w.Find(6), w.Find(5)};
     w.saver->SaveKorvanDeck();
@@ -136,15 +138,18 @@ TEST_F(DeckScreenTest, ASlotShowsLevelAndProgressByItsCardsKind) {
     auto* hints = engine::GameObject::Create("Hints")->AddComponent<FirstTimeDeckScreen>();
     hints->deckScreenUpgradeMessageObj = engine::Ref<engine::GameObject>(engine::GameObject::Create("Hint"));
     const StyleCase cases[] = {
-        {"experience that meets the need fills the bar, without the hint", CardType::Action, 3, 1, 2, 2, 1, 1, "2/2", "1", false},
+        {"experience that meets the need fills the bar, without the hint", CardType::Action, 3, 1, 2, 2, 1, 1,
+         "2/2", "1", false},
         {"experience over the need calls the hint", CardType::Action, 3, 1, 3, 2, 1, 1, "3/2", "1", true},
-        {"a need of 0 takes a hundredth of the experience", CardType::Trait, 3, 1, 50, 0, 1, 0.5f, "50/0", "1", false},
+        {"a need of 0 takes a hundredth of the experience", CardType::Trait, 3, 1, 50, 0, 1, 0.5f, "50/0",
+         "1", false},
         {"no experience, an empty bar", CardType::Action, 3, 2, 0, 4, 1, 0, "0/4", "2", false},
         {"a support card at the hero's level", CardType::SpecialAction, 5, 3, 0, 2, 3, 0, "3/3", "3", false},
         {"a support card below the hero", CardType::SpecialAction, 5, 3, 0, 2, 4, 1, "3/4", "3", true},
         {"the cap is the card's rows", CardType::Interrogation, 5, 3, 0, 2, 9, 1, "3/5", "3", true},
         {"the last level", CardType::Action, 3, 3, 5, 2, 1, 1, "FULLY UPGRADED", "3", false},
-        {"a saved level past the rows reads as the last", CardType::Action, 3, 7, 5, 2, 1, 1, "FULLY UPGRADED", "3", false},
+        {"a saved level past the rows reads as the last", CardType::Action, 3, 7, 5, 2, 1, 1,
+         "FULLY UPGRADED", "3", false},
     };
     UIDeckCardSlot* slot = screen->actionDeckSlots[0].TryGet();
     auto* pulse = slot->gameObject()->AddComponent<engine::Animator>();

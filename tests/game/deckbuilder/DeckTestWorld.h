@@ -37,7 +37,8 @@ inline void GiveRows(game::BaseCard& card, const std::vector<Row>& rows) {
 
 struct DeckWorld : savetest::SaveWorld {
     // Positions 12 on: two support cards, two core interrogation cards, a booster.
-    static constexpr int kSupportA = 31, kSupportB = 32, kInterrogationA = 47, kInterrogationB = 48, kBooster = 55;
+    static constexpr int kSupportA = 31, kSupportB = 32, kInterrogationA = 47, kInterrogationB = 48,
+                         kBooster = 55;
 
     DeckWorld() {
         auto add = [this](int32_t id, game::CardType type, bool core) {
@@ -57,9 +58,10 @@ struct DeckWorld : savetest::SaveWorld {
             GiveRows(*card, {{2, 50, 8}, {4, 150, 9}, {10, 400, 11}});
         }
         engine::Preferences::SetInt("Tutorial", 1);
-        decks->altHand1 = decks->altHand2 = decks->altHand3 = decks->altHand4 = {Find(kSupportA), Find(kSupportB)};
-        decks->interrogation1 = decks->interrogation2 = decks->interrogation3 = decks->interrogation4 = {
-            Find(kInterrogationA)};
+        decks->altHand1 = decks->altHand2 = decks->altHand3 =
+            decks->altHand4 = {Find(kSupportA), Find(kSupportB)};
+        decks->interrogation1 = decks->interrogation2 = decks->interrogation3 =
+            decks->interrogation4 = {Find(kInterrogationA)};
         saver->SaveKorvanDeck();  // the record the screens load from
     }
 
@@ -71,19 +73,23 @@ struct DeckWorld : savetest::SaveWorld {
         auto* slot = go->AddComponent<game::UIDeckCardSlot>();
         slot->slotId = slotId;
         auto text = [&](const char* part) {
-            return engine::Ref<engine::Text>(engine::GameObject::Create(name + part, go->transform())->AddComponent<engine::Text>());
+            return engine::Ref<engine::Text>(
+                engine::GameObject::Create(name + part, go->transform())->AddComponent<engine::Text>());
         };
         slot->experienceText = text("/Level");
         slot->quantityText = text("/Progress");
-        slot->experienceBar = engine::Ref<engine::GameObject>(engine::GameObject::Create(name + "/Bar", go->transform()));
+        slot->experienceBar =
+            engine::Ref<engine::GameObject>(engine::GameObject::Create(name + "/Bar", go->transform()));
         return slot;
     }
 
     // A deck screen of 4 action, 2 support and 2 interrogation slots and the trait slot.
     game::UIDeckManager* Screen() {
         auto* screen = engine::GameObject::Create("DeckScreen")->AddComponent<game::UIDeckManager>();
-        for (int i = 0; i < 4; ++i) screen->actionDeckSlots.emplace_back(Slot("Action" + std::to_string(i), i));
-        for (int i = 0; i < 2; ++i) screen->supportDeckSlots.emplace_back(Slot("Support" + std::to_string(i), i));
+        for (int i = 0; i < 4; ++i)
+            screen->actionDeckSlots.emplace_back(Slot("Action" + std::to_string(i), i));
+        for (int i = 0; i < 2; ++i)
+            screen->supportDeckSlots.emplace_back(Slot("Support" + std::to_string(i), i));
         for (int i = 0; i < 2; ++i)
             screen->interrogationDeckSlots.emplace_back(Slot("Interrogation" + std::to_string(i), i));
         screen->traitDeckSlot = engine::Ref<game::UIDeckCardSlot>(Slot("Trait", 0));

@@ -62,7 +62,8 @@ struct UpgradeScreenTest : ::testing::Test {
         return -1;
     }
     // A card of the table at its position, given a kind, its rows, level and experience.
-    std::shared_ptr<BaseCard> Card(int position, CardType type, std::vector<decktest::Row> rows, int level, int xp) {
+    std::shared_ptr<BaseCard> Card(int position, CardType type, std::vector<decktest::Row> rows, int level,
+                                   int xp) {
         auto card = w.cards->cards[static_cast<size_t>(position)];
         card->cardType = type;
         decktest::GiveRows(*card, rows);
@@ -87,14 +88,20 @@ TEST_F(UpgradeScreenTest, TheScreenShowsWhetherTheCardCanRiseNow) {
         {"experience and credits enough", CardType::Action, 3, 1, 2, 2, 50, 50, 1, true, 1, "2/2", kWhite, 1},
         {"credits one short", CardType::Action, 3, 1, 2, 2, 50, 49, 1, true, 1, "2/2", kShort, 0},
         {"experience short", CardType::Trait, 3, 1, 1, 2, 50, 500, 1, false, 0.5f, "1/2", kGrey, 0},
-        {"a need of 0 is met by any experience", CardType::Action, 3, 1, 0, 0, 0, 0, 1, true, 1, "0/0", kWhite, 1},
-        {"a support card at the hero's level", CardType::SpecialAction, 8, 5, 0, 2, 50, 500, 5, false, 0, "Level 5/5", kGrey, 0},
-        {"a support card below the hero", CardType::Interrogation, 8, 3, 0, 2, 50, 500, 5, true, 1, "Level 3/5", kWhite, 1},
+        {"a need of 0 is met by any experience", CardType::Action, 3, 1, 0, 0, 0, 0, 1, true, 1, "0/0",
+         kWhite, 1},
+        {"a support card at the hero's level", CardType::SpecialAction, 8, 5, 0, 2, 50, 500, 5, false, 0,
+         "Level 5/5", kGrey, 0},
+        {"a support card below the hero", CardType::Interrogation, 8, 3, 0, 2, 50, 500, 5, true, 1,
+         "Level 3/5", kWhite, 1},
         {"the last level", CardType::Action, 3, 3, 9, 2, 50, 500, 1, false, 1, "FULLY UPGRADED", kWhite, 0},
-        {"a saved level past the rows", CardType::Action, 3, 7, 9, 2, 50, 500, 1, false, 1, "FULLY UPGRADED", kWhite, 0},
+        {"a saved level past the rows", CardType::Action, 3, 7, 9, 2, 50, 500, 1, false, 1, "FULLY UPGRADED",
+         kWhite, 0},
     };
     for (const Case& c : cases) {
-        auto card = Card(0, c.type, std::vector<decktest::Row>(static_cast<size_t>(c.rows), {c.need, c.cost, 5}), c.level, c.xp);
+        auto card =
+            Card(0, c.type, std::vector<decktest::Row>(static_cast<size_t>(c.rows), {c.need, c.cost, 5}),
+                 c.level, c.xp);
         w.player->credits = c.credits;
         w.player->level = c.hero;
         screen->upgradeCostText->color = kWhite;

@@ -15,6 +15,7 @@
 #include "game/deckbuilder/CardCollectionCard.h"
 #include "game/deckbuilder/CardCollectionHandler.h"
 #include "game/deckbuilder/DeckBuilderManager.h"
+#include "game/deckbuilder/UICardSlot.h"
 #include "game/deckbuilder/UIUpgradeManager.h"
 #include "game/deckbuilder/UpgradeManager.h"
 #include "game/deckbuilder/UpgradePanel.h"
@@ -118,7 +119,8 @@ struct WorldDeckBuilderTest : ::testing::Test {
     void SetUp() override {
         engine::RegisterEngineTypes();
         RegisterGameTypes();
-        w.engine->Scenes().RegisterSceneSource("World", [] { return engine::ParseSceneText(kScene, "World.json", "."); });
+        w.engine->Scenes().RegisterSceneSource(
+            "World", [] { return engine::ParseSceneText(kScene, "World.json", "."); });
         ASSERT_TRUE(w.engine->Scenes().LoadScene("World", engine::LoadSceneMode::Additive));
         builder = Get<DeckBuilderManager>("Builder");
         upgrades = UpgradeManager::Instance();
@@ -190,7 +192,7 @@ TEST_F(WorldDeckBuilderTest, FiltersSortByMoveCostAndPagesStepFourCardsAtATime) 
 TEST_F(WorldDeckBuilderTest, ACardLiftedByAnUpwardDragFillsTheActionSlotItIsDroppedOn) {
     w.decks->deck1 = {w.Find(0), w.Find(1)};
     collection->PopulateCollection(1);  // cards 0 to 3 on the views; 2 and 3 are not in the deck
-    w.engine->RunFrame();              // which the views mark each frame
+    w.engine->RunFrame();               // which the views mark each frame
     auto* detail = UIUpgradeManager::Instance();
 
     Drag("Builder/Collection/V2", {0, 8}, On("Builder/Rows/Support/S1"));  // the other kind's slot
@@ -290,6 +292,37 @@ TEST_F(PanelTest, TheCarouselWrapsAndIsFilledAfresh) {
     EXPECT_EQ(upgrades->GetPreviousCard(), upgrades->collectedCards.back());
     upgrades->collectedCards.clear();
     EXPECT_EQ(upgrades->GetNextCard(), nullptr);
+}
+
+TEST_F(PanelTest, TheCanvasBoosterSlotOffersSpareCopiesWithItsOwnArtworkAndTrim) {
+    auto* canvasSlot = engine::GameObject::Create("CanvasSlot")->AddComponent<UICardSlot>();
+    auto image = [](const char* name) {
+        return engine::Ref<engine::Image>(engine::GameObject::Create(name)->AddComponent<engine::Image>());
+    };
+    canvasSlot->uiCardArtwork = image("Art");
+    canvasSlot->uiCardTrim = image("Trim");
+    canvasSlot->moveCostText =
+        engine::Ref<engine::TextMesh>(engine::GameObject::Create("Held")->AddComponent<engine::TextMesh>());
+    canvasSlot->healthTrimColor = {0, 1, 0, 1};
+    canvasSlot->disabledColor = {0.4f, 0.4f, 0.4f, 1};
+    auto spare = w.Find(2);
+    spare->artwork = "CardArt2";
+    spare->quantityInInventory = 3;
+    spare->boosterXp = 5;
+    (*spare->cardLevel)[0]->mainEffect->effectType = CardEffect::EffectType::Health;
+    canvasSlot->StyleTheCard(spare);
+    EXPECT_EQ(canvasSlot->uiCardArtwork->sprite, "CardArt2");
+    EXPECT_EQ(canvasSlot->uiCardTrim->color, canvasSlot->healthTrimColor);
+    EXPECT_EQ(canvasSlot->moveCostText->text, "2");  // one copy of an action card stays in the collection
+    EXPECT_EQ(canvasSlot->maxSelectionAmount, 2);
+    for (int i = 0; i < 3; ++i) canvasSlot->IncrementSelectionCount();
+    EXPECT_EQ(canvasSlot->currentSelectedAmount, 2);
+    canvasSlot->DecrementSelectionCount();
+    EXPECT_EQ(upgrades->xpFromBooster, 5);
+    canvasSlot->StyleTheCard(nullptr);  // the slot left empty: its selection goes back
+    EXPECT_EQ(upgrades->xpFromBooster, 0);
+    EXPECT_EQ(canvasSlot->uiCardTrim->color, canvasSlot->disabledColor);
+    EXPECT_EQ(canvasSlot->maxSelectionAmount, 0);
 }
 
 }  // namespace
