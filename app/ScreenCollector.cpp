@@ -459,6 +459,14 @@ float CoverOver(const Candidate& c, const std::vector<Cover>& covers) {
     return most;
 }
 
+// Line breaks before or after a text place it on a phone's panel; on a text screen they would only be
+// empty lines.
+std::string WithoutOuterLineBreaks(std::string text) {
+    const size_t first = text.find_first_not_of('\n');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of('\n') - first + 1);
+}
+
 // A keyed element's name and values from what it holds: a description's, else its texts'.
 void NameFromParts(ScreenElement& keyed, const ScreenElement& part) {
     if (part.kind != Kind::Text) return;
@@ -517,8 +525,8 @@ ScreenSnapshot ScreenCollector::Collect() {
         e.rect = c.rect;
         // Content and settings reach the terminal only as printable text.
         auto printable = [](const std::string& text) { return engine::PrintableText(text, engine::LineBreaks::Escape); };
-        e.text = engine::PrintableText(!c.ownText.empty() ? c.ownText : c.text ? *c.text : std::string(),
-                                       engine::LineBreaks::Keep);
+        e.text = WithoutOuterLineBreaks(engine::PrintableText(
+            !c.ownText.empty() ? c.ownText : c.text ? *c.text : std::string(), engine::LineBreaks::Keep));
         e.color = c.color;
         e.label = printable(c.label);
         e.glyphColor = c.glyphColor;
