@@ -119,6 +119,13 @@ void Animator::EnterState(int state) {
     r.state = state;
     r.elapsed = 0;
     r.fresh = true;
+    for (const AnimatorObjectActivity& o : r.data->states[static_cast<size_t>(state)].objects) {
+        if (Transform* t = transform()->Find(o.path))
+            t->gameObject()->SetActive(o.active);
+        else
+            Log::Warning(Label() + ": state '" + r.data->states[static_cast<size_t>(state)].name +
+                         "' shows or hides '" + o.path + "', which is not below the animator");
+    }
     CallHooks(state, HookCall::Enter, serial);
 }
 

@@ -4,7 +4,8 @@
 //    "entry": "Idle",
 //    "states": [{"name": "Idle", "length": 1, "loop": true},
 //               {"name": "Attack", "length": 0.5, "events": [{"time": 0.25, "method": "OnHit", "int": 2}],
-//                "hooks": [{"type": "PlaySound", "sound": 3}]}],
+//                "hooks": [{"type": "PlaySound", "sound": 3}],
+//                "objects": [{"path": "Burst", "active": true}]}],
 //    "transitions": [{"from": "Idle", "to": "Attack", "conditions": [{"parameter": "Hit"}]},
 //                    {"from": "Attack", "to": "Idle", "exitTime": 1},
 //                    {"from": "*", "to": "Idle", "conditions": [{"parameter": "State", "mode": "Equals",
@@ -58,6 +59,19 @@ struct AnimatorClipEvent {
     }
 };
 
+// An object below the animator's that the state shows or hides as it is entered, as a clip that animates
+// the object's activity would.
+struct AnimatorObjectActivity {
+    std::string path;  // from the animator's object, "Panel/Title"
+    bool active = true;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("path", path);
+        v("active", active);
+    }
+};
+
 // A hook as read from the file; each animator works on its own copy of the prototype.
 struct StateHookDefinition {
     std::string typeName;
@@ -73,6 +87,7 @@ struct AnimatorStateData {
     float speed = 1;
     std::vector<AnimatorClipEvent> events;   // in time order after loading
     std::vector<StateHookDefinition> hooks;  // read separately: each has a type of its own
+    std::vector<AnimatorObjectActivity> objects;  // set on entering, before the enter hooks
 
     template <class V>
     void Reflect(V& v) {
@@ -81,6 +96,7 @@ struct AnimatorStateData {
         v("loop", loop);
         v("speed", speed);
         v("events", events);
+        v("objects", objects);
     }
 };
 
