@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/DebugManager.h"
+#include "game/deckbuilder/DeckBuilderTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/results/ResultTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterPresentationTypes();
     RegisterMenuTypes();
+    RegisterDeckBuilderTypes();
     RegisterResultTypes();
     RegisterServiceTypes();
 }

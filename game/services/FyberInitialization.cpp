@@ -9,6 +9,7 @@
 #include "game/encounter/CodeAlertSetup.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterManager.h"
+#include "game/menus/AdDroneController.h"
 #include "game/presentation/AudioManager.h"
 
 namespace game {
@@ -77,6 +78,16 @@ void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, CodeAler
     engine::Ads::Current().Show(engine::AdKind::Rewarded, placementId);
 }
 
+void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, AdDroneController* droneController) {
+    if (!PlayIfAvailable(newLocation)) return;
+    if (newLocation == AdRequestLocation::Drone && droneController) {
+        adDroneController = engine::Ref<AdDroneController>(droneController);
+        engine::Analytics::Current().CustomEvent("Drone Advert Occured",
+                                                 {{"AdLocation", "Drone Button"}, {"PlayerLevel", PlayerLevel()}});
+    }
+    engine::Ads::Current().Show(engine::AdKind::Rewarded, placementId);
+}
+
 void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, Encounter* encounter) {
     if (!PlayIfAvailable(newLocation)) return;
     if (newLocation == AdRequestLocation::Continue && encounter) {
@@ -105,6 +116,11 @@ void FyberInitialization::OnShowFailed() {
 }
 
 void FyberInitialization::OnCompleted(bool rewarded) {
+    if (currentRequestLocation == AdRequestLocation::Drone) {
+        // An advert closed before its end earns nothing, from the drone as from every other offer.
+        if (AdDroneController* drone = adDroneController.TryGet(); drone && rewarded) drone->AdWatchedSuccessfully();
+        return;
+    }
     if (currentRequestLocation == AdRequestLocation::DoubleRewards) {
         if (CodeAlertSetup* codeAlert = currentCodeAlert.TryGet(); codeAlert && rewarded)
             codeAlert->AdWatchedSuccessfully();
