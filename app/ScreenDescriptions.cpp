@@ -18,6 +18,7 @@
 #include "game/core/StyleCard.h"
 #include "game/encounter/FightMessages.h"
 #include "game/hero/CardManager.h"
+#include "game/hero/KorvanDeckManager.h"
 #include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerHeadAnimController.h"
 #include "game/presentation/AudioCaptions.h"
@@ -49,6 +50,12 @@ std::string_view WordFor(const game::BaseCard& card) {
     return "";
 }
 
+std::string_view RarityWord(game::CardRarity rarity) {
+    constexpr std::array<std::string_view, 5> kWords = {"common", "uncommon", "rare", "epic", "legendary"};
+    const auto i = static_cast<size_t>(rarity);
+    return i < kWords.size() ? kWords[i] : "";
+}
+
 template <class Label>
 std::string Shown(const engine::Ref<Label>& label) {
     const Label* l = label.TryGet();
@@ -71,8 +78,12 @@ std::string FaceDetails(const Face& face, const game::BaseCard* card) {
         const std::string_view word = card ? WordFor(*card) : "";
         Add(details, word.empty() ? value : value + " " + std::string(word));
     }
-    if (const std::string uses = Shown(face.usesCountText); !uses.empty()) Add(details, "uses " + uses);
-    if (card) Add(details, "level " + std::to_string(card->currentLevel));
+    if (const std::string uses = Shown(face.usesCountText); !uses.empty())
+        Add(details, (card && card->specialCardType == game::SpecialCardType::Quantity ? "copies " : "uses ") + uses);
+    if (card) {
+        Add(details, "level " + std::to_string(card->currentLevel));
+        Add(details, std::string(RarityWord(card->cardRarity)));  // the phone's pips
+    }
     return details;
 }
 
@@ -85,7 +96,21 @@ void DescribeFace(Description& d, const Face& face, const game::BaseCard* card) 
     d.details = card ? FaceDetails(face, card) : "";
 }
 
+// The fight's two hands share their place: the one behind, which the phone covers, is not shown.
+bool BehindTheOtherHand(const game::CardManager& slot) {
+    const game::KorvanDeckManager* decks = game::KorvanDeckManager::Instance();
+    if (!decks) return false;
+    auto in = [&](const std::vector<engine::Ref<game::CardManager>>& pool) {
+        return std::any_of(pool.begin(), pool.end(), [&](const auto& s) { return s.TryGet() == &slot; });
+    };
+    return decks->toggleSwap ? in(decks->cardPool) : in(decks->altCardPool);
+}
+
 void DescribeSlot(Description& d, const game::CardManager& slot, const game::StyleCard* face) {
+    if (BehindTheOtherHand(slot)) {
+        d.hidden = true;
+        return;
+    }
     const game::BaseCard* card = slot.cardInstance.get();
     if (face) DescribeFace(d, *face, card);
     if (d.name.empty()) d.name = "empty card slot";

@@ -23,6 +23,7 @@ constexpr const char* kWords[][2] = {
     {"cost", "how many seconds of fight time a card's move takes"},
     {"level", "the card's level"},
     {"uses", "how many times a support card can still be played"},
+    {"copies", "how many of the card Korvan owns"},
 };
 }  // namespace
 

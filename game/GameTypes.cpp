@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/DebugManager.h"
+#include "game/data/DataTypes.h"
 #include "game/deckbuilder/DeckBuilderTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/presentation/PresentationTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     RegisterDeckBuilderTypes();
     RegisterResultTypes();
     RegisterServiceTypes();
+    RegisterDataTypes();
 }
 
 }  // namespace game

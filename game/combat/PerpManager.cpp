@@ -17,6 +17,7 @@
 #include "game/core/PerpCardDatabase.h"
 #include "game/core/PerpDeckDatabase.h"
 #include "game/core/Player.h"
+#include "game/data/LocalizedTextHandler.h"
 #include "game/encounter/CourageChangeEvent.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterCore.h"
@@ -195,8 +196,13 @@ void PerpManager::InitialisePerp(int index, const std::shared_ptr<BasePerp>& per
         }
         hasClueCard = perpHasClueCard;
     } else {
-        // The record's own name stands in until the name pools of the data files exist.
-        thisPerpName = perp->perpName;
+        if (LocalizedTextHandler* text = LocalizedTextHandler::Instance()) {
+            thisPerpName = text->GetRandomPerpName(*perp, gender);
+        } else {
+            DebugError("PerpManager: no LocalizedTextHandler in the loaded scenes; perp " + to_string(id) +
+                       " keeps its record's name");
+            thisPerpName = perp->perpName;
+        }
         if (creator) creator->CustomizePerp(perpCustomizedId, PerpPose::None, perp->perpType);
         hasClueCard = engine::Random::Range(1.0f, 100.0f) <= percentageToHaveClueCard;
     }
@@ -938,8 +944,13 @@ void PerpManager::Arrest(const MovePtr& move) {
 
 void PerpManager::Interrogate(const MovePtr& move) {
     const bool success = nameplate->InterrogationCourageEffected(move);
-    // The perp's spoken reply is drawn from the phrase pools of the data files, which are not loaded.
-    if (EncounterManager* manager = EncounterManager::Instance()) manager->didInterrogationSucceed = success;
+    if (EncounterManager* manager = EncounterManager::Instance()) {
+        LocalizedTextHandler* text = LocalizedTextHandler::Instance();
+        if (text && manager->perpInterrogationText)
+            manager->perpInterrogationText->text = text->GetRandomPerpResponse(
+                success, static_cast<float>(currentCourageCount) / static_cast<float>(maxCourageCount));
+        manager->didInterrogationSucceed = success;
+    }
     if (success) return;
     PlayAnimation("Arrest_Wriggle", false);
     if (PerpCreator* creator = perpCreator.TryGet()) creator->AddPerpAnimation("Arrest_Idle", true);

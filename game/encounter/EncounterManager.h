@@ -6,6 +6,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/TextMesh.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
 #include "game/encounter/BaseEncounter.h"
@@ -52,6 +53,8 @@ public:
     int eaglesEarned = 0;                    // Eagles of this encounter's star goals
     std::shared_ptr<BaseCard> cardToUnlock;  // the chapter's reward card
     engine::Ref<engine::Animator> clueCardAnimator;  // the clue card won in an interrogation
+    // The interrogated perp's speech bubble: its answer to the last interrogation card.
+    engine::Ref<engine::TextMesh> perpInterrogationText;
     // The trait animations, one per character card type of a trait; the exit of each one's animation
     // state hides them all and sets isTraitAnimOver.
     engine::Ref<engine::GameObject> psiBlastTraitAnim;
@@ -70,6 +73,7 @@ public:
         v("encounterCore", encounterCore);
         v("encounter", encounter);
         v("clueCardAnimator", clueCardAnimator);
+        v("perpInterrogationText", perpInterrogationText);
         v("psiBlastTraitAnim", psiBlastTraitAnim);
         v("cyclopsLaserTraitAnim", cyclopsLaserTraitAnim);
         v("twinCannonsTraitAnim", twinCannonsTraitAnim);
