@@ -38,7 +38,9 @@ void UIUpgradeManager::StyleUpgradeCardScreen(const std::shared_ptr<BaseCard>& c
             case CardType::Action:
             case CardType::Trait:
                 progress = std::to_string(card.currentXpCount) + "/" + std::to_string(need);
-                fill = need > 0 ? std::min(static_cast<float>(card.currentXpCount) / static_cast<float>(need), 1.0f) : 1;
+                fill = need > 0 ? std::min(static_cast<float>(card.currentXpCount) / static_cast<float>(need),
+                                           1.0f)
+                                : 1;
                 break;
             case CardType::SpecialAction:
             case CardType::Interrogation:

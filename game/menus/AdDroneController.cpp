@@ -91,9 +91,10 @@ void AdDroneController::GetDealTimer() {
     if (!player) return;
     timerReady = true;
     if (player->GetDroneTimerStartTime() != 0)
-        player->SetDroneTimerStartTime(ClockSetBack::NotAfterNow(player->GetDroneTimerStartTime(), "the drone's rest"));
-    packTimer = static_cast<float>(static_cast<double>(adWaitTimeInSecondsUntilReset) + player->GetDroneTimerStartTime() -
-                                   GameTimeManager::GetEpochTime());
+        player->SetDroneTimerStartTime(
+            ClockSetBack::NotAfterNow(player->GetDroneTimerStartTime(), "the drone's rest"));
+    packTimer = static_cast<float>(static_cast<double>(adWaitTimeInSecondsUntilReset) +
+                                   player->GetDroneTimerStartTime() - GameTimeManager::GetEpochTime());
 }
 
 void AdDroneController::Update() {

@@ -149,8 +149,8 @@ struct BaseShop {
 
 ENGINE_ENUM_NAMES(game::ShopType, {game::ShopType::NotSet, "NotSet"}, {game::ShopType::CardPack, "CardPack"},
                   {game::ShopType::JudgeJewels, "JudgeJewels"}, {game::ShopType::Consumables, "Consumables"},
-                  {game::ShopType::PremiumTime, "PremiumTime"}, {game::ShopType::SpecialOffer, "SpecialOffer"},
-                  {game::ShopType::Credits, "Credits"});
+                  {game::ShopType::PremiumTime, "PremiumTime"},
+                  {game::ShopType::SpecialOffer, "SpecialOffer"}, {game::ShopType::Credits, "Credits"});
 ENGINE_ENUM_NAMES(game::CurrencyType, {game::CurrencyType::NotSet, "NotSet"},
                   {game::CurrencyType::Credits, "Credits"}, {game::CurrencyType::Eagles, "Eagles"});
 ENGINE_ENUM_NAMES(game::SpecialOfferType, {game::SpecialOfferType::NotSet, "NotSet"},

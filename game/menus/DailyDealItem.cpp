@@ -41,7 +41,8 @@ void DailyDealItem::StyleItem() {
     if (cardXPText) cardXPText->SetText(std::to_string(item->currentXpCount) + "/" + std::to_string(needed));
     float fill = 0;
     if (item->currentXpCount >= 1)
-        fill = std::min(static_cast<float>(item->currentXpCount) / static_cast<float>(needed >= 1 ? needed : 100), 1.0f);
+        fill = std::min(
+            static_cast<float>(item->currentXpCount) / static_cast<float>(needed >= 1 ? needed : 100), 1.0f);
     if (cardXPBar) cardXPBar->transform()->localScale = {fill, 1, 1};
     SetActive(newCardObj, !item->isUnlocked);
     if (hasPurchased) {

@@ -43,8 +43,8 @@ public:
     int32_t cardAmount = 0;
     engine::Ref<engine::GameObject> multiplierX1;
     std::vector<engine::Ref<engine::GameObject>> multipliers;  // x2 to x50, then x100 to x500
-    bool shouldProcessClick = true;  // a press that slid off the tile buys nothing
-    engine::Ref<engine::GameObject> cardXPBar;  // its horizontal scale is the fill
+    bool shouldProcessClick = true;                            // a press that slid off the tile buys nothing
+    engine::Ref<engine::GameObject> cardXPBar;                 // its horizontal scale is the fill
     engine::Ref<engine::GameObject> newCardObj;
 
     template <class V>

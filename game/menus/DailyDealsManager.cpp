@@ -23,7 +23,7 @@ constexpr const char* kDealsDrawnAt = "DailyDealsDrawnAt";
 struct DealSlot {
     const char* name;
     CardType type;
-    std::optional<CardRarity> rarity;      // none: any rarity
+    std::optional<CardRarity> rarity;        // none: any rarity
     std::vector<int32_t> removedWithoutMk1;  // cards kept back until the Mk1 pack is bought
     int32_t DailyDealsManager::*unlockLevel;
     int32_t DailyDealsManager::*costPerCopy;
@@ -37,21 +37,61 @@ struct DealSlot {
 const std::array<DealSlot, 5>& Slots() {
     using M = DailyDealsManager;
     static const std::array<DealSlot, 5> slots = {{
-        {"common", CardType::Action, CardRarity::Common, {93}, &M::item1Level, &M::commonCost,
-         &LevelMultipliers::commonMultiplier, &M::commonCards, &Player::dailyCommonCardID,
-         &Player::hasPurchasedDailyCommon, &DailyDealItem::isCommon},
-        {"uncommon", CardType::Action, CardRarity::Uncommon, {94, 95, 96, 97, 98}, &M::item2Level, &M::uncommonCost,
-         &LevelMultipliers::unCommonMultiplier, &M::uncommonCards, &Player::dailyUncommonCardID,
-         &Player::hasPurchasedDailyUncommon, &DailyDealItem::isUncommon},
-        {"rare", CardType::Action, CardRarity::Rare, {}, &M::item3Level, &M::rareCost,
-         &LevelMultipliers::rareMultiplier, &M::rareCards, &Player::dailyRareCardID, &Player::hasPurchasedDailyRare,
+        {"common",
+         CardType::Action,
+         CardRarity::Common,
+         {93},
+         &M::item1Level,
+         &M::commonCost,
+         &LevelMultipliers::commonMultiplier,
+         &M::commonCards,
+         &Player::dailyCommonCardID,
+         &Player::hasPurchasedDailyCommon,
+         &DailyDealItem::isCommon},
+        {"uncommon",
+         CardType::Action,
+         CardRarity::Uncommon,
+         {94, 95, 96, 97, 98},
+         &M::item2Level,
+         &M::uncommonCost,
+         &LevelMultipliers::unCommonMultiplier,
+         &M::uncommonCards,
+         &Player::dailyUncommonCardID,
+         &Player::hasPurchasedDailyUncommon,
+         &DailyDealItem::isUncommon},
+        {"rare",
+         CardType::Action,
+         CardRarity::Rare,
+         {},
+         &M::item3Level,
+         &M::rareCost,
+         &LevelMultipliers::rareMultiplier,
+         &M::rareCards,
+         &Player::dailyRareCardID,
+         &Player::hasPurchasedDailyRare,
          &DailyDealItem::isRare},
-        {"epic", CardType::Action, CardRarity::Epic, {}, &M::item4Level, &M::epicCost,
-         &LevelMultipliers::epicMultiplier, &M::epicCards, &Player::dailyEpicCardID, &Player::hasPurchasedDailyEpic,
+        {"epic",
+         CardType::Action,
+         CardRarity::Epic,
+         {},
+         &M::item4Level,
+         &M::epicCost,
+         &LevelMultipliers::epicMultiplier,
+         &M::epicCards,
+         &Player::dailyEpicCardID,
+         &Player::hasPurchasedDailyEpic,
          &DailyDealItem::isEpic},
-        {"trait", CardType::Trait, std::nullopt, {}, &M::item5Level, &M::specialCost,
-         &LevelMultipliers::specialMultiplier, &M::specialCards, &Player::dailySpecialCardID,
-         &Player::hasPurchasedDailySpecial, &DailyDealItem::isSpecial},
+        {"trait",
+         CardType::Trait,
+         std::nullopt,
+         {},
+         &M::item5Level,
+         &M::specialCost,
+         &LevelMultipliers::specialMultiplier,
+         &M::specialCards,
+         &Player::dailySpecialCardID,
+         &Player::hasPurchasedDailySpecial,
+         &DailyDealItem::isSpecial},
     }};
     return slots;
 }
@@ -80,7 +120,8 @@ void DailyDealsManager::Draw(size_t slot) {
     pool = s.rarity ? cards->GetCardsByTypeAndRarity(s.type, *s.rarity) : cards->GetCardsByType(s.type);
     if (!player->hasPurchasedMK1Pack)
         std::erase_if(pool, [&s](const auto& card) {
-            return std::find(s.removedWithoutMk1.begin(), s.removedWithoutMk1.end(), card->id) != s.removedWithoutMk1.end();
+            return std::find(s.removedWithoutMk1.begin(), s.removedWithoutMk1.end(), card->id) !=
+                   s.removedWithoutMk1.end();
         });
     player->*s.purchased = false;
     if (pool.empty()) {
@@ -89,7 +130,8 @@ void DailyDealsManager::Draw(size_t slot) {
         player->*s.cardID = 0;
         return;
     }
-    player->*s.cardID = pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]->id;
+    player->*s.cardID =
+        pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]->id;
 }
 
 void DailyDealsManager::InitDailyDeals() {
@@ -124,7 +166,8 @@ void DailyDealsManager::GenerateDailyDealItems() {
             // is no longer in it).
             if (player->*s.cardID != 0)
                 engine::Log::Error("DailyDealsManager: the " + std::string(s.name) + " deal's card " +
-                                   std::to_string(player->*s.cardID) + " is not in the card table; no tile for it");
+                                   std::to_string(player->*s.cardID) +
+                                   " is not in the card table; no tile for it");
             continue;
         }
         engine::GameObject* object = engine::Instantiate(dailyDealPrefab.Get(), scrollRectContent.TryGet());

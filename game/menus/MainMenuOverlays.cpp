@@ -36,7 +36,8 @@ std::optional<Stage> StageOf(const BaseCard& card) {
             return Stage{PackResultsState::SpecialCard};
         case CardType::SpecialAction: {
             const auto row = card.CurrentLevelRow();
-            const auto effect = row && row->mainEffect ? row->mainEffect->effectType : CardEffect::EffectType::Damage;
+            const auto effect =
+                row && row->mainEffect ? row->mainEffect->effectType : CardEffect::EffectType::Damage;
             if (effect == CardEffect::EffectType::Armour) return Stage{PackResultsState::ArmourCard};
             if (effect == CardEffect::EffectType::Health) return Stage{PackResultsState::MedipackCard};
             return Stage{PackResultsState::SpecialCard, true, true};
@@ -89,7 +90,8 @@ engine::Routine MainMenuCanvas::PackResultsRoutine(std::vector<CardDuplicates> c
 }
 
 void MainMenuCanvas::SetPackResultsStateAndMultiplierAmount(PackResultsState state, int amount,
-                                                            std::shared_ptr<BaseCard> cardRewarded, bool isGrenade) {
+                                                            std::shared_ptr<BaseCard> cardRewarded,
+                                                            bool isGrenade) {
     packDuplicate = {cardRewarded, amount};
     engine::Animator* anim = packResultAnim.TryGet();
     auto setState = [anim](PackResultsState s) {
@@ -140,7 +142,8 @@ void MainMenuCanvas::ShowPackExperience(const BaseCard& card, int experience) {
     const int needed = row ? row->xpNeededForNextLevel : 0;
     SetText(actionCardQuantityText, std::to_string(experience) + "/" + std::to_string(needed));
     // A level that needs nothing is full.
-    const float fill = needed > 0 ? std::min(static_cast<float>(experience) / static_cast<float>(needed), 1.0f) : 1.0f;
+    const float fill =
+        needed > 0 ? std::min(static_cast<float>(experience) / static_cast<float>(needed), 1.0f) : 1.0f;
     if (actionCardQuantityBar) actionCardQuantityBar->transform()->localScale = {fill, 1, 1};
 }
 

@@ -74,10 +74,12 @@ bool KnownPrice(double price) {
 std::string WhyNotInPack(const CardPack& pack) {
     for (const RandomPacks& roll : pack.randomCards) {
         if (!KnownCardType(roll.cardType))
-            return "a rolled card of kind " + std::to_string(static_cast<int>(roll.cardType)) + ", which is no kind";
+            return "a rolled card of kind " + std::to_string(static_cast<int>(roll.cardType)) +
+                   ", which is no kind";
         for (const ChancePerRarity& chance : roll.chancePerRarity) {
             if (!KnownRarity(chance.cardRarity))
-                return "rarity " + std::to_string(static_cast<int>(chance.cardRarity)) + ", which is no rarity";
+                return "rarity " + std::to_string(static_cast<int>(chance.cardRarity)) +
+                       ", which is no rarity";
             if (chance.minAmount < 0 || chance.maxAmount < chance.minAmount)
                 return "copies from " + std::to_string(chance.minAmount) + " to below " +
                        std::to_string(chance.maxAmount);
@@ -86,13 +88,15 @@ std::string WhyNotInPack(const CardPack& pack) {
     if (!pack.randomCards.empty()) return "";
     const CardDatabase* cards = CardDatabase::Instance();
     for (int32_t id : pack.cardID)
-        if (!cards || !cards->FindByID(id)) return "card " + std::to_string(id) + ", which is not in the card table";
+        if (!cards || !cards->FindByID(id))
+            return "card " + std::to_string(id) + ", which is not in the card table";
     return "";
 }
 }  // namespace
 
 std::string ShopDatabase::WhyNotOffered(const BaseShop& item) {
-    if (!KnownShopType(item.shopType) || item.shopType == ShopType::NotSet || item.shopType == ShopType::PremiumTime)
+    if (!KnownShopType(item.shopType) || item.shopType == ShopType::NotSet ||
+        item.shopType == ShopType::PremiumTime)
         return "its kind " + engine::EnumName(item.shopType) + " gives nothing";
     if (!KnownCurrency(item.currencyType))
         return "its currency " + std::to_string(static_cast<int>(item.currencyType)) + " is no currency";

@@ -57,7 +57,8 @@ void ShopItem::Update() {
         packTimer -= engine::Time::deltaTime();
         if (purchasedTextTimer) {
             const Countdown left = Countdown::Of(packTimer);
-            purchasedTextTimer->SetText(engine::Format("{0}:{1}:{2:D2}", left.hours, left.minutes, left.seconds));
+            purchasedTextTimer->SetText(
+                engine::Format("{0}:{1}:{2:D2}", left.hours, left.minutes, left.seconds));
         }
     } else if (!refreshUI) {
         refreshUI = true;

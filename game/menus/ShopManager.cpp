@@ -123,7 +123,8 @@ void ShopManager::DrawFourHourGift() {
         }
     }
     if (pool.empty() || consumables.empty()) {
-        engine::Log::Error("ShopManager: the catalogue has no kit item 0, 31 or 32 to give as the four-hour gift");
+        engine::Log::Error(
+            "ShopManager: the catalogue has no kit item 0, 31 or 32 to give as the four-hour gift");
         return;
     }
     const auto pick = pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
@@ -132,10 +133,12 @@ void ShopManager::DrawFourHourGift() {
 }
 
 ShopItem* ShopManager::BuildTile(const BaseShop& item, engine::Transform* parent, bool showsOffer) {
-    engine::GameObject* object = shopButtonPrefab ? engine::Instantiate(shopButtonPrefab.Get(), parent) : nullptr;
+    engine::GameObject* object =
+        shopButtonPrefab ? engine::Instantiate(shopButtonPrefab.Get(), parent) : nullptr;
     ShopItem* tile = object ? object->GetComponent<ShopItem>() : nullptr;
     if (!tile) {
-        engine::Log::Error("ShopManager: the tile template holds no ShopItem; " + ItemName(item) + " has no tile");
+        engine::Log::Error("ShopManager: the tile template holds no ShopItem; " + ItemName(item) +
+                           " has no tile");
         if (object) engine::Destroy(object);
         return nullptr;
     }
@@ -162,7 +165,8 @@ ShopItem* ShopManager::BuildTile(const BaseShop& item, engine::Transform* parent
     tile->purchaseWindow = purchaseWindow;
     tile->descriptionText = purchaseDescriptionText;
     if (item.cardPacks)
-        for (const CardPack& pack : *item.cardPacks) tile->numberOfCards += static_cast<int32_t>(pack.randomCards.size());
+        for (const CardPack& pack : *item.cardPacks)
+            tile->numberOfCards += static_cast<int32_t>(pack.randomCards.size());
     shopItems.emplace_back(object);
     return tile;
 }
@@ -176,7 +180,8 @@ void ShopManager::PopulateShop() {
 
     for (size_t i = 0; i < cardPacks.size(); ++i) {
         const bool daily = i == 0;
-        ShopItem* tile = BuildTile(*cardPacks[i], (daily ? dailyDealsContent : cardPacksContent).TryGet(), true);
+        ShopItem* tile =
+            BuildTile(*cardPacks[i], (daily ? dailyDealsContent : cardPacksContent).TryGet(), true);
         if (tile && daily) tile->transform()->SetAsFirstSibling();
         // Sorted after the first tile is made: the free daily pack keeps its place whatever its order.
         if (tutorialDone)
@@ -185,7 +190,8 @@ void ShopManager::PopulateShop() {
     }
     for (const auto& item : consumables) BuildTile(*item, kitContent.TryGet(), false);
     for (const auto& item : credits)
-        if (ShopItem* tile = BuildTile(*item, creditsContent.TryGet(), false); tile && tile->numberOfCards == 0) {
+        if (ShopItem* tile = BuildTile(*item, creditsContent.TryGet(), false);
+            tile && tile->numberOfCards == 0) {
             SetActive(tile->amountObject, true);
             tile->amount = item->credits.numberofCredits;
             SetText(tile->amountText, std::to_string(tile->amount));
@@ -213,7 +219,8 @@ void ShopManager::UpdateUI() {
         // card packs' (position 10 with the shipped catalogue).
         if (ShopItem* daily = cardPacks.empty() ? nullptr : TileAt(0); daily && !RefreshDailyPackTile(*daily))
             --packs;
-        if (ShopItem* gift = consumables.empty() ? nullptr : TileAt(cardPacks.size()); gift && !RefreshFourHourTile(*gift))
+        if (ShopItem* gift = consumables.empty() ? nullptr : TileAt(cardPacks.size());
+            gift && !RefreshFourHourTile(*gift))
             --kits;
     }
     SetText(cardPackAmountText, std::to_string(packs));
@@ -224,7 +231,8 @@ bool ShopManager::RefreshDailyPackTile(ShopItem& tile) {
     const EncounterDatabase* encounters = EncounterDatabase::Instance();
     const auto chapter = encounters ? encounters->FindByID(kDailyPackChapter) : nullptr;
     Player* player = Player::Instance();
-    if (!player || engine::Preferences::GetInt("PostTutorial") != 1 || !chapter || !chapter->scenario.hasCompleted) {
+    if (!player || engine::Preferences::GetInt("PostTutorial") != 1 || !chapter ||
+        !chapter->scenario.hasCompleted) {
         tile.gameObject()->SetActive(false);
         return false;
     }
@@ -238,7 +246,8 @@ bool ShopManager::RefreshDailyPackTile(ShopItem& tile) {
         }
         SetActive(tile.inGameCostObject, false);
         SetActive(tile.purchasedTextObject, true);
-        if (tile.artwork) tile.artwork->SetSprite(ArtworkOfCard(player->dailyPackItemCardID, tile.artwork->sprite));
+        if (tile.artwork)
+            tile.artwork->SetSprite(ArtworkOfCard(player->dailyPackItemCardID, tile.artwork->sprite));
         SetActive(tile.freeOverlay, false);
         ShopItem::ShowMultiplier(tile.numberOfPacksMultipliers, player->dailyPackItemCardAmount);
         SetInteractable(tile, false);
@@ -247,7 +256,8 @@ bool ShopManager::RefreshDailyPackTile(ShopItem& tile) {
         if (!retired) SetActive(firstTimeDaily, true);
         SetActive(tile.inGameCostObject, true);
         SetActive(tile.purchasedTextObject, false);
-        if (const auto item = ShopDatabase::FindByID(tile.id); item && tile.artwork) tile.artwork->SetSprite(item->artwork);
+        if (const auto item = ShopDatabase::FindByID(tile.id); item && tile.artwork)
+            tile.artwork->SetSprite(item->artwork);
         SetInteractable(tile, true);
         tile.gameObject()->SetActive(true);
     }
@@ -270,7 +280,8 @@ bool ShopManager::RefreshFourHourTile(ShopItem& tile) {
         SetActive(tile.inGameCostObject, true);
         SetActive(tile.purchasedTextObject, false);
         tile.showTimer = false;
-        if (const auto item = ShopDatabase::FindByID(tile.id); item && tile.artwork) tile.artwork->SetSprite(item->artwork);
+        if (const auto item = ShopDatabase::FindByID(tile.id); item && tile.artwork)
+            tile.artwork->SetSprite(item->artwork);
         SetInteractable(tile, true);
     } else {
         if (!retired) {
@@ -281,7 +292,8 @@ bool ShopManager::RefreshFourHourTile(ShopItem& tile) {
         SetActive(tile.purchasedTextObject, true);
         tile.GetPackTime();
         tile.showTimer = true;
-        if (tile.artwork) tile.artwork->SetSprite(ArtworkOfCard(player->fourHourPackCardID, tile.artwork->sprite));
+        if (tile.artwork)
+            tile.artwork->SetSprite(ArtworkOfCard(player->fourHourPackCardID, tile.artwork->sprite));
         SetActive(tile.freeOverlay, false);
         SetInteractable(tile, false);
         hasPurchasedFourHourGift = true;
@@ -315,7 +327,8 @@ void ShopManager::SetItemToPurchase(ShopItem* item) {
 void ShopManager::CheckFunds() {
     if (!itemToPurchase) return;
     const BaseShop& item = *itemToPurchase;
-    SetText(purchaseInGameCurrencyText, item.cost > 0 ? engine::NumberText(item.Price()) : std::string("FREE"));
+    SetText(purchaseInGameCurrencyText,
+            item.cost > 0 ? engine::NumberText(item.Price()) : std::string("FREE"));
     const Player* player = Player::Instance();
     int balance = 0;
     if (item.currencyType == CurrencyType::Credits) {
@@ -330,7 +343,8 @@ void ShopManager::CheckFunds() {
     }
     const bool shortOfFunds = static_cast<double>(item.Price()) > balance;
     if (purchaseInGameCurrencyText)
-        purchaseInGameCurrencyText->color = shortOfFunds ? insufficientFundsColour : engine::Color{1, 1, 1, 1};
+        purchaseInGameCurrencyText->color =
+            shortOfFunds ? insufficientFundsColour : engine::Color{1, 1, 1, 1};
     SetActive(purchaseInGameCurrecnyObject, true);
 }
 
@@ -339,7 +353,8 @@ void ShopManager::OnYesButtonPressed() {
     if (!item) {
         engine::Log::Error("ShopManager: nothing to buy; the confirmation does nothing");
     } else if (!Offerable(*item, false)) {
-        engine::Log::Error("ShopManager: " + ItemName(*item) + " is not sold: " + ShopDatabase::WhyNotOffered(*item));
+        engine::Log::Error("ShopManager: " + ItemName(*item) +
+                           " is not sold: " + ShopDatabase::WhyNotOffered(*item));
         TurnOffPurchaseWindow();
     } else if (item->currencyType == CurrencyType::NotSet) {
         if (TutorialDone()) TakeGift(*item);
@@ -390,7 +405,8 @@ void ShopManager::Buy(const BaseShop& item) {
         bool* bought[] = {&player->hasPurchasedDailyCommon, &player->hasPurchasedDailyUncommon,
                           &player->hasPurchasedDailyRare, &player->hasPurchasedDailyEpic,
                           &player->hasPurchasedDailySpecial};
-        if (dailyCardTypeToPurchase >= 0 && dailyCardTypeToPurchase < 5) *bought[dailyCardTypeToPurchase] = true;
+        if (dailyCardTypeToPurchase >= 0 && dailyCardTypeToPurchase < 5)
+            *bought[dailyCardTypeToPurchase] = true;
     }
     if (DailyDealsManager* deals = dailyDealsManager.TryGet()) deals->ResetDailyDeals();
 }
@@ -399,8 +415,9 @@ void ShopManager::RefuseForFunds(CurrencyType currency) {
     const bool credit = currency == CurrencyType::Credits;
     SetActive(purchaseResultCreditsButton, credit);
     SetActive(purchaseResultEaglesButton, !credit);
-    SetText(purchaseResultDescriptionText, credit ? "Not enough Credits!\nBuy Missing Credits?"
-                                                  : "Not enough Eagles!\nBuy an Eagle pack to get some more!");
+    SetText(purchaseResultDescriptionText, credit
+                                               ? "Not enough Credits!\nBuy Missing Credits?"
+                                               : "Not enough Eagles!\nBuy an Eagle pack to get some more!");
     SetActive(purchaseResultWindow, true);
     PlayMenuSound(&AudioManager::PlayMainMenuError);
 }
@@ -408,11 +425,14 @@ void ShopManager::RefuseForFunds(CurrencyType currency) {
 void ShopManager::WindowStepA(const BaseShop& item) {
     switch (item.shopType) {
         case ShopType::NotSet:
-            engine::Log::Error("Item(shop) type not set for this item, cannot play any relevant purchase window animation");
+            engine::Log::Error(
+                "Item(shop) type not set for this item, cannot play any relevant purchase window animation");
             break;
         case ShopType::PremiumTime:
         case ShopType::SpecialOffer:
-            engine::Log::Error("No set animation for the purchase window to play for Premium Time or Special offer item(shop) types");
+            engine::Log::Error(
+                "No set animation for the purchase window to play for Premium Time or Special offer "
+                "item(shop) types");
             break;
         case ShopType::Credits:
             SetActive(purchaseNoWindow, true);
@@ -429,14 +449,16 @@ void ShopManager::WindowStepA(const BaseShop& item) {
 void ShopManager::WindowStepB(const BaseShop& item) {
     switch (item.shopType) {
         case ShopType::NotSet:
-            engine::Log::Error("Item(shop) type not set for this item, cannot play any relevant purchase window animation");
+            engine::Log::Error(
+                "Item(shop) type not set for this item, cannot play any relevant purchase window animation");
             break;
         case ShopType::CardPack:
         case ShopType::Consumables: {
             if (ScreenCollider* catcher = ScreenCollider::Current())
                 catcher->EnableScreenCollider(ScreenColliderState::MainMenuCanvasPurchaseWindow);
             if (purchaseWindowAnimator) purchaseWindowAnimator->Play("pw_bought_card");
-            if (std::find(std::begin(kCommendedPacks), std::end(kCommendedPacks), item.id) != std::end(kCommendedPacks))
+            if (std::find(std::begin(kCommendedPacks), std::end(kCommendedPacks), item.id) !=
+                std::end(kCommendedPacks))
                 if (Player* player = Player::Instance()) {
                     player->purchaseProgress = 1;
                     if (item.id == kMk1PackID) player->hasPurchasedMK1Pack = true;
@@ -448,7 +470,9 @@ void ShopManager::WindowStepB(const BaseShop& item) {
             break;
         case ShopType::PremiumTime:
         case ShopType::SpecialOffer:
-            engine::Log::Error("No set animation for the purchase window to play for Premium Time or Special offer item(shop) types");
+            engine::Log::Error(
+                "No set animation for the purchase window to play for Premium Time or Special offer "
+                "item(shop) types");
             break;
         case ShopType::Credits:
             SetActive(purchaseNoWindow, true);
@@ -495,8 +519,8 @@ void ShopManager::ReturnPurchaseWindowToIdle() {
     }
 }
 
-void ShopManager::SetItemToPurchaseDailyDeal(std::shared_ptr<BaseCard> card, int cost, CurrencyType currencyType,
-                                             int cardType, int cardAmount) {
+void ShopManager::SetItemToPurchaseDailyDeal(std::shared_ptr<BaseCard> card, int cost,
+                                             CurrencyType currencyType, int cardType, int cardAmount) {
     isDailyDeal = true;
     SetText(purchaseInGameCurrencyUpgradePanelText, std::to_string(cost));
     SetActive(purchaseInGameCurrencyUpgradePanelObject, false);
@@ -530,7 +554,8 @@ void ShopManager::CheckDailyDealFunds(int cost, CurrencyType currencyType) {
         return;
     }
     if (purchaseInGameCurrencyUpgradePanelText)
-        purchaseInGameCurrencyUpgradePanelText->color = balance < cost ? insufficientFundsColour : engine::Color{1, 1, 1, 1};
+        purchaseInGameCurrencyUpgradePanelText->color =
+            balance < cost ? insufficientFundsColour : engine::Color{1, 1, 1, 1};
     SetActive(purchaseInGameCurrencyUpgradePanelObject, true);
 }
 
@@ -593,8 +618,8 @@ void Unlock(BaseCard& card) {
 }
 
 // One rolled card: the rarities tried in order, each with a roll of its own; none when all miss.
-std::shared_ptr<BaseCard> Roll(const RandomPacks& roll, const CardDatabase& cards, bool mk1Bought, int& copies,
-                               const std::string& itemName) {
+std::shared_ptr<BaseCard> Roll(const RandomPacks& roll, const CardDatabase& cards, bool mk1Bought,
+                               int& copies, const std::string& itemName) {
     for (const ChancePerRarity& chance : roll.chancePerRarity) {
         const int percent = engine::Random::Range(1, 101);
         DebugLog("PERCENTAGE CHECK: " + std::to_string(percent));
@@ -607,7 +632,8 @@ std::shared_ptr<BaseCard> Roll(const RandomPacks& roll, const CardDatabase& card
                                  "; the next rarity is tried");
             continue;
         }
-        auto card = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        auto card =
+            candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
         Unlock(*card);
         copies = engine::Random::Range(chance.minAmount, chance.maxAmount);
         DebugLog(card->cardName + ": rewarded! ID: " + std::to_string(card->id));
@@ -636,7 +662,8 @@ void ShopManager::OpenCardPacks(const BaseShop& item) {
     CardDatabase* cards = CardDatabase::Instance();
     const Player* player = Player::Instance();
     if (!cards || !player) {
-        engine::Log::Error("ShopManager: no card table or Player is loaded; " + ItemName(item) + " gives no cards");
+        engine::Log::Error("ShopManager: no card table or Player is loaded; " + ItemName(item) +
+                           " gives no cards");
         return;
     }
     std::vector<CardDuplicates> won;

@@ -46,7 +46,8 @@ std::string KeyOfTile(const std::string& screen, const std::string& name) {
         const size_t open = screen.rfind('[', at);
         const size_t eol = screen.find('\n', at);
         const std::string line = screen.substr(at, eol - at);
-        if (line.size() < 6 || line.compare(line.size() - 6, 6, " (off)") != 0) return screen.substr(open + 1, at - open - 1);
+        if (line.size() < 6 || line.compare(line.size() - 6, 6, " (off)") != 0)
+            return screen.substr(open + 1, at - open - 1);
         at = eol;
     }
     return "";
@@ -79,7 +80,8 @@ struct Shop : ProgramPlay {
             const std::string screen = Screen();
             if (screen.find("PACK OPENED") == std::string::npos) break;
             const std::string name = LineAfter(screen, "PACK OPENED");
-            if (screen.find("Tap to continue") != std::string::npos && (names.empty() || names.back() != name)) {
+            if (screen.find("Tap to continue") != std::string::npos &&
+                (names.empty() || names.back() != name)) {
                 names.push_back(name);
                 Send("press Tap to continue");
             } else {

@@ -47,14 +47,17 @@ TEST(CardPackOpening, EachRarityIsTriedWithARollOfItsOwnUntilOneWins) {
     const auto rares = w.cards->GetCardsByTypeAndRarity(CardType::Action, CardRarity::Rare);
     // Rare 10 %: a roll of 11 misses, so the Common chance rolls again (100 wins) and gives card 2 with
     // 3 copies (2 to 4 excluded).
-    Open(w, Rolled(64, {Roll(CardType::Action, {{CardRarity::Rare, 10, 1, 2}, {CardRarity::Common, 100, 2, 4}})}),
-         {11, 100, 2, 3});
+    Open(
+        w,
+        Rolled(64, {Roll(CardType::Action, {{CardRarity::Rare, 10, 1, 2}, {CardRarity::Common, 100, 2, 4}})}),
+        {11, 100, 2, 3});
     EXPECT_EQ(w.menu->packDuplicate.duplicateSelected, commons[2]);
     EXPECT_EQ(commons[2]->currentXpCount, 3);  // a card not owned is unlocked with one copy; these are XP
     EXPECT_EQ(commons[2]->quantityInInventory, 1);
     EXPECT_TRUE(commons[2]->isUnlocked);
     // A percentage of 0 never wins, not even with the lowest roll; 100 always does.
-    Open(w, Rolled(65, {Roll(CardType::Action, {{CardRarity::Rare, 0, 1, 2}, {CardRarity::Rare, 100, 1, 2}})}),
+    Open(w,
+         Rolled(65, {Roll(CardType::Action, {{CardRarity::Rare, 0, 1, 2}, {CardRarity::Rare, 100, 1, 2}})}),
          {1, 100, 0, 1});
     EXPECT_EQ(w.menu->packDuplicate.duplicateSelected, rares[0]);
 }
@@ -85,7 +88,8 @@ TEST(CardPackOpening, ARarityWithoutCardsPassesToTheNextAndTheMk1CardsWaitForThe
     ShopWorld w;
     engine::LogCapture log;
     // No Legendary support card exists: the Common chance gives one.
-    Open(w, Rolled(67, {Roll(CardType::SpecialAction, {{CardRarity::Legendary, 100, 1, 2}, {CardRarity::Common, 100, 1, 2}})}));
+    Open(w, Rolled(67, {Roll(CardType::SpecialAction,
+                             {{CardRarity::Legendary, 100, 1, 2}, {CardRarity::Common, 100, 1, 2}})}));
     ASSERT_TRUE(w.menu->packDuplicate.duplicateSelected);
     EXPECT_EQ(w.menu->packDuplicate.duplicateSelected->cardRarity, CardRarity::Common);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no Legendary SpecialAction card to give"));
@@ -93,8 +97,10 @@ TEST(CardPackOpening, ARarityWithoutCardsPassesToTheNextAndTheMk1CardsWaitForThe
     // A hundred draws of every rarity never give a Mk1 card before the Mk1 pack is bought.
     std::vector<RandomPacks> many;
     for (int i = 0; i < 100; ++i)
-        many.push_back(Roll(CardType::Action, {{CardRarity::Epic, 25, 1, 2}, {CardRarity::Rare, 34, 1, 2},
-                                               {CardRarity::Uncommon, 50, 1, 2}, {CardRarity::Common, 100, 1, 2}}));
+        many.push_back(Roll(CardType::Action, {{CardRarity::Epic, 25, 1, 2},
+                                               {CardRarity::Rare, 34, 1, 2},
+                                               {CardRarity::Uncommon, 50, 1, 2},
+                                               {CardRarity::Common, 100, 1, 2}}));
     auto mk1Won = [&] {
         for (int id = 93; id <= 98; ++id)
             if (w.cards->FindByID(id)->isUnlocked) return true;
@@ -150,7 +156,8 @@ TEST(CardPackOpening, TheRevealShowsEachCardOnItsStageAndCountsTheExperienceUp) 
         const int state = anim.GetInteger("State");
         if (stages.empty() || stages.back() != state) stages.push_back(state);
         if (frame % 20 == 19)
-            if (ScreenCollider* catcher = ScreenCollider::Current(); catcher && catcher->gameObject()->activeSelf())
+            if (ScreenCollider* catcher = ScreenCollider::Current();
+                catcher && catcher->gameObject()->activeSelf())
                 catcher->OnPointerTapped();
         w.engine->RunFrame();
     }
@@ -168,7 +175,8 @@ TEST(CardPackOpening, AGiftRemembersTheCardItGave) {
     w.encounters->FindByID(6)->scenario.hasCompleted = true;
     w.Open();
     // The daily pack rolls one action card; its card and copies are kept for its tile.
-    engine::Random::ScriptInts({100, 100, 100, 0, 3});  // Rare and Uncommon miss, the first Common card, 3 copies
+    engine::Random::ScriptInts(
+        {100, 100, 100, 0, 3});  // Rare and Uncommon miss, the first Common card, 3 copies
     w.shop->shopItems.front()->GetComponent<ShopItem>()->OnItemToPurchaseButtonPressed();
     const auto won = w.menu->packDuplicate.duplicateSelected;
     ASSERT_TRUE(won);

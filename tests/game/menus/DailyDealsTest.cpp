@@ -27,7 +27,9 @@ struct Deals : ShopWorld {
         return {player->dailyCommonCardID, player->dailyUncommonCardID, player->dailyRareCardID,
                 player->dailyEpicCardID, player->dailySpecialCardID};
     }
-    DailyDealItem* Tile(size_t slot) const { return deals->dailyDeals.at(slot)->GetComponent<DailyDealItem>(); }
+    DailyDealItem* Tile(size_t slot) const {
+        return deals->dailyDeals.at(slot)->GetComponent<DailyDealItem>();
+    }
 };
 }  // namespace
 
@@ -46,7 +48,8 @@ TEST(DailyDeals, NewDealsComeWhenTheDayOfTheMonthChanges) {
     w.player->dailySpecialCardID = 0;
     w.Open();
     const std::vector<int> later = w.Cards();
-    EXPECT_EQ(std::vector<int>(later.begin(), later.begin() + 4), std::vector<int>(first.begin(), first.begin() + 4));
+    EXPECT_EQ(std::vector<int>(later.begin(), later.begin() + 4),
+              std::vector<int>(first.begin(), first.begin() + 4));
     EXPECT_NE(w.player->dailySpecialCardID, 0);
     EXPECT_TRUE(w.player->hasPurchasedDailyRare);
     // A clock set back a day draws nothing; the next day draws all five and clears what was bought.
@@ -70,7 +73,8 @@ TEST(DailyDeals, ADealIsBoughtOnceWithEaglesOnTheCardsPanel) {
     common->PurchaseItem();
     EXPECT_TRUE(w.Shows(UIUpgradeManager::Instance()->upgradeCardScreen));
     w.shop->OnYesButtonPressed();
-    EXPECT_EQ(ShopWorld::TextOf(w.shop->purchaseResultDescriptionText), "Not enough Eagles!\nBuy an Eagle pack to get some more!");
+    EXPECT_EQ(ShopWorld::TextOf(w.shop->purchaseResultDescriptionText),
+              "Not enough Eagles!\nBuy an Eagle pack to get some more!");
     EXPECT_FALSE(w.Shows(UIUpgradeManager::Instance()->upgradeCardScreen));
     EXPECT_FALSE(w.player->hasPurchasedDailyCommon);
     w.shop->OnContinueButtonPressed();

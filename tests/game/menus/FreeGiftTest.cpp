@@ -26,7 +26,9 @@ struct Gifts : ShopWorld {
     }
     // The daily pack's tile and the four-hour gift's, the first kit tile.
     ShopItem* Daily() const { return shop->shopItems.front()->GetComponent<ShopItem>(); }
-    ShopItem* FourHour() const { return shop->shopItems.at(shop->cardPacks.size())->GetComponent<ShopItem>(); }
+    ShopItem* FourHour() const {
+        return shop->shopItems.at(shop->cardPacks.size())->GetComponent<ShopItem>();
+    }
     // Reminders that have come by now, in order.
     std::vector<std::string> Reminders() {
         auto& notifications = dynamic_cast<engine::LocalNotifications&>(engine::Notifications::Current());
@@ -134,7 +136,8 @@ TEST(FreeGifts, TheFourHourGiftIsOneOfItsThreeItemsDrawnAtEachBuild) {
         w.Open();
         drawn.insert(w.shop->consumables.front()->id);
         int gifts = 0;
-        for (const auto& item : w.shop->consumables) gifts += item->id == 0 || item->id == 31 || item->id == 32;
+        for (const auto& item : w.shop->consumables)
+            gifts += item->id == 0 || item->id == 31 || item->id == 32;
         EXPECT_EQ(gifts, 1);
     }
     EXPECT_EQ(drawn, (std::set<int>{0, 31, 32}));

@@ -30,7 +30,8 @@ TEST(FrontPageDeal, TheDealRunsSeventyTwoHoursFromTheFirstStart) {
     EXPECT_TRUE(w.menu->isFrontPageDealActive);
     EXPECT_EQ(w.player->GetFrontPageDealStartTime(), GameTimeManager::GetEpochTime());
     EXPECT_EQ(engine::Preferences::GetInt("FrontPageDeal"), 1);
-    EXPECT_EQ(SaveAndLoadManager::Instance()->saveData.hasSetFrontPageDealStartTime, GameTimeManager::GetEpochTime());
+    EXPECT_EQ(SaveAndLoadManager::Instance()->saveData.hasSetFrontPageDealStartTime,
+              GameTimeManager::GetEpochTime());
     // Shown again later, it counts from the stored start.
     w.menu->frontPageDeal->SetActive(false);
     w.clock->Advance(259200 - (2 * 3600 + 45 * 60 + 10) - 1);

@@ -55,19 +55,23 @@ TEST(ShopDatabase, AnItemThatCannotBeSoldSaysWhy) {
         {"a negative price", Item(70, ShopType::CardPack, -10, CurrencyType::Credits, {0}), "is no price"},
         {"no price at all", nan, "is no price"},
         {"a negative offer", offer, "offer price -5 is no price"},
-        {"a price and no currency", Item(70, ShopType::CardPack, 10, CurrencyType::NotSet, {0}), "no currency"},
-        {"an unknown currency", Item(70, ShopType::CardPack, 10, static_cast<CurrencyType>(7), {0}), "no currency"},
+        {"a price and no currency", Item(70, ShopType::CardPack, 10, CurrencyType::NotSet, {0}),
+         "no currency"},
+        {"an unknown currency", Item(70, ShopType::CardPack, 10, static_cast<CurrencyType>(7), {0}),
+         "no currency"},
         {"no kind", Item(70, ShopType::NotSet, 10, CurrencyType::Credits, {0}), "gives nothing"},
         {"premium time", Item(70, ShopType::PremiumTime, 10, CurrencyType::Credits, {0}), "gives nothing"},
         {"an unknown rarity", rolled([](ChancePerRarity& c) { c.cardRarity = static_cast<CardRarity>(9); }),
          "rarity 9, which is no rarity"},
-        {"copies that count down", rolled([](ChancePerRarity& c) { c.maxAmount = 0; }), "copies from 1 to below 0"},
+        {"copies that count down", rolled([](ChancePerRarity& c) { c.maxAmount = 0; }),
+         "copies from 1 to below 0"},
     };
     for (const Case& c : cases)
         EXPECT_NE(ShopDatabase::WhyNotOffered(*c.item).find(c.why), std::string::npos)
             << c.what << ": " << ShopDatabase::WhyNotOffered(*c.item);
     EXPECT_EQ(ShopDatabase::WhyNotOffered(*rolled([](ChancePerRarity&) {})), "");
-    EXPECT_EQ(ShopDatabase::WhyNotOffered(*Item(70, ShopType::Consumables, 0, CurrencyType::NotSet, {31})), "");
+    EXPECT_EQ(ShopDatabase::WhyNotOffered(*Item(70, ShopType::Consumables, 0, CurrencyType::NotSet, {31})),
+              "");
 }
 
 TEST(ShopDatabase, TheShippedCatalogueHoldsTheItemsTheShopRelyOn) {
@@ -86,8 +90,7 @@ TEST(ShopDatabase, TheShippedCatalogueHoldsTheItemsTheShopRelyOn) {
     for (const auto& item : kit)
         if (item->cost == 0 && item->currencyType == CurrencyType::NotSet) gifts.insert(item->id);
     EXPECT_EQ(gifts, (std::set<int>{0, 31, 32}));
-    for (int id : {2, 3, 4, 18, 27})
-        ASSERT_TRUE(ShopDatabase::FindByID(id)) << id;
+    for (int id : {2, 3, 4, 18, 27}) ASSERT_TRUE(ShopDatabase::FindByID(id)) << id;
     EXPECT_EQ(ShopDatabase::FindByID(27)->shopType, ShopType::CardPack);
     // The front-page deal's item is on offer until the deal ends.
     const auto deal = ShopDatabase::FindByID(8);

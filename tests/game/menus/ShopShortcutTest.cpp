@@ -29,9 +29,12 @@ TEST(ShopShortcut, TheSnapPutsTheChildWhereTheViewportBegins) {
     auto* scroll = engine::GameObject::Create("Scroll");
     scroll->AddComponent<engine::RectTransform>();
     auto* rect = scroll->AddComponent<engine::ScrollRect>();
-    auto* viewport = engine::GameObject::Create("Viewport", scroll->transform())->AddComponent<engine::RectTransform>();
-    auto* content = engine::GameObject::Create("Content", viewport->transform())->AddComponent<engine::RectTransform>();
-    auto* target = engine::GameObject::Create("Target", content->transform())->AddComponent<engine::RectTransform>();
+    auto* viewport =
+        engine::GameObject::Create("Viewport", scroll->transform())->AddComponent<engine::RectTransform>();
+    auto* content =
+        engine::GameObject::Create("Content", viewport->transform())->AddComponent<engine::RectTransform>();
+    auto* target =
+        engine::GameObject::Create("Target", content->transform())->AddComponent<engine::RectTransform>();
     rect->viewport = engine::Ref<engine::RectTransform>(viewport);
     rect->content = engine::Ref<engine::RectTransform>(content);
     target->transform()->localPosition = {250, -400, 0};

@@ -20,8 +20,8 @@
 namespace shoptest {
 
 // A catalogue item of the test's own: `copies` copies of fixed card ids, or what the test fills in.
-inline std::shared_ptr<game::BaseShop> Item(int id, game::ShopType type, float cost, game::CurrencyType currency,
-                                            std::vector<int32_t> cards = {}) {
+inline std::shared_ptr<game::BaseShop> Item(int id, game::ShopType type, float cost,
+                                            game::CurrencyType currency, std::vector<int32_t> cards = {}) {
     auto item = std::make_shared<game::BaseShop>();
     item->id = id;
     item->bundleName = "Test item " + std::to_string(id);
