@@ -344,7 +344,7 @@ CommandResult CommandRunner::Clock(std::string_view arg) {
     engine::DeviceClock::Set(std::make_shared<engine::ShiftedClock>(base, shift));
     const engine::DateTime now = engine::DeviceClock::LocalNow();
     return Output("The device clock reads " + engine::DeviceClock::ShortDateText(now) + " " +
-                  engine::DeviceClock::ShortTimeText(now) + ".");
+                  engine::DeviceClock::ShortTimeText(now) + ".\n");
 }
 
 CommandResult CommandRunner::Screen(std::string_view) {
