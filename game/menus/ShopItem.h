@@ -15,8 +15,6 @@ class ShopManager;
 // down to its return. Built and filled by the shop controller.
 class ShopItem : public engine::Behaviour {
 public:
-    static constexpr int kMultiplierBadges = 54;  // x2 to x50, then x100, x200, x300, x400, x500
-
     engine::Ref<ShopManager> manager;
     int32_t id = 0;  // the item's id in container 0
     engine::Ref<engine::Text> itemName;
@@ -29,7 +27,7 @@ public:
     engine::Ref<engine::Text> descriptionText;
     float cost = 0;
     int32_t numberOfCards = 0;  // random card entries over all the item's card packs
-    std::vector<engine::Ref<engine::GameObject>> numberOfPacksMultipliers;
+    std::vector<engine::Ref<engine::GameObject>> numberOfPacksMultipliers;  // x2 to x50, then x100 to x500
     int32_t amount = 0;  // credits of a credit bundle
     engine::Ref<engine::GameObject> amountObject;
     engine::Ref<engine::Text> amountText;

@@ -95,6 +95,11 @@ struct Shop : ProgramPlay {
 TEST(ShopProgram, ACardPackIsBoughtOpenedAndFoundInTheNextStartsSave) {
     Shop play;
     ASSERT_TRUE(play.Begin(1, 1000, 15)) << play.Output();
+    // The start-up shows the home screen's deal, counting down from the first start's 72 hours.
+    ASSERT_TRUE(play.UntilShown("Ends in 71:")) << play.Output();
+    play.Send("press See the deal");
+    ASSERT_TRUE(play.UntilShown("Price 30")) << play.Output();
+    play.Send("esc");
     ASSERT_TRUE(play.Area("Card packs", "Street Pack")) << play.Output();
     const std::string key = KeyOfTile(play.Screen(), "Street Pack");
     ASSERT_FALSE(key.empty()) << play.Output();
