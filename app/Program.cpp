@@ -25,6 +25,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/StandardDescriptors.h"
 #include "engine/reflect/EngineTypes.h"
+#include "engine/scene/ContentWarmer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 
@@ -61,6 +62,8 @@ int RunProgram(const std::vector<std::string>& args) {
         std::cout << "korvan " << engine::Application::version() << "\n";
         return 0;
     }
+    // The content's files are parsed on other threads while the start goes on: the loads find them parsed.
+    const engine::ContentWarmer warmer(o.contentDir);
     std::optional<std::string> script;
     if (o.script && !(script = engine::File::ReadAllText(*o.script, ScriptRunner::kMaxScriptBytes))) {
         std::cerr << "korvan: cannot read the script " << *o.script << "\n";
@@ -100,7 +103,18 @@ int RunProgram(const std::vector<std::string>& args) {
     engine::Engine::Options engineOptions;
     engineOptions.realTime = !script && !o.speed;
     engineOptions.contentDir = o.contentDir;
-    engine::Engine e(engineOptions);
+    // Once the game has quit and saved, its world is not taken down piece by piece: the process ends
+    // instead. (Sanitized builds take it down, so that what it holds is checked.)
+    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(engineOptions);
+    struct LeaveStanding {
+        std::unique_ptr<engine::Engine>& engine;
+        ~LeaveStanding() {
+#if !defined(__SANITIZE_ADDRESS__)
+            static_cast<void>(engine.release());
+#endif
+        }
+    } leave{engine};
+    engine::Engine& e = *engine;
     if (!e.Scenes().LoadScene(o.scene)) {
         std::cerr << "korvan: the scene '" << o.scene << "' could not be loaded\n";
         return 1;

@@ -70,14 +70,6 @@ bool SyncFolder(const std::string& path) {
     return synced;
 }
 
-bool SyncFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return SystemFail("open", path, errno);
-    const bool synced = SyncFd(fd, "sync", path);
-    ::close(fd);
-    return synced;
-}
-
 // A link where the game writes a file of its own is never followed: its target may be anything.
 bool OpenFailed(std::string_view action, const std::string& path, int error) {
     if (error == ELOOP) return Fail("File: cannot " + std::string(action) + " '" + path +
@@ -303,6 +295,10 @@ bool File::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::optional<std::string> File::ReadAllBytes(const std::string& path, std::uintmax_t maxBytes) {
+    return ReadBytes(path, maxBytes);
+}
+
 std::optional<std::string> File::ReadAllText(const std::string& path, std::uintmax_t maxBytes) {
     std::optional<std::string> bytes = ReadBytes(path, maxBytes);
     if (!bytes) return std::nullopt;
@@ -403,7 +399,6 @@ bool File::CreateFolder(const std::string& path) {
 bool File::Replace(const std::string& source, const std::string& destination, const std::string& backup) {
     if (!Exists(source))
         return Fail("File: cannot replace '" + destination + "': source '" + source + "' is missing");
-    if (Interrupted("replace.sync-source", source) || !SyncFile(source)) return false;
     if (Exists(destination) && !backup.empty()) {
         // The old file gets a second name before the new one takes the first, so one of them is whole.
         if (Interrupted("replace.unlink-backup", backup)) return false;
@@ -416,7 +411,6 @@ bool File::Replace(const std::string& source, const std::string& destination, co
                 return SystemFail("link backup '" + backup + "' to", destination, error);
             if (Interrupted("replace.copy-backup", backup) || !CopyFile(destination, backup)) return false;
         }
-        if (Interrupted("replace.sync-backup", backup) || !SyncFolder(backup)) return false;
     }
     if (Interrupted("replace.rename", destination)) return false;
     if (::rename(source.c_str(), destination.c_str()) != 0)

@@ -31,6 +31,8 @@ public:
     // A file of more than `maxBytes` is refused unread (logged), whatever it is: a device or a pipe too.
     static std::optional<std::string> ReadAllText(const std::string& path,
                                                   std::uintmax_t maxBytes = UINTMAX_MAX);
+    // The file's bytes as they are, bounded as ReadAllText.
+    static std::optional<std::string> ReadAllBytes(const std::string& path, std::uintmax_t maxBytes = UINTMAX_MAX);
     // Creates or truncates, writes without a mark, flushes to the disk.
     static bool WriteAllText(const std::string& path, std::string_view utf8);
     // A new file "<base><extension>" (or "<base>-2<extension>", "-3" ... when the name is taken, by a
@@ -55,7 +57,8 @@ public:
     // `source` becomes `destination`, and the old destination becomes `backup` (replacing an older
     // backup; an empty `backup` keeps none). At every instant destination or backup holds a complete
     // file, old or new. Without a destination, source is just renamed to it. Source and destination
-    // must be on one file system.
+    // must be on one file system, and the source durable already (written by WriteAllText): the one
+    // sync needed is then the folder's, after the rename, which makes the new file the one that stays.
     static bool Replace(const std::string& source, const std::string& destination, const std::string& backup);
 
     static std::string LastError();

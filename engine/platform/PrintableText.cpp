@@ -38,12 +38,18 @@ void AppendEscape(std::string& out, const char* format, unsigned value) {
 }  // namespace
 
 std::string PrintableText(std::string_view text, LineBreaks breaks) {
+    std::string out;
+    AssignPrintable(out, text, breaks);
+    return out;
+}
+
+void AssignPrintable(std::string& out, std::string_view text, LineBreaks breaks) {
     // Most texts are plain ASCII and go across at once.
     size_t i = 0;
     while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x20 && static_cast<unsigned char>(text[i]) < 0x7F)
         ++i;
-    std::string out(text.substr(0, i));
-    if (i == text.size()) return out;
+    out.assign(text.substr(0, i));
+    if (i == text.size()) return;
     out.reserve(text.size() + 8);
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -72,7 +78,6 @@ std::string PrintableText(std::string_view text, LineBreaks breaks) {
             ++i;
         }
     }
-    return out;
 }
 
 }  // namespace engine

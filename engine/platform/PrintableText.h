@@ -15,5 +15,8 @@ enum class LineBreaks {
 // Control characters (C0, DEL and C1) become visible escapes ("\x1B", "\t", "\u009B"), and so do bytes
 // that are not UTF-8 ("\xFF"); the backslash itself stays as it is. Everything else is kept.
 std::string PrintableText(std::string_view text, LineBreaks breaks);
+// The same into `out`, whose room is kept: a text read every frame takes no new memory. `text` must not
+// be a part of `out`.
+void AssignPrintable(std::string& out, std::string_view text, LineBreaks breaks);
 
 }  // namespace engine

@@ -182,7 +182,8 @@ private:
             SetError(path, typeName, "unknown component type");
             return false;
         }
-        json fields = json::object();
+        JsonLayers fields{&c, nullptr};
+        Parsed included;
         std::string table;  // the included file, which gives every member the scene does not
         if (c.contains("$include")) {
             if (!c["$include"].is_string()) {
@@ -195,7 +196,7 @@ private:
                 return false;
             }
             table = baseDir_ + "/" + name;
-            Parsed included = ReadTable(table);
+            included = ReadTable(table);
             if (included.parseError) {
                 SetErrorIn(table, path, typeName, "not valid JSON (" + *included.parseError + ")");
                 return false;
@@ -208,10 +209,8 @@ private:
                 SetErrorIn(table, path, typeName, detail::MismatchText("a JSON object", *included.doc));
                 return false;
             }
-            fields = *included.doc;
+            fields.table = included.doc.get();
         }
-        for (auto& [key, value] : c.items())
-            if (key != "type" && key != "$include") fields[key] = value;
         // A field path "levels[2].value" comes from the scene when the scene gives "levels" itself.
         auto fileOf = [&](const std::string& fieldPath) -> const std::string& {
             const std::string member = fieldPath.substr(0, fieldPath.find_first_of(".["));
@@ -294,6 +293,10 @@ LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel
         return out;
     }
     return SceneBuilder(fileLabel, baseDir, readInclude).Build(doc);
+}
+
+void ParseContentFileAhead(const std::string& path) {
+    ParseText(path, File::ReadAllText(path));
 }
 
 LoadedScene LoadSceneFile(const std::string& path) {

@@ -92,7 +92,10 @@ void CardDatabase::KeepLevelInRows(BaseCard& card) {
     if (!card.canLevel) return;
     // Never below level 1, even for a card without rows: readers count rows from level 1.
     const int32_t top = std::max(card.LevelCount(), 1);
-    if (card.currentLevel > top) card.currentLevel = top;
+    if (card.currentLevel > top) {
+        card.currentLevel = top;
+        NoteCardsChanged();
+    }
 }
 
 std::vector<std::shared_ptr<BaseCard>> CardDatabase::GetUnlockedCardsByType(CardType type) {
@@ -173,6 +176,7 @@ std::shared_ptr<BaseCard> CardDatabase::Upgrade(const std::shared_ptr<BaseCard>&
         }
         entry->currentXpCount -= (*entry->cardLevel)[static_cast<size_t>(row)]->xpNeededForNextLevel;
         entry->currentLevel += 1;
+        CardsChanged();
         return entry;
     }
     return upgradingCard;
@@ -184,6 +188,7 @@ void CardDatabase::IncrementAndUnlockCard(const std::shared_ptr<BaseCard>& card)
         c.isUnlocked = true;
         if (c.currentXpCount == 0) c.currentXpCount = 1;
     });
+    CardsChanged();
 }
 
 void CardDatabase::DecrementAndLockCard(const std::shared_ptr<BaseCard>& card) {
@@ -192,6 +197,7 @@ void CardDatabase::DecrementAndLockCard(const std::shared_ptr<BaseCard>& card) {
         c.isUnlocked = false;
         if (c.currentXpCount == 1) c.currentXpCount = 0;
     });
+    CardsChanged();
 }
 
 }  // namespace game

@@ -278,6 +278,7 @@ void KorvanDeckManager::AddCardToTraitSlot(const CardPtr& card, bool fromInitLoa
     card->quantityInInventory = 1;
     card->isUnlocked = true;
     card->isInDeck = true;
+    CardDatabase::NoteCardsChanged();
     Save();
 }
 

@@ -210,8 +210,8 @@ TEST_F(FileTest, InterruptedReplaceAlwaysLeavesAWholeFile) {
     prepare();
     const std::vector<std::string> steps = StepsOf([&] { return File::Replace(next, save, backup); });
     EXPECT_EQ(steps,
-              (std::vector<std::string>{"replace.sync-source", "replace.unlink-backup", "replace.link-backup",
-                                        "replace.sync-backup", "replace.rename", "replace.sync-folder"}));
+              (std::vector<std::string>{"replace.unlink-backup", "replace.link-backup", "replace.rename",
+                                        "replace.sync-folder"}));
 
     for (const std::string& stop : steps) {
         prepare();
