@@ -708,6 +708,7 @@ void ShopManager::OpenCardPacks(const BaseShop& item) {
                 break;
         }
     }
+    cards->CardsChanged();  // the cards' marks look at them again
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->StartCardPackAnim(won);
 }
 

@@ -2,16 +2,14 @@
 // quantity, the currencies of bundles, the reveal of the cards won and the save.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 
-#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/menus/ScreenCollider.h"
+#include "game/menus/ScreenSelect.h"
 #include "tests/game/menus/ShopWorld.h"
 
 using namespace game;
@@ -70,6 +68,10 @@ TEST(CardPackOpening, CopiesOfOneCardAreOneEntryAndCountByTheCardsKind) {
     auto item = Item(66, ShopType::CardPack, 0, CurrencyType::NotSet, {0, 0, 31});
     Open(w, item);
     // Two copies of the Jab as experience, one Med Pack more in hand: the reveal shows each card once.
+    // Two are what its first level needs, and the deck tab marks it as ready to level up.
+    EXPECT_FALSE(w.Shows(w.menu->screenSelect->exclamationDeckObj));
+    w.engine->RunFrame();
+    EXPECT_TRUE(w.Shows(w.menu->screenSelect->exclamationDeckObj));
     EXPECT_EQ(jab->currentXpCount, 2);
     EXPECT_EQ(medPack->quantityInInventory, medPacks + 1);
     EXPECT_EQ(w.menu->packDuplicate.amountOfDuplicatesGiven, 2);
