@@ -10,7 +10,7 @@
 //                    {"from": "Attack", "to": "Idle", "exitTime": 1},
 //                    {"from": "*", "to": "Idle", "conditions": [{"parameter": "State", "mode": "Equals",
 //                                                               "threshold": 0}]}]}
-// "from": "*" is any state. A clip event carries at most one of "int", "float" and "string". Giving
+// "from": "*" is any state. A clip event carries at most one of "int", "float", "string" and "bool". Giving
 // "exitTime" implies "hasExitTime". Conditions: Int Equals/NotEquals/Greater/Less, Float Greater/Less,
 // Bool IsTrue/IsFalse, Trigger IsTrue (the default mode).
 #include <memory>
@@ -47,6 +47,7 @@ struct AnimatorClipEvent {
     int intArg = 0;
     float floatArg = 0;
     std::string stringArg;
+    bool boolArg = false;
     MethodArg arg;  // set on load from whichever argument member was given
 
     template <class V>
@@ -56,6 +57,7 @@ struct AnimatorClipEvent {
         v("int", intArg);
         v("float", floatArg);
         v("string", stringArg);
+        v("bool", boolArg);
     }
 };
 

@@ -40,6 +40,16 @@ bool PersistentCall::Call(const MethodArg& eventValue) const {
                 break;
             }
     }
+    // A scene's own controls show and hide objects: SetActive with a bool on an object target.
+    if (auto* go = dynamic_cast<GameObject*>(t); go && !m && method == "SetActive") {
+        const MethodArg arg = Arg(eventValue);
+        if (const bool* on = std::get_if<bool>(&arg)) {
+            go->SetActive(*on);
+            return true;
+        }
+        Log::Error("A button call to 'SetActive' on '" + go->name + "' has no true or false");
+        return false;
+    }
     if (!m) {
         Log::Error("No method '" + method + "' on the target of a button call");
         return false;

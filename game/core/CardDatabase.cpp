@@ -1,14 +1,12 @@
 #include "game/core/CardDatabase.h"
 
-#include "engine/platform/services/Analytics.h"
-#include "game/core/Player.h"
-
 #include <algorithm>
 #include <set>
 #include <string>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
@@ -138,16 +136,6 @@ std::vector<std::shared_ptr<BaseCard>> CardDatabase::GetBoostersAndDuplicates() 
     return result;
 }
 
-namespace {
-// Sent on every upgrade request, as the screens that ask have already checked the costs.
-void ReportUpgrade(const BaseCard& card) {
-    engine::EventParameters parameters{{"CardType", engine::EnumName(card.cardType)},
-                                       {"CardNewLevel", card.currentLevel}};
-    if (Player* player = Player::Instance()) parameters.emplace_back("PlayerLevel", player->level);
-    engine::Analytics::Current().CustomEvent("Upgraded Card", parameters);
-}
-}  // namespace
-
 std::shared_ptr<BaseCard> CardDatabase::UpgradeCard(const std::shared_ptr<BaseCard>& upgradingCard,
                                                     int32_t xpAmount) {
     if (!upgradingCard) {
@@ -155,7 +143,8 @@ std::shared_ptr<BaseCard> CardDatabase::UpgradeCard(const std::shared_ptr<BaseCa
         return nullptr;
     }
     std::shared_ptr<BaseCard> result = Upgrade(upgradingCard, xpAmount);
-    ReportUpgrade(*result);
+    // Sent on every upgrade request, as the screens that ask have already checked the costs.
+    ServiceEvents::UpgradedCard(result->cardType, result->currentLevel);
     return result;
 }
 

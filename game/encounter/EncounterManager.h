@@ -53,6 +53,8 @@ public:
     int eaglesEarned = 0;                    // Eagles of this encounter's star goals
     std::shared_ptr<BaseCard> cardToUnlock;  // the chapter's reward card
     engine::Ref<engine::Animator> clueCardAnimator;  // the clue card won in an interrogation
+    engine::Ref<engine::GameObject> clueCardWonAnimObj;  // that animation's object
+    bool clueCardWonAnimComplete = false;                // set as the animation's last state is left
     // The interrogated perp's speech bubble: its answer to the last interrogation card.
     engine::Ref<engine::TextMesh> perpInterrogationText;
     // The trait animations, one per character card type of a trait; the exit of each one's animation
@@ -73,6 +75,7 @@ public:
         v("encounterCore", encounterCore);
         v("encounter", encounter);
         v("clueCardAnimator", clueCardAnimator);
+        v("clueCardWonAnimObj", clueCardWonAnimObj);
         v("perpInterrogationText", perpInterrogationText);
         v("psiBlastTraitAnim", psiBlastTraitAnim);
         v("cyclopsLaserTraitAnim", cyclopsLaserTraitAnim);

@@ -1,12 +1,8 @@
 #include "game/menus/AdDroneController.h"
 
-#include <string>
-
 #include "engine/loop/Time.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/services/Attribution.h"
-#include "engine/platform/services/Social.h"
 #include "game/core/GameTimeManager.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoadManager.h"
@@ -14,6 +10,7 @@
 #include "game/menus/Countdown.h"
 #include "game/menus/MenuSound.h"
 #include "game/services/FyberInitialization.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
@@ -25,18 +22,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-// The social and attribution events of a watched advert.
-void ReportAdvert(const std::string& contentId, const std::string& description, int level) {
-    const std::string levelText = std::to_string(level);
-    engine::Social::Current().LogAppEvent("fb_mobile_content_view", {{"fb_content_id", contentId},
-                                                                     {"fb_description", description},
-                                                                     {"fb_success", "1"},
-                                                                     {"fb_level", levelText}});
-    engine::Attribution::Current().SendRichEvent("af_ad_view", {{"af_content_id", contentId},
-                                                                {"af_description", description},
-                                                                {"af_success", "1"},
-                                                                {"af_level", levelText}});
-}
 }  // namespace
 
 void AdDroneController::Start() {
@@ -132,7 +117,7 @@ void AdDroneController::OnApplicationFocus(bool focused) {
 void AdDroneController::WatchDroneAdvert() {
     PlayMenuSound(&AudioManager::PlayMainMenuGeneralSelect);
     if (FyberInitialization* adverts = FyberInitialization::Instance())
-        adverts->SetupAndPlayAd(AdRequestLocation::Drone, this);
+        adverts->SetupAndPlayAd(AdRequestLocation::Drone, nullptr, nullptr, nullptr, this);
     else
         engine::Log::Error("AdDroneController: no advert service is loaded; no advert plays");
 }
@@ -150,14 +135,14 @@ void AdDroneController::AdWatchedSuccessfully() {
         droneSetting = DroneSetting::Credits;
         SetActive(adDroneButtonNoAdTimer, true);
         StartCoroutine(DelayTriggerDroneRoutine());
-        ReportAdvert("eagle_drone_advert_complete", "Finished watching eagle drone advert!", player->level);
+        ServiceEvents::Send(ServiceEvents::Pair::EagleDroneAdvert);
     } else if (droneSetting == DroneSetting::Credits) {
         if (droneRewardAnim) droneRewardAnim->SetTrigger("CreditsReward");
         player->credits += creditsRewardAmount;
         player->numberOfCreditAds += 1;
         SetActive(adDroneButtonNoAdTimer, true);
         TriggerDrone();
-        ReportAdvert("credit_drone_advert_complete", "Finished watching credit drone advert!", player->level);
+        ServiceEvents::Send(ServiceEvents::Pair::CreditDroneAdvert);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/ui/Text.h"
+#include "game/services/DroneAdvertHandler.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ enum class DroneSetting : int32_t { Credits = 0, Eagles = 1 };
 // The main menu's advert drone: once a day the first rewarded advert pays Eagles, then each pays credits,
 // up to a number of credit adverts after which the drone rests for a while. Its day and rest live in the
 // player record.
-class AdDroneController : public engine::Behaviour {
+class AdDroneController : public DroneAdvertHandler {
 public:
     engine::Ref<engine::Animator> droneAnim;        // bools "Eagles", "Credits"; state "ad_drone_wait"
     engine::Ref<engine::Animator> droneRewardAnim;  // triggers "EaglesReward", "CreditsReward"
@@ -62,7 +63,7 @@ public:
     // The drone's button.
     void WatchDroneAdvert();
     // The advert service: the drone's advert was watched to its end.
-    void AdWatchedSuccessfully();
+    void AdWatchedSuccessfully() override;
 
 private:
     engine::Routine DelayTriggerDroneRoutine();

@@ -7,6 +7,7 @@
 #include "game/menus/ShopManager.h"
 #include "game/menus/TarvosMap.h"
 #include "game/results/UnlockPatrols.h"
+#include "game/services/RateUsManager.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void MainMenuCanvas::ChangeTab(int tab) {
 
 void MainMenuCanvas::ShowMainMenuCanvas() {
     if (mainMenuCanvas) mainMenuCanvas->SetEnabled(true);
+    if (RateUsManager* rating = RateUsManager::Instance()) rating->RateApp();
     if (UnlockPatrols* patrols = UnlockPatrols::Instance()) patrols->UnlockPatrol();
 }
 
@@ -136,6 +138,7 @@ void MainMenuCanvas::ShowDeck(bool fromSettings) {
 
 // The profile leaves the tab bar as it was: the previous tab stays highlighted.
 void MainMenuCanvas::ShowKorvanProfile(bool fromSettings) {
+    if (playerProfileScript) playerProfileScript->GetKorvanStats();
     SetGroup(profileObjects, true);
     HideKorvanStats();
     HideShop();

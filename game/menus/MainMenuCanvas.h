@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/MonoSingleton.h"
 #include "game/menus/PackResultsState.h"
+#include "game/results/PlayerProfile.h"
 #include "game/results/ResultData.h"
 
 namespace game {
@@ -25,8 +27,9 @@ class ShopManager;
 // The main menu: one canvas whose screens are groups of objects switched on and off as a whole. The
 // current screen is kept in screenState, so that closing the settings panel brings it back. The
 // encounter and the results screens hand back through ShowTarvos, one screen operation and
-// ShowMainMenuCanvas, in either order: none of them depends on another having run. The cards of an opened
-// pack are shown over the current screen, one stage each (MainMenuOverlays.cpp).
+// ShowMainMenuCanvas, in either order: none of them depends on another having run. Three overlays play
+// over the current screen (MainMenuOverlays.cpp): the reward of a collected commendation or daily task,
+// the level-up, and the cards of an opened pack.
 class MainMenuCanvas : public MonoSingleton<MainMenuCanvas> {
 public:
     enum class MainMenuScreenState : int32_t {
@@ -43,6 +46,7 @@ public:
     engine::Ref<engine::Canvas> mainMenuCanvas;
     engine::Ref<engine::GameObject> tarvos;  // the city map's object
     engine::Ref<ScreenSelect> screenSelect;
+    engine::Ref<PlayerProfile> playerProfileScript;
     std::vector<engine::Ref<engine::GameObject>> profileObjects;
     std::vector<engine::Ref<engine::GameObject>> korvanStatsObjects;
     std::vector<engine::Ref<engine::GameObject>> shopObjects;
@@ -54,6 +58,14 @@ public:
     engine::Ref<engine::GameObject> frontPageDeal;
     engine::Ref<ShopManager> shopManager;  // the shop screen's controller; others reach the shop here
     engine::Ref<engine::CanvasInput> rayCaster;  // off while a modal overlay waits for a tap
+    // The commendation reward: switched on by the collect buttons, off by its animation's last step.
+    engine::Ref<engine::GameObject> commendationRewardObj;
+    engine::Ref<engine::Animator> commendationRewardAnim;  // integer commendationRewardState, trigger "Skip"
+    // The level-up: raised by each level-up, shown when a results screen closes.
+    engine::Ref<engine::GameObject> levelUpObj;
+    engine::Ref<engine::Animator> levelUpAnim;  // trigger "UserInteracted"
+    engine::Ref<engine::Text> levelUpText;
+    bool playLevelAnim = false;
     // The pack results: one stage per card of an opened pack.
     engine::Ref<engine::GameObject> packResultAnimObj;
     engine::Ref<engine::Animator> packResultAnim;  // integer "State" (a PackResultsState), "UserInteracted"
@@ -75,8 +87,10 @@ public:
     engine::Ref<engine::GameObject> notEnoughClueCardsWindow;
     engine::Ref<engine::Image> specialCardBack;
     engine::Ref<engine::Image> specialCardBorder;
-    engine::Color redActionCard{1, 0, 0, 1};               // special actions other than armour and healing
+    engine::Color redActionCard{1, 0, 0, 1};      // special actions other than armour and healing
     engine::Color purpleSpecialCard{0.6f, 0.2f, 0.8f, 1};  // traits
+    std::string commendationRewardState = "State";
+    int commendationRewardInt = 0;
     engine::Coroutine packResultsRoutine;  // the running experience count-up, or none
     CardDuplicates packDuplicate;          // the stage on show
     MainMenuScreenState screenState = MainMenuScreenState::KorvanStats;
@@ -87,6 +101,7 @@ public:
         v("mainMenuCanvas", mainMenuCanvas);
         v("tarvos", tarvos);
         v("screenSelect", screenSelect);
+        v("playerProfileScript", playerProfileScript);
         v("profileObjects", profileObjects);
         v("korvanStatsObjects", korvanStatsObjects);
         v("shopObjects", shopObjects);
@@ -98,6 +113,12 @@ public:
         v("frontPageDeal", frontPageDeal);
         v("shopManager", shopManager);
         v("rayCaster", rayCaster);
+        v("commendationRewardObj", commendationRewardObj);
+        v("commendationRewardAnim", commendationRewardAnim);
+        v("levelUpObj", levelUpObj);
+        v("levelUpAnim", levelUpAnim);
+        v("levelUpText", levelUpText);
+        v("playLevelAnim", playLevelAnim);
         v("packResultAnimObj", packResultAnimObj);
         v("packResultAnim", packResultAnim);
         v("actionCardImage", actionCardImage);
@@ -120,6 +141,8 @@ public:
         v("specialCardBorder", specialCardBorder);
         v("redActionCard", redActionCard);
         v("purpleSpecialCard", purpleSpecialCard);
+        v("commendationRewardState", commendationRewardState);
+        v("commendationRewardInt", commendationRewardInt);
         v("screenState", screenState);
     }
 
@@ -167,8 +190,19 @@ public:
     void PlayMainMenuGeneralBack();
     void PlayGeneralSelectSFX();
 
-    // Pack results: the cards of an opened pack, one stage each; the list is only read. Entries of a kind
-    // the reveal has no stage for are passed over.
+    // Commendation reward. The argument (the reward's Eagles) does not change what is shown: the loop
+    // counter starts at 1 and each entry of the animation's loop state counts it down.
+    void SetCommendationRewardState(int state);
+    void CountDownCommendationRewardLoop();
+    void SkipCommendation();
+    void ResetCommendationRewardState();
+
+    // Level-up: shown, with the level at that moment, when a level-up has come since the last showing.
+    void CheckAndPlayLevelUpAnim();
+    void UserInteractedWithLevelUp();
+
+    // Pack results: the cards of an opened pack, one stage each; the list is only read. Entries of a
+    // kind the reveal has no stage for are passed over.
     void StartCardPackAnim(std::vector<CardDuplicates> cardsRewarded);
     void SetPackResultsStateAndMultiplierAmount(PackResultsState state, int amount,
                                                 std::shared_ptr<BaseCard> cardRewarded, bool isGrenade);

@@ -13,7 +13,7 @@
 namespace game {
 
 namespace {
-// The states of the menu's own overlays, which take the menu's buttons out of reach while armed.
+// The states of the menu's own modal overlays, which take the menu's buttons out of reach while armed.
 bool IsMenuModal(ScreenColliderState state) {
     return state == ScreenColliderState::MainMenuCanvasPurchaseWindow ||
            state == ScreenColliderState::MainMenuCanvasLevelUp || state == ScreenColliderState::PackResultsAnim;
@@ -72,10 +72,14 @@ void ScreenCollider::OnPointerTapped() {
             PlayMenuSound(&AudioManager::PlayMainMenuGeneralBack);
             break;
         }
+        case ScreenColliderState::MainMenuCanvasLevelUp:
         case ScreenColliderState::PackResultsAnim: {
             MainMenuCanvas* menu = MainMenuCanvas::Instance();
             if (!menu) break;
-            menu->UserInteractedWithPackResultsAnim();
+            if (state == ScreenColliderState::MainMenuCanvasLevelUp)
+                menu->UserInteractedWithLevelUp();
+            else
+                menu->UserInteractedWithPackResultsAnim();
             gameObject()->SetActive(false);
             break;
         }

@@ -30,8 +30,8 @@ public:
         v("currentState", currentState);
     }
 
-    // The game's one catcher, to be armed: the one the encounter camera names while a fight is loaded,
-    // else the one of the loaded scenes, which waits switched off until it is armed.
+    // The game's one catcher, to be armed: the one the encounter camera names while a fight is
+    // loaded, else the one of the loaded scenes, which waits switched off until it is armed.
     static ScreenCollider* Current();
 
     void Awake() override;

@@ -12,7 +12,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/services/Analytics.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/core/CardDatabase.h"
@@ -29,6 +28,7 @@
 #include "game/menus/ShopDatabase.h"
 #include "game/menus/ShopItem.h"
 #include "game/services/MobileNotificationManagerAndroid.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
@@ -571,10 +571,7 @@ void ShopManager::GenerateRewardsFromShopItem() {
     const std::shared_ptr<BaseShop> item = itemToPurchase;
     Player* player = Player::Instance();
     if (!item || !player) return;
-    if (!isDailyDeal)
-        engine::Analytics::Current().CustomEvent("Purchase in store", {{"PurchasedItem", item->id},
-                                                                       {"PlayerLevel", player->level},
-                                                                       {"CurrentCredits", player->credits}});
+    if (!isDailyDeal) ServiceEvents::PurchaseInStore(item->id, player->credits);
     switch (item->shopType) {
         case ShopType::CardPack:
         case ShopType::Consumables:

@@ -3,7 +3,6 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/menus/ScreenCollider.h"
-#include "game/menus/Settings.h"
 #include "game/presentation/AudioCaptions.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CardCam.h"
@@ -60,7 +59,6 @@ void RegisterPresentationTypes() {
     registry.Register<AudioCaptions>("AudioCaptions");
     registry.Register<CardCam>("CardCam");
     registry.Register<DestroySpeechBubble>("DestroySpeechBubble");
-    registry.Register<Settings>("Settings");
     registry.Register<EnvironmentDatabase>("EnvironmentDatabase");
     registry.Register<EnvironmentManager>("EnvironmentManager")
         .Method("MoveEnvironmentOnScreen", &EnvironmentManager::MoveEnvironmentOnScreen)

@@ -1,37 +1,62 @@
 #include "game/services/MobileNotificationManagerAndroid.h"
 
-#include <cstdint>
-#include <string>
-
 #include "engine/platform/DeviceClock.h"
-#include "engine/platform/services/Notifications.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "game/core/Player.h"
 
 namespace game {
 
 namespace {
-// Every reminder carries a text and no title; each call schedules one more, nothing is replaced. The fire
-// time is the local clock's time plus the delay, so a day later is the same time of day across a change
-// of summer time.
-void Remind(const std::string& text, int64_t delaySeconds) {
-    const auto& clock = *engine::DeviceClock::Current();
-    const auto now = static_cast<int64_t>(clock.UtcNowSeconds());
-    const int64_t localFire = now + 60 * clock.UtcOffsetMinutesAt(static_cast<double>(now)) + delaySeconds;
-    int64_t fire = localFire - 60 * clock.UtcOffsetMinutesAt(static_cast<double>(now));
-    fire = localFire - 60 * clock.UtcOffsetMinutesAt(static_cast<double>(fire));
-    engine::Notifications::Current().Schedule("", text, fire);
+constexpr double kDay = 24 * 60 * 60;
+
+std::string ChannelId() {
+    return engine::Settings::GetString("notificationChannelId");
 }
 }  // namespace
 
+void MobileNotificationManagerAndroid::Start() {
+    engine::Notifications::Current().RegisterChannel({ChannelId(), engine::Settings::GetString("notificationChannelName"),
+                                                      engine::Settings::GetString("notificationChannelDescription"),
+                                                      engine::NotificationImportance::Default});
+}
+
+int MobileNotificationManagerAndroid::Schedule(const char* text, double delaySeconds) {
+    // The local clock's reading plus the delay, as a wall-clock time: a day later is the same time of day.
+    const auto clock = engine::DeviceClock::Current();
+    const double utc = clock->UtcNowSeconds();
+    const double localNow = utc + clock->UtcOffsetMinutesAt(utc) * 60.0;
+    engine::Notification notification;
+    notification.text = text;
+    notification.smallIcon = "app_icon_small";
+    notification.largeIcon = "app_icon_large";
+    notification.fireTime = engine::DeviceClock::ToDateTime(localNow + delaySeconds, 0);
+    return engine::Notifications::Current().Send(notification, ChannelId());
+}
+
 void MobileNotificationManagerAndroid::DailyGiftNotification() {
-    Remind("Daily Gift Available!", 24 * 3600);
+    Schedule("Daily Gift Available!", kDay);
 }
 
 void MobileNotificationManagerAndroid::FourHourGiftNotification() {
-    Remind("4 Hour Gift Available!", 4 * 3600);
+    Schedule("4 Hour Gift Available!", 4 * 60 * 60);
 }
 
 void MobileNotificationManagerAndroid::GiftNotOpenedNotification() {
-    Remind("Hey Rookie, you forgot to open a Gift!", 5);
+    Schedule("Hey Rookie, you forgot to open a Gift!", 5);
+}
+
+void MobileNotificationManagerAndroid::GameNotBootedNotification() {
+    const int id = Schedule("Increased crime levels reported. Return to Patrol!", 3 * kDay);
+    if (Player* player = Player::Instance()) player->identifierGameNotBooted = id;
+}
+
+void MobileNotificationManagerAndroid::CancelGameNotBootedNotification() {
+    engine::Notifications& notifications = engine::Notifications::Current();
+    if (const Player* player = Player::Instance();
+        player && notifications.Status(player->identifierGameNotBooted) == engine::NotificationStatus::Scheduled)
+        notifications.Cancel(player->identifierGameNotBooted);
+    engine::Log::Info("CANCEL NOTIFICATION COMPLETE!");
 }
 
 }  // namespace game

@@ -1,18 +1,26 @@
 #pragma once
+#include "engine/platform/services/Notifications.h"
 #include "game/core/MonoSingleton.h"
 
 namespace game {
 
-// Local notifications that remind the player of the shop's free gifts, on the device's one channel.
-// Only the shop's reminders are here so far.
+// The game's local notifications: one channel, registered at start, and one operation per reminder.
+// Each reminder fires on the device's local clock at the moment of scheduling plus its delay; nothing is
+// replaced or merged, so two calls schedule two notifications.
 class MobileNotificationManagerAndroid : public MonoSingleton<MobileNotificationManagerAndroid> {
 public:
-    // "Daily Gift Available!" a day from now.
+    void Start() override;
+
     void DailyGiftNotification();
-    // "4 Hour Gift Available!" four hours from now.
     void FourHourGiftNotification();
-    // "Hey Rookie, you forgot to open a Gift!" five seconds from now.
     void GiftNotOpenedNotification();
+    // Keeps the identifier in the player record, so that it can be cancelled.
+    void GameNotBootedNotification();
+    void CancelGameNotBootedNotification();
+
+private:
+    // The identifier, 0 when the service refused it.
+    static int Schedule(const char* text, double delaySeconds);
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/core/CardDatabase.h"
+#include "game/core/GameTimeManager.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoad.h"
 #include "game/deckbuilder/UIUpgradeManager.h"
@@ -33,6 +35,8 @@
 #include "game/hero/KorvanDeckManager.h"
 #include "game/menus/DailyDealsManager.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/MainMenuController.h"
+#include "game/menus/PostTutorialManager.h"
 #include "game/menus/ScreenCollider.h"
 #include "game/menus/ShopManager.h"
 #include "game/menus/TarvosMap.h"
@@ -111,6 +115,7 @@ struct ScreenFit : ::testing::Test {
         Settings::OpenDefaults();
         RegisterEngineTypes();
         game::RegisterGameTypes();
+        game::MainMenuController::firstBoot = true;  // as the program starts
         engine = std::make_unique<Engine>();
         runner = std::make_unique<app::CommandRunner>(collector);
     }
@@ -183,11 +188,15 @@ struct ScreenFit : ::testing::Test {
     }
     // Taps the tap catcher while it waits, as a player taps each card of an opened pack away.
     void TapThroughPackResults() {
-        for (int i = 0; i < 40 && Showing("PACK OPENED"); ++i) {
+        const auto open = [] {
+            const game::MainMenuCanvas* menu = game::MainMenuCanvas::Instance();
+            return menu && Shown(menu->packResultAnimObj);
+        };
+        for (int i = 0; i < 40 && open(); ++i) {
             if (Showing("Tap to continue")) Run("press Tap to continue");
             Frames(10);
         }
-        EXPECT_FALSE(Showing("PACK OPENED"));
+        EXPECT_FALSE(open());
     }
     bool Showing(const std::string& text) {
         return app::ScreenListing::Render(collector.Collect(), {}).find(text) != std::string::npos;
@@ -218,7 +227,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     auto encounter = [] { return game::Encounter::instance.TryGet(); };
     auto backOnTheMap = [&] {
         return engine->Scenes().GetSceneByName("Encounter") == nullptr && menu() && Shown(menu()->tarvos) &&
-               !Showing("COMPLETE");
+               !Showing("COMPLETE") && !Shown(menu()->levelUpObj);
     };
     auto fighting = [] {
         const auto* m = game::EncounterManager::Instance();
@@ -238,12 +247,29 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
                     d->altCardPool.front()->gameObject()->activeInHierarchy() && fighting();
          }},
         {"the tutorial's map", [&] { return Showing("Skip tutorial"); }},
+        {"the title", [&] { return Showing("Tap to start"); }},
+        {"the new case on the menu", [&] { return menu() && Showing("A new case is waiting"); }},
+        {"how to get clue cards", [&] { return Showing("Clue cards open locked chapters"); }},
         {"the menu", [&] { return menu() && Showing("Judge Korvan"); }},
         {"the city map", [&] { return menu() && Shown(menu()->tarvos) && !Showing("Skip tutorial"); }},
         {"a chapter's goals", [&] { return Showing("Complete Chapter"); }},
         {"the shop", [&] { return menu() && Showing("Shop") && !Showing("Judge Korvan") && !Shown(menu()->tarvos); }},
         {"the deck", [&] { return menu() && !menu()->deckBuilderObjects.empty() && Shown(menu()->deckBuilderObjects.front()); }},
-        {"the settings", [&] { return Showing("Settings") && !Showing("Profile"); }},
+        {"the settings", [&] { return Showing("Music volume") && !Showing("Profile"); }},
+        {"the settings with music and effects off", [&] { return Showing("Music: off") && Showing("Sound effects: off"); }},
+        {"the rating prompt", [&] { return Showing("Are you enjoying the game?"); }},
+        {"the rating prompt's contact page", [&] { return Showing("Would you tell us"); }},
+        {"the support hand's first hint", [&] { return Showing("Tip: swap hands for your support cards"); }},
+        {"the support hand's second hint", [&] { return Showing("support cards are used up"); }},
+        {"the patrol board's first hint", [&] { return Showing("Tip: accept an alert in time"); }},
+        {"a patrol's guide", [&] { return Showing("Tip: arrest perps"); }},
+        {"the deck's first-time hint", [&] { return Showing("Your four decks are here"); }},
+        {"a card's detail screen", [&] {
+             const auto* detail = game::UIUpgradeManager::Instance();
+             return detail && Shown(detail->upgradeCardScreen);
+         }},
+        {"the world-space deck builder", [&] { return Showing("Swap the action and support rows"); }},
+        {"the upgrade panel with its boosters", [&] { return Showing("Boosters and spare copies"); }},
         {"the patrol board", [&] { return menu() && !menu()->patrolObjects.empty() && Shown(menu()->patrolObjects.front()); }},
         {"the encounter's loading screen", [&] { return Showing("Loading") && game::Encounter::instance; }},
         {"a wave's banner", [&] { return encounter() && Shown(encounter()->waveScreen); }},
@@ -255,7 +281,6 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         {"the shop's kit", [&] { return Showing("Kits and credit bundles on offer"); }},
         {"the shop's credits", [&] { return Showing("Credits: bought with Eagles"); }},
         {"the purchase window", [&] { return menu() && menu()->shopManager && Shown(menu()->shopManager->purchaseWindow); }},
-        {"a pack's cards", [&] { return Showing("PACK OPENED"); }},
         {"a daily deal's card", [&] {
              const auto* panel = game::UIUpgradeManager::Instance();
              return panel && Shown(panel->upgradeCardScreen);
@@ -264,6 +289,13 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         {"a purchase refused", [&] { return Showing("Not enough"); }},
         {"the front-page deal", [&] { return menu() && Shown(menu()->frontPageDeal); }},
         {"the drone's pay", [&] { return Showing("The drone paid you"); }},
+        {"the profile", [&] { return Showing("Manual traits") && Showing("UNLOCK AT LEVEL"); }},
+        {"the profile's automatic traits", [&] { return Showing("Street Sense"); }},
+        {"the commendations", [&] { return Showing("Commendations") && Showing("Eagles x"); }},
+        {"the daily roster", [&] { return Showing("Tasks collected"); }},
+        {"a reward collected", [&] { return menu() && Shown(menu()->commendationRewardObj); }},
+        {"the level-up", [&] { return menu() && Shown(menu()->levelUpObj); }},
+        {"a pack's cards", [&] { return menu() && Shown(menu()->packResultAnimObj); }},
     };
 
     // A first start: the loading screen, then the tutorial's first lesson.
@@ -276,16 +308,51 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Run("esc");
     Run("y");
     Press("Skip tutorial");
+    ASSERT_TRUE(Until([&] { return Showing("Tap to start"); }, 10));
+    Run("tap Tap to start");
     ASSERT_TRUE(Until([&] { return Showing("Judge Korvan"); }, 10));
 
-    // The menu's screens, by their keys.
-    for (const char* line : {"s", "d", "h"}) Run(line);
+    // The menu's screens, by their keys; on the deck screen a card's detail, and the world-space
+    // builder with its upgrade panel.
+    for (const char* line : {"s", "d"}) Run(line);
+    Press("Got it");
+    Run("tap Jab");
+    Press("Close");
+    Press("Card pages");
+    for (int32_t booster : {55, 56, 57, 58})  // a full booster panel
+        game::CardDatabase::Instance()->FindByID(booster)->quantityInInventory = 2;
+    Press("Upgrade with boosters");
+    Run("esc");
+    Press("Deck screen");
+    Run("h");
     Press("Settings");
+    Press("Music: on");
+    Press("Sound effects: on");
+    Press("Music: off");
+    Press("Sound effects: off");
     Press("Close");
     Press("Profile");
+    Press("Automatic traits");
+    Press("Manual traits");
     Run("m");
     Press("Goals");
     Press("Close");
+    // How to get clue cards, as the commendations' story button shows it to a player without any.
+    const int clueCards = game::Player::Instance()->varnels;
+    game::Player::Instance()->varnels = 0;
+    game::PostTutorialManager::Instance()->GiveClueCards();
+    Frames(5);
+    game::Player::Instance()->varnels = clueCards;
+
+    // The progress screens by their keys; a goal met and collected plays the reward.
+    game::Player::Instance()->arrestProgress = 10;
+    Run("h");
+    Run("c");
+    Press("Collect");
+    Frames(90);
+    Run("esc");
+    Run("r");
+    Run("esc");
 
     // A story chapter, its fights played by the policy, the support hand shown once.
     testsupport::StartStoryChapter(game::EncounterDatabase::Instance()->FindByID(kFirstChapter), 0);
@@ -344,6 +411,26 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         Play(patrol, [&] { return Showing("PATROL COMPLETE"); }, 900);
         Play(patrol, backOnTheMap, 120);
     }
+
+    // The rating prompt on a return to the menu, past level 3 and half an hour of play; its second page.
+    game::Player* player = game::Player::Instance();
+    // A level-up announced on the menu, and the cards of a pack, each tapped through.
+    player->experience = player->xpNextLevel;
+    Frames(2);
+    menu()->CheckAndPlayLevelUpAnim();
+    Press("Tap to continue");
+    ASSERT_TRUE(Until([&] { return !Shown(menu()->levelUpObj); }, 5));
+    const game::CardDatabase* cards = game::CardDatabase::Instance();
+    menu()->StartCardPackAnim({{cards->FindByID(0), 2}, {cards->FindByID(64), 1}, {cards->FindByID(32), 3}});
+    for (int stage = 0; stage < 3; ++stage) Press("Tap to continue");
+    ASSERT_TRUE(Until([&] { return !Shown(menu()->packResultAnimObj); }, 5));
+
+    player->level = 4;
+    player->SetRateAppStartTime(game::GameTimeManager::GetEpochTime() - 1801);
+    menu()->ShowMainMenuCanvas();
+    Frames(5);
+    Press("Not really");
+    Press("Contact us");
 
     for (const auto& [name, showing] : wanted) EXPECT_TRUE(seen.count(name)) << "never seen: " << name;
 }
