@@ -51,8 +51,9 @@ std::string_view WordFor(const game::BaseCard& card) {
     return "";
 }
 
+// A common card's rarity goes unsaid: most cards are common, and the word would crowd every list.
 std::string_view RarityWord(game::CardRarity rarity) {
-    constexpr std::array<std::string_view, 5> kWords = {"common", "uncommon", "rare", "epic", "legendary"};
+    constexpr std::array<std::string_view, 5> kWords = {"", "uncommon", "rare", "epic", "legendary"};
     const auto i = static_cast<size_t>(rarity);
     return i < kWords.size() ? kWords[i] : "";
 }
@@ -111,9 +112,9 @@ void FaceDetails(const Face& face, const game::BaseCard* card, std::string& deta
     if (Shown(face.usesCountText, scratch); !scratch.empty())
         add(OwnWord(face.usesCountText),
             card && card->specialCardType == game::SpecialCardType::Quantity ? "copies " : "uses ");
-    if (card) {
+    if (card && card->cardType != game::CardType::Booster) {  // a booster has no level to speak of
         AddNumber(details, "level ", card->currentLevel);
-        Add(details, RarityWord(card->cardRarity));  // the phone's pips
+        if (const std::string_view rarity = RarityWord(card->cardRarity); !rarity.empty()) Add(details, rarity);
     }
 }
 

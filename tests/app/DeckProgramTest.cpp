@@ -134,7 +134,7 @@ TEST(DeckProgram, ABoosterAddedOnTheCardPagesUpgradePanelPaysForTheUpgradeAndIsS
     ASSERT_TRUE(OpenTheDeck(play)) << play.Output();
     play.Send("press Card pages");
     ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
-    play.Send("press Upgrade with boosters");
+    play.Send("press Boosters");
     ASSERT_TRUE(play.UntilShown("XP: 1/2")) << play.Output();  // the first card, Jab
     std::string screen = Screen(play);
     ASSERT_TRUE(Has(screen, "Bronze Booster: held 3 · each gives +10xp")) << screen;

@@ -69,7 +69,7 @@ std::string Problems(const app::ScreenSnapshot& s) {
         if (!l.fits)
             out += "does not fit" + at + " (needs " + std::to_string(l.rowsNeeded) + " rows):\n" +
                    app::ScreenLayout::LayOut(s, size.cols, l.rowsNeeded).grid.Text();
-        if (l.cutWords > 0) out += std::to_string(l.cutWords) + " words cut" + at + "\n";
+        if (l.cutWords > 0) out += std::to_string(l.cutWords) + " words cut" + at + ":\n" + l.grid.Text();
         for (size_t i = 0; i < l.boxes.size(); ++i)
             for (size_t j = i + 1; j < l.boxes.size(); ++j) {
                 const app::PlacedBox &a = l.boxes[i], &b = l.boxes[j];
@@ -321,7 +321,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Press("Card pages");
     for (int32_t booster : {55, 56, 57, 58})  // a full booster panel
         game::CardDatabase::Instance()->FindByID(booster)->quantityInInventory = 2;
-    Press("Upgrade with boosters");
+    Press("Boosters");
     Run("esc");
     Press("Deck screen");
     Run("h");
