@@ -90,8 +90,7 @@ void RegisterMenuTypes() {
         .Method("UpdateSFXSlider", &Settings::UpdateSFXSlider)
         .Method("SettingsButtonPressSFX", &Settings::SettingsButtonPressSFX)
         .Method("UnlockAllCards", &Settings::UnlockAllCards);
-    r.Register<CloseSettings>("CloseSettings")
-        .Method("OnCloseSettingsPressed", &CloseSettings::OnCloseSettingsPressed);
+    r.Register<CloseSettings>("CloseSettings").Method("OnCloseSettingsPressed", &CloseSettings::OnCloseSettingsPressed);
     r.Register<MainMenuController>("MainMenuController");
     r.Register<ButtonBounce>("ButtonBounce");
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
@@ -112,8 +111,7 @@ void RegisterMenuTypes() {
         .Method("PurchaseChapter", &PurchaseScenario::PurchaseChapter);
     engine::AnimationSystem::RegisterHook<PackResultsInteractionBehaviour>("PackResultsInteractionBehaviour");
     engine::AnimationSystem::RegisterHook<PackResultsPlayBuyCardInSfx>("PackResultsPlayBuyCardInSfx");
-    engine::AnimationSystem::RegisterHook<PackResultsReadyForNextPackStage>(
-        "PackResultsReadyForNextPackStage");
+    engine::AnimationSystem::RegisterHook<PackResultsReadyForNextPackStage>("PackResultsReadyForNextPackStage");
     engine::AnimationSystem::RegisterHook<PackResultsStartCountUp>("PackResultsStartCountUp");
     RegisterShopTypes();
 }

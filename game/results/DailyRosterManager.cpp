@@ -35,12 +35,10 @@ void DailyRosterManager::PopulateDailyTasks() {
         }
         player->hasDailyReset = false;
         if (shopID.empty())
-            engine::Log::Error(
-                "DailyRosterManager: no shopID to draw the day's reward from; it stays shop item " +
-                std::to_string(player->dailyPackShopID));
+            engine::Log::Error("DailyRosterManager: no shopID to draw the day's reward from; it stays shop item " +
+                               std::to_string(player->dailyPackShopID));
         else
-            player->dailyPackShopID =
-                shopID[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(shopID.size())))];
+            player->dailyPackShopID = shopID[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(shopID.size())))];
     }
     if (player->dailyPackShopID == 0) player->dailyPackShopID = kDefaultShopID;
     roster->UpdateRosterTasks();
@@ -50,8 +48,7 @@ void DailyRosterManager::PopulateDailyTasks() {
     ShowCount();
     ShowReward();
     if (!dailyTaksPrefab || !dailyTasksContent) {
-        engine::Log::Error(
-            "DailyRosterManager: no dailyTaksPrefab or dailyTasksContent assigned; no tasks are listed");
+        engine::Log::Error("DailyRosterManager: no dailyTaksPrefab or dailyTasksContent assigned; no tasks are listed");
         return;
     }
     for (size_t i = 0; i < roster->dailyTasks.size(); ++i) {
@@ -85,8 +82,7 @@ void DailyRosterManager::CountTask() {
 
 void DailyRosterManager::ShowCount() {
     if (fillImage) fillImage->SetFillAmount(kBarPerTask * static_cast<float>(dailyCount));
-    if (dailyCountText)
-        dailyCountText->SetText(std::to_string(dailyCount) + " / " + std::to_string(kTasksToFill));
+    if (dailyCountText) dailyCountText->SetText(std::to_string(dailyCount) + " / " + std::to_string(kTasksToFill));
 }
 
 // Judged on the count of tasks, not on the bar's sum of fifths.
