@@ -159,4 +159,40 @@ TEST(DeckProgram, ABoosterAddedOnTheCardPagesUpgradePanelPaysForTheUpgradeAndIsS
     EXPECT_EQ(after->credits, before->credits - 50);
 }
 
+// A save from a longer level table: every view reads the card at its last row, and none offers an
+// upgrade or takes credits for one.
+TEST(DeckProgram, ASavedLevelPastTheCardsRowsIsReadAsItsLastEverywhere) {
+    testsupport::ProgramPlay play;
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(play.SkipTheTutorial()) << play.Output();
+    ASSERT_TRUE(play.Quit()) << play.Output();
+    std::optional<game::SaveData> before = play.Save();
+    ASSERT_TRUE(before && before->cardLevel);
+    before->credits = 5000;
+    (*before->cardLevel)[kJabRow] = 99;  // Jab has 8 rows
+    play.WriteSave(*before);
+
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(OpenTheDeck(play)) << play.Output();
+    ASSERT_TRUE(play.UntilShown("Jab: level 8")) << play.Output();  // the deck slot
+    EXPECT_TRUE(play.UntilShown("Jab · in deck: cost 2")) << play.Output();
+    std::string screen = Screen(play);
+    EXPECT_FALSE(Has(screen, "level 99")) << screen;
+    play.Send(ProgramFightPolicy::ListedKey(screen, "Jab"));
+    ASSERT_TRUE(play.UntilShown("FULLY UPGRADED")) << play.Output();
+    screen = Screen(play);
+    EXPECT_TRUE(Has(screen, "Level 8")) << screen;
+    EXPECT_FALSE(Has(screen, "Upgrade · Credits")) << screen;
+    play.Send("esc");
+    play.Send("press Card pages");
+    ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
+    play.Send("press Boosters");
+    ASSERT_TRUE(play.UntilShown("Level: 8/8 MAX LEVEL")) << play.Output();
+    EXPECT_FALSE(Has(Screen(play), "Upgrade this card")) << Screen(play);
+    ASSERT_TRUE(play.Quit()) << play.Output();
+    const std::optional<game::SaveData> after = play.Save();
+    ASSERT_TRUE(after && after->cardLevel);
+    EXPECT_EQ(after->credits, before->credits);
+}
+
 }  // namespace
