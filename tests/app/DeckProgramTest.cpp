@@ -107,6 +107,11 @@ TEST(DeckProgram, AnUpgradeOnTheDetailScreenPaysTheRowsFiguresAndIsShownAndSaved
     ASSERT_TRUE(play.UntilShown("Jab: level 2")) << play.Output();  // the deck slot
     EXPECT_TRUE(play.UntilShown("Jab · in deck: cost 2 · 9 damage · level 2"))
         << play.Output();  // the collection
+    play.Send("press Card pages");  // and the card pages' row and collection
+    ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
+    screen = Screen(play);
+    EXPECT_TRUE(Has(screen, "Jab: level 2")) << screen;
+    EXPECT_TRUE(Has(screen, "Jab · in deck: cost 2 · 9 damage · copies 1 · level 2")) << screen;
 
     ASSERT_TRUE(play.Quit()) << play.Output();
     ASSERT_TRUE(play.Start()) << play.Output();
