@@ -82,6 +82,42 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     SetNormalized(1, value);
 }
 
+std::pair<float, float> ScrollRect::HiddenBeyond(int axis) const {
+    RectTransform* vp = Viewport();
+    if (!content || !vp) return {0, 0};
+    const Rect c = ContentBounds();
+    const Rect v = vp->rect();
+    const float belowMin = std::max(0.0f, (axis == 0 ? v.xMin() - c.xMin() : v.yMin() - c.yMin()));
+    const float aboveMax = std::max(0.0f, (axis == 0 ? c.xMax() - v.xMax() : c.yMax() - v.yMax()));
+    // Top first for a vertical list (its top is its max edge), left first for a horizontal one.
+    return axis == 0 ? std::pair{belowMin, aboveMax} : std::pair{aboveMax, belowMin};
+}
+
+void ScrollRect::ScrollPage(int pages) {
+    RectTransform* vp = Viewport();
+    if (!content || !vp) {
+        Log::Error("The scroll view '" + gameObject()->Path() + "' has no content or viewport");
+        return;
+    }
+    const int axis = PageAxis();
+    const auto [before, after] = HiddenBeyond(axis);
+    const float step = AxisOf(vp->rect().size(), axis) * static_cast<float>(pages);
+    // On means the content moves up (vertical) or left (horizontal), as far as it reaches.
+    const float shift = std::clamp(step, -before, after);
+    Vector2 offset;
+    SetAxis(offset, axis, axis == 1 ? shift : -shift);
+    MoveContent(offset);
+}
+
+void ScrollRect::LateUpdate() {
+    if (!previousPageButton && !nextPageButton) return;
+    // A content less than a hundredth of a unit past an end shows all there is.
+    constexpr float kSlack = 0.01f;
+    const auto [before, after] = HiddenBeyond(PageAxis());
+    if (Button* b = previousPageButton.TryGet()) b->interactable = before > kSlack;
+    if (Button* b = nextPageButton.TryGet()) b->interactable = after > kSlack;
+}
+
 bool ScrollRect::CursorInViewport(Vector2 screenPoint, Vector2& local) const {
     RectTransform* vp = Viewport();
     return vp && vp->ScreenPointToLocalPoint(screenPoint, local);

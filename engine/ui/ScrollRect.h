@@ -1,8 +1,11 @@
 #pragma once
+#include <utility>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/BeginDragHandler.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/EndDragHandler.h"
 #include "engine/ui/Rect.h"
@@ -19,12 +22,17 @@ namespace engine {
 // (a card that decides the drag is a scroll); a disabled scroll view ignores them.
 //
 // Normalised positions: 0 shows the content's left (bottom) edge, 1 its right (top) edge.
+//
+// Without a finger the content steps a viewport at a time (ScrollPage, bound to buttons); the two page
+// buttons, when set, can be pressed only while there is more to see their way.
 class ScrollRect : public Behaviour, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
+    Ref<Button> previousPageButton;  // towards the content's top (left)
+    Ref<Button> nextPageButton;      // towards its bottom (right)
 
     template <class V>
     void Reflect(V& v) {
@@ -33,6 +41,8 @@ public:
         v("viewport", viewport);
         v("horizontal", horizontal);
         v("vertical", vertical);
+        v("previousPageButton", previousPageButton);
+        v("nextPageButton", nextPageButton);
     }
 
     Vector2 normalizedPosition() const;
@@ -42,6 +52,10 @@ public:
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void SetVerticalNormalizedPosition(float value);
     bool isDragging() const { return dragging_; }
+    // Moves the content by `pages` viewports along its axis (vertical when allowed), towards its bottom
+    // (right) for a positive count, and stops at its edges.
+    void ScrollPage(int pages);
+    void LateUpdate() override;
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -55,6 +69,10 @@ private:
     // Moves the content by an offset in the viewport's units.
     void MoveContent(Vector2 offset);
     void SetNormalized(int axis, float value);
+    int PageAxis() const { return vertical ? 1 : 0; }
+    // How far the content reaches past the viewport's two ends along the axis, towards the top (left)
+    // and towards the bottom (right); none for content that fits.
+    std::pair<float, float> HiddenBeyond(int axis) const;
     bool CursorInViewport(Vector2 screenPoint, Vector2& local) const;
 
     bool dragging_ = false;
