@@ -46,7 +46,9 @@ TEST(DeckProgram, ACardDraggedIntoPresetTwoIsDealtInAChapterAndKeptByTheSave) {
     play.Send("press Deck 2");
     ASSERT_TRUE(play.UntilShown("Deck 2 (off)")) << play.Output();
 
-    // The collection's card onto the first action slot: two keys, as in a fight.
+    // The collection's card, on its second page, onto the first action slot: two keys, as in a fight.
+    play.Send("press More cards");
+    ASSERT_TRUE(play.UntilShown("Stun Round: cost 3")) << play.Output();
     std::string screen = Screen(play);
     const std::string card = ProgramFightPolicy::ListedKey(screen, "Stun Round");
     const std::string slot = ProgramFightPolicy::ListedKey(screen, "Daystick Strike");

@@ -276,6 +276,8 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     // builder with its upgrade panel.
     for (const char* line : {"s", "d"}) Run(line);
     Press("Got it");
+    Press("More cards");  // the collection's second page
+    Press("Earlier cards");
     Run("tap Jab");
     Press("Close");
     // Experience enough and no credits: the upgrade is refused with a notice.
