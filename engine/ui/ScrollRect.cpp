@@ -109,7 +109,31 @@ void ScrollRect::ScrollPage(int pages) {
     MoveContent(offset);
 }
 
+void ScrollRect::KeepContentInView() {
+    RectTransform* vp = Viewport();
+    if (!content || !vp) return;
+    const Rect c = ContentBounds();
+    // Only a list that has become shorter or narrower is moved: one that has just been filled and placed
+    // may not have its size yet.
+    const Vector2 size = c.size();
+    const bool shrank = seenSize_ && (size.x < seenSize_->x || size.y < seenSize_->y);
+    seenSize_ = size;
+    if (!shrank) return;
+    const Rect v = vp->rect();
+    Vector2 offset;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical)) continue;
+        // Larger content covers the viewport; smaller content stays inside it.
+        const float toMax = axis == 0 ? v.xMax() - c.xMax() : v.yMax() - c.yMax();
+        const float toMin = axis == 0 ? v.xMin() - c.xMin() : v.yMin() - c.yMin();
+        SetAxis(offset, axis, std::clamp(0.0f, std::min(toMax, toMin), std::max(toMax, toMin)));
+    }
+    if (offset.x != 0 || offset.y != 0) MoveContent(offset);
+}
+
 void ScrollRect::LateUpdate() {
+    // A list made shorter (a tab with fewer cards) would otherwise stay scrolled past its end.
+    if (!dragging_) KeepContentInView();
     if (!previousPageButton && !nextPageButton) return;
     // A content less than a hundredth of a unit past an end shows all there is.
     constexpr float kSlack = 0.01f;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <utility>
 
 #include "engine/object/Behaviour.h"
@@ -22,6 +23,8 @@ namespace engine {
 // (a card that decides the drag is a scroll); a disabled scroll view ignores them.
 //
 // Normalised positions: 0 shows the content's left (bottom) edge, 1 its right (top) edge.
+//
+// Content that shrinks is brought back to its edges at the end of the frame.
 //
 // Without a finger the content steps a viewport at a time (ScrollPage, bound to buttons); the two page
 // buttons, when set, can be pressed only while there is more to see their way.
@@ -70,6 +73,9 @@ private:
     void MoveContent(Vector2 offset);
     void SetNormalized(int axis, float value);
     int PageAxis() const { return vertical ? 1 : 0; }
+    // Once the content has shrunk, moves it back to its edges where it has left them (content larger than
+    // the viewport covers it, smaller content stays inside it), along the axes allowed.
+    void KeepContentInView();
     // How far the content reaches past the viewport's two ends along the axis, towards the top (left)
     // and towards the bottom (right); none for content that fits.
     std::pair<float, float> HiddenBeyond(int axis) const;
@@ -78,6 +84,7 @@ private:
     bool dragging_ = false;
     Vector2 startCursor_;
     Vector2 contentStart_;  // content pivot in viewport units
+    std::optional<Vector2> seenSize_;  // the content's size at the last end of a frame
 };
 
 }  // namespace engine

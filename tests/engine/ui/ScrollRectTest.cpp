@@ -106,6 +106,15 @@ TEST(ScrollRect, PagesStepAViewportAndStopAtTheEnds) {
         EXPECT_EQ(list.scroll->previousPageButton->interactable, c.earlier) << c.contentY;
         EXPECT_EQ(list.scroll->nextPageButton->interactable, c.more) << c.contentY;
     }
+
+    // Scrolled to its end, the list is made shorter than the viewport: it comes back into view, top first.
+    list.scroll->ScrollPage(2);
+    list.scroll->LateUpdate();
+    list.content->GetComponent<RectTransform>()->sizeOffset.y = 200;
+    list.scroll->LateUpdate();
+    EXPECT_FLOAT_EQ(list.ContentY(), 100);  // its top at the viewport's
+    EXPECT_FALSE(list.scroll->previousPageButton->interactable);
+    EXPECT_FALSE(list.scroll->nextPageButton->interactable);
 }
 
 TEST(ScrollRect, DisabledScrollViewIgnoresDrags) {
