@@ -3,6 +3,7 @@
 // start finds both in the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -200,6 +201,38 @@ TEST(DeckProgram, ASavedLevelPastTheCardsRowsIsReadAsItsLastEverywhere) {
     const std::optional<game::SaveData> after = play.Save();
     ASSERT_TRUE(after && after->cardLevel);
     EXPECT_EQ(after->credits, before->credits);
+}
+
+// The two deck editors share the presets: a card put in on the card pages is shown by the deck screen
+// when it opens again, and the deck screen's own save does not put the old card back.
+TEST(DeckProgram, ACardPutInOnTheCardPagesIsKeptByTheDeckScreen) {
+    testsupport::ProgramPlay play;
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(play.SkipTheTutorial()) << play.Output();
+    ASSERT_TRUE(OpenTheDeck(play)) << play.Output();
+    play.Send("press Card pages");
+    ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
+    play.Send("tap Next page");
+    ASSERT_TRUE(play.UntilShown("Stun Round: cost 3")) << play.Output();
+    std::string screen = Screen(play);
+    const std::string card = ProgramFightPolicy::ListedKey(screen, "Stun Round");
+    const std::string slot = ProgramFightPolicy::ListedKey(screen, "Body Blow");
+    ASSERT_FALSE(card.empty() || slot.empty()) << screen;
+    play.Send(card + " " + slot);
+    ASSERT_TRUE(play.UntilShown("Stun Round · in deck")) << play.Output();
+
+    play.Send("press Deck screen");
+    ASSERT_TRUE(play.UntilShown("Card pages")) << play.Output();
+    screen = Screen(play);
+    EXPECT_EQ(ProgramFightPolicy::ListedKey(screen, "Stun Round"), slot) << screen;
+    EXPECT_FALSE(Has(screen, "] Body Blow: level")) << screen;  // no slot shows it
+    play.Send("h");  // the deck screen is left, and saves
+    ASSERT_TRUE(play.UntilShown("Judge Korvan")) << play.Output();
+    ASSERT_TRUE(play.Quit()) << play.Output();
+    const std::optional<game::SaveData> save = play.Save();
+    ASSERT_TRUE(save && save->deck1CardID);
+    const std::vector<int32_t>& deck = *save->deck1CardID;
+    EXPECT_NE(std::find(deck.begin(), deck.end(), kStunRound), deck.end());
 }
 
 }  // namespace
