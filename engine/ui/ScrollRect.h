@@ -83,7 +83,7 @@ private:
 
     bool dragging_ = false;
     Vector2 startCursor_;
-    Vector2 contentStart_;  // content pivot in viewport units
+    Vector2 contentStart_;             // content pivot in viewport units
     std::optional<Vector2> seenSize_;  // the content's size at the last end of a frame
 };
 

@@ -109,7 +109,7 @@ TEST(DeckProgram, AnUpgradeOnTheDetailScreenPaysTheRowsFiguresAndIsShownAndSaved
     play.Send("esc");
     ASSERT_TRUE(play.UntilShown("Jab: level 2")) << play.Output();  // the deck slot
     EXPECT_TRUE(play.UntilShown("Jab · in deck: cost 2 · 9 damage · level 2"))
-        << play.Output();  // the collection
+        << play.Output();           // the collection
     play.Send("press Card pages");  // and the card pages' row and collection
     ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
     screen = Screen(play);
@@ -226,7 +226,7 @@ TEST(DeckProgram, ACardPutInOnTheCardPagesIsKeptByTheDeckScreen) {
     screen = Screen(play);
     EXPECT_EQ(ProgramFightPolicy::ListedKey(screen, "Stun Round"), slot) << screen;
     EXPECT_FALSE(Has(screen, "] Body Blow: level")) << screen;  // no slot shows it
-    play.Send("h");  // the deck screen is left, and saves
+    play.Send("h");                                             // the deck screen is left, and saves
     ASSERT_TRUE(play.UntilShown("Judge Korvan")) << play.Output();
     ASSERT_TRUE(play.Quit()) << play.Output();
     const std::optional<game::SaveData> save = play.Save();

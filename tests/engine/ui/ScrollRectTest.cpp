@@ -96,8 +96,7 @@ TEST(ScrollRect, PagesStepAViewportAndStopAtTheEnds) {
         {1, 100, true, true},    // a viewport on
         {1, 300, true, false},   // the last 200 only
         {1, 300, true, false},   // nothing further
-        {-1, -100, true, true},
-        {-5, -300, false, true},
+        {-1, -100, true, true}, {-5, -300, false, true},
     };
     for (const Case& c : cases) {
         list.scroll->ScrollPage(c.pages);
