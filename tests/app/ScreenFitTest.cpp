@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/CommandRunner.h"
 #include "app/ScreenCollector.h"
@@ -268,6 +269,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
              const auto* detail = game::UIUpgradeManager::Instance();
              return detail && Shown(detail->upgradeCardScreen);
          }},
+        {"an upgrade refused", [&] { return Showing("Not enough credits, card experience or hero level"); }},
         {"the world-space deck builder", [&] { return Showing("Swap the action and support rows"); }},
         {"the upgrade panel with its boosters", [&] { return Showing("Boosters and spare copies"); }},
         {"the patrol board", [&] { return menu() && !menu()->patrolObjects.empty() && Shown(menu()->patrolObjects.front()); }},
@@ -316,8 +318,20 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     // builder with its upgrade panel.
     for (const char* line : {"s", "d"}) Run(line);
     Press("Got it");
+    Press("More cards");  // the collection's second page
+    Press("Earlier cards");
     Run("tap Jab");
     Press("Close");
+    // Experience enough and no credits: the upgrade is refused with a notice.
+    game::BaseCard& jab = *game::CardDatabase::Instance()->FindByID(0);
+    const int jabXp = std::exchange(jab.currentXpCount, 5);
+    game::CardDatabase::NoteCardsChanged();
+    Run("tap Jab");
+    Press("Upgrade · Credits 50");
+    Press("OK");
+    Press("Close");
+    jab.currentXpCount = jabXp;
+    game::CardDatabase::NoteCardsChanged();
     Press("Card pages");
     for (int32_t booster : {55, 56, 57, 58})  // a full booster panel
         game::CardDatabase::Instance()->FindByID(booster)->quantityInInventory = 2;
