@@ -23,6 +23,7 @@ app::ScreenSnapshot Fight() {
     app::ScreenSnapshot s;
     s.elements = {Keyed("1", "Jab", true), Keyed("a", "Punk"), Keyed("k", "Korvan"), Keyed("2", "Next"),
                   Keyed("esc", "Back"), Keyed("3", "Scatter Blast", true), Keyed("b", "Brute")};
+    s.elements[2].role = app::Role::Hero;
     s.elements[5].picks = 3;
     s.elements.push_back(Keyed("4", "Music volume"));
     s.elements.back().role = app::Role::Slider;
@@ -94,6 +95,17 @@ TEST(KeyInput, EachKeyActsAsItIsPressed) {
     }
     const Keys confirmed = Press({kEsc, 'y'});
     EXPECT_EQ(confirmed.confirmed, std::vector<bool>{true});  // the runner does not ask again
+    // A drastic button that cannot be pressed asks nothing: the runner says why it does nothing.
+    app::ScreenSnapshot off = Fight();
+    off.elements[4].enabled = false;
+    const Keys unasked = Press({kEsc}, off);
+    EXPECT_EQ(unasked.commands, std::vector<std::string>{"esc"});
+    EXPECT_EQ(unasked.prompt, "");
+
+    // Off a fight a card goes onto a slot, not the hero: the prompt does not name one.
+    app::ScreenSnapshot deck = Fight();
+    deck.elements[2].role = app::Role::Thing;
+    EXPECT_EQ(Press({'1'}, deck).prompt, "Jab picked up: its target's key plays it · Esc: put back");
 }
 
 TEST(KeyInput, KeysThatDoNothingSaySo) {
