@@ -9,10 +9,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/core/Player.h"
-#include "game/menus/BaseShop.h"
-#include "game/menus/MainMenuCanvas.h"
+#include "game/core/SaveAndLoadManager.h"
 #include "game/menus/ShopDatabase.h"
-#include "game/menus/ShopManager.h"
 #include "game/results/DailyRoster.h"
 #include "game/results/StyleDailyTask.h"
 
@@ -42,6 +40,8 @@ void DailyRosterManager::PopulateDailyTasks() {
     }
     if (player->dailyPackShopID == 0) player->dailyPackShopID = kDefaultShopID;
     roster->UpdateRosterTasks();
+    if (korvanBadge && engine::Preferences::GetInt("Tutorial") == 1)
+        if (const auto item = DayItem(player->dailyPackShopID)) korvanBadge->SetSprite(item->artwork);
     dailyCount = 0;
     for (const DailyTask& task : roster->dailyTasks)
         if (task.hasClaimed) ++dailyCount;
@@ -98,19 +98,27 @@ void DailyRosterManager::ShowReward() {
     if (dailyRewardAnim) dailyRewardAnim->SetBool("Pulse", ready);
 }
 
+std::shared_ptr<BaseShop> DailyRosterManager::DayItem(int id) {
+    std::shared_ptr<BaseShop> item = ShopDatabase::FindByID(id);
+    if (!item && reportedItem_ != id) {
+        engine::Log::Warning("DailyRosterManager: the shop has no item " + std::to_string(id) +
+                             " for the day's reward; it waits, unclaimed");
+        reportedItem_ = id;
+    }
+    return item;
+}
+
 void DailyRosterManager::ClaimDailyReward() {
     Player* player = Player::Instance();
     if (!player || player->hasClaimedDailyReward || !IsFull()) return;
-    const MainMenuCanvas* menu = MainMenuCanvas::Instance();
-    ShopManager* shop = menu ? menu->shopManager.TryGet() : nullptr;
-    const std::shared_ptr<BaseShop> source = ShopDatabase::FindByID(player->dailyPackShopID);
-    if (!shop || !source) {
-        // Without the shop or its item the reward waits, unclaimed, so nothing is lost.
-        engine::Log::Warning("DailyRosterManager: there is no shop or no shop item " +
-                             std::to_string(player->dailyPackShopID) +
-                             " to grant the day's reward; it waits");
+    ShopManager* shop = shopManager.TryGet();
+    if (!shop) {
+        // Without the shop the reward waits, unclaimed, so nothing is lost.
+        engine::Log::Error("DailyRosterManager: no shopManager assigned to grant the day's reward; it waits");
         return;
     }
+    const std::shared_ptr<BaseShop> source = DayItem(player->dailyPackShopID);
+    if (!source) return;
     auto reward = std::make_shared<BaseShop>();
     reward->cost = 0;
     reward->currencyType = source->currencyType;
@@ -119,6 +127,10 @@ void DailyRosterManager::ClaimDailyReward() {
     shop->CollectDailyReward(reward);
     player->hasClaimedDailyReward = true;
     ShowReward();
+    if (dailyRewardAnim) dailyRewardAnim->transform()->localScale = {1, 1, 1};
+    // The shop saved the cards before the day's reward was marked taken: saved again, so that a game
+    // ended now cannot give the reward a second time.
+    if (SaveAndLoadManager* save = SaveAndLoadManager::Instance()) save->SaveKorvanDeck();
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/MonoSingleton.h"
+#include "game/menus/BaseShop.h"
+#include "game/menus/ShopManager.h"
 
 namespace game {
 
@@ -29,6 +32,7 @@ public:
     engine::Ref<engine::Animator> dailyRewardAnim;  // bool "Pulse"
     engine::Ref<engine::Text> dailyCountText;
     int dailyCount = 0;  // tasks counted into the bar
+    engine::Ref<ShopManager> shopManager;  // grants the day's reward
 
     template <class V>
     void Reflect(V& v) {
@@ -42,6 +46,7 @@ public:
         v("korvanBadge", korvanBadge);
         v("dailyRewardAnim", dailyRewardAnim);
         v("dailyCountText", dailyCountText);
+        v("shopManager", shopManager);
     }
 
     void OnEnable() override { PopulateDailyTasks(); }
@@ -59,6 +64,9 @@ public:
 
 private:
     static constexpr int kTasksToFill = 5;
+    // The shop item of the day's reward; an id the shop does not hold is reported once.
+    std::shared_ptr<BaseShop> DayItem(int id);
+    int reportedItem_ = -1;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // and found in the next start's save.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -98,8 +100,9 @@ TEST(ProgressProgram, ChaptersWonUntilTheHeroLevelsUp) {
 }
 
 // The profile, the commendations and the daily roster, opened by their keys on a start whose save has
-// a goal and a task met: each shows the save's values, the two rewards are collected and paid, and the
-// next start's save holds them.
+// a goal and the day's tasks met: each shows the save's values, the goal's and the tasks' Eagles are
+// collected and paid, the full roster's reward is taken once through the shop, and the next start's save
+// holds all of it.
 TEST(ProgressProgram, TheProgressScreensShowTheSaveAndPayTheirRewards) {
     ProgramPlay play;
     play.WritePreferences(R"({"int": {"Tutorial": 1}})");
@@ -112,7 +115,12 @@ TEST(ProgressProgram, TheProgressScreensShowTheSaveAndPayTheirRewards) {
     before->credits = 500;
     before->judgeJewels = 7;
     before->arrestProgress = 10;     // "Arrest 10 Perps" met
-    before->dailyPerpsArrested = 10;  // the day's arrests done
+    // The day's five tasks done: arrests, alerts, chapters, cards and interrogations.
+    before->dailyPerpsArrested = 10;
+    before->dailyCodeAlertsResponded = 3;
+    before->dailyVarnelPlayed = 2;
+    before->dailyCardsReceived = 15;
+    before->dailyPerpsInterrogated = 2;
     before->dailyTaskDate = engine::DeviceClock::LocalNow().day;
     play.WriteSave(*before);
 
@@ -134,22 +142,44 @@ TEST(ProgressProgram, TheProgressScreensShowTheSaveAndPayTheirRewards) {
     play.Send("press Collect");
     EXPECT_TRUE(play.UntilShown("Tasks collected 1 / 5")) << play.Output();
     EXPECT_TRUE(play.UntilShown("Eagles 14")) << play.Output();
+    for (int task = 2; task <= 5; ++task) {
+        play.Send("press Collect");
+        ASSERT_TRUE(play.UntilShown("Tasks collected " + std::to_string(task) + " / 5")) << play.Output();
+    }
+    EXPECT_TRUE(play.UntilShown("Eagles 24")) << play.Output();
+    play.Send("press Claim daily reward");
+    ASSERT_TRUE(play.UntilShown("Tap to continue")) << play.Output();  // the pack's cards, one by one
+    for (int tap = 0; tap < 8 && play.UntilShown("Tap to continue", 4); ++tap) play.Send("press Tap to continue");
+    play.Send("press Claim daily reward");  // taken for the day
     ASSERT_TRUE(play.Quit()) << play.Output();
 
     const std::string log = play.Log();
     EXPECT_NE(log.find("\"Arrest 10 Perps\" collected, 5 Eagles paid"), std::string::npos);
     EXPECT_NE(log.find("\"Arrest Perps\" collected, 2 Eagles paid"), std::string::npos);
+    // The day's pack granted once, as the shop grants a purchase.
+    std::ifstream eventFile(play.data / "events.jsonl");
+    const std::string events(std::istreambuf_iterator<char>(eventFile), {});
+    const size_t granted = events.find("Purchase in store");
+    EXPECT_NE(granted, std::string::npos);
+    EXPECT_EQ(granted, events.rfind("Purchase in store"));
     ASSERT_TRUE(play.Start()) << play.Output();
     ASSERT_TRUE(play.Quit());
     const std::optional<game::SaveData> after = play.Save();
     ASSERT_TRUE(after && after->hasClaimedCommendation && after->hasUnlockedDailyTask);
-    EXPECT_EQ(after->judgeJewels, 14);
-    EXPECT_EQ(after->credits, 500);
+    EXPECT_EQ(after->judgeJewels, 24);
+    EXPECT_EQ(after->credits, 500);  // the day's pack is not paid for
+    EXPECT_TRUE(after->hasClaimedDailyReward);
+    const auto copies = [](const game::SaveData& save) {
+        int sum = 0;
+        for (int n : save.quantityOfCard.value_or(std::vector<int32_t>{})) sum += n;
+        return sum;
+    };
+    EXPECT_GT(copies(*after), copies(*before));
     constexpr size_t kArrestTen = 18, kArrestFifty = 19;  // their places in the commendation table
     ASSERT_GT(after->hasClaimedCommendation->size(), kArrestFifty);
     EXPECT_TRUE((*after->hasClaimedCommendation)[kArrestTen]);
     EXPECT_TRUE((*after->hasUnlockedCommendation)[kArrestFifty]);  // the next goal is listed now
-    EXPECT_TRUE((*after->hasUnlockedDailyTask)[0]);
+    for (size_t task = 0; task < 5; ++task) EXPECT_TRUE((*after->hasUnlockedDailyTask)[task]) << task;
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // its Eagles, the bar of collected tasks, the marks, and the new day's reward item.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "game/core/SaveAndLoadManager.h"
+#include "game/menus/ShopDatabase.h"
 #include "game/results/DailyRoster.h"
 #include "game/results/DailyRosterManager.h"
 #include "game/results/StyleDailyTask.h"
@@ -110,6 +113,39 @@ TEST(DailyRosterScreen, TheFifthTaskFillsTheBar) {
     EXPECT_EQ(w.player->credits, credits);  // the shop item's price is not asked
     EXPECT_TRUE(w.menu->packResultAnimObj->activeSelf());
     EXPECT_FALSE(w.Pulsing());
+    const auto& saved = SaveAndLoadManager::Instance()->saveData;
+    EXPECT_EQ(saved.hasClaimedDailyReward, true);  // saved as taken, with the cards it gave
+    const int jewels = w.player->judgeJewels;
+    w.menu->packResultAnimObj->SetActive(false);
+    w.screen->ClaimDailyReward();  // once a day
+    EXPECT_FALSE(w.menu->packResultAnimObj->activeSelf());
+    EXPECT_EQ(w.player->judgeJewels, jewels);
+}
+
+// A day's reward item the shop does not hold: the badge keeps its picture, the reward waits, unclaimed,
+// and the item is reported once however often the badge is pressed.
+TEST(DailyRosterScreen, AnItemTheShopDoesNotHoldWaits) {
+    Roster w;
+    engine::Preferences::SetInt("Tutorial", 1);
+    w.MeetAll();
+    w.Open();
+    const std::string shown = w.screen->korvanBadge->sprite;
+    for (int i = 0; i < 5; ++i) w.Row(i)->OnCollectPressed();
+    w.Close();
+    w.player->dailyPackShopID = 9999;
+    engine::LogCapture log;
+    w.Open();
+    EXPECT_EQ(w.screen->korvanBadge->sprite, shown);
+    for (int press = 0; press < 2; ++press) ASSERT_TRUE(w.Press("DailyRosterScreen/Badge"));
+    EXPECT_FALSE(w.player->hasClaimedDailyReward);
+    EXPECT_FALSE(w.menu->packResultAnimObj->activeSelf());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the shop has no item 9999"), 1);
+    w.Close();
+    w.player->dailyPackShopID = 18;
+    w.Open();
+    EXPECT_EQ(w.screen->korvanBadge->sprite, game::ShopDatabase::FindByID(18)->artwork);
+    ASSERT_TRUE(w.Press("DailyRosterScreen/Badge"));
+    EXPECT_TRUE(w.player->hasClaimedDailyReward);
 }
 
 // The first opening after the day's reset draws the day's reward item and starts every task afresh;
