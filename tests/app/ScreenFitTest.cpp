@@ -354,8 +354,11 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     // How to get clue cards, as the commendations' story button shows it to a player without any.
     const int clueCards = game::Player::Instance()->varnels;
     game::Player::Instance()->varnels = 0;
-    game::PostTutorialManager::Instance()->GiveClueCards();
-    Frames(5);
+    Run("h");
+    Run("c");
+    Run("1");  // the first story's Go
+    ASSERT_TRUE(Until([&] { return Showing("Clue cards open locked chapters"); }, 2))
+        << app::ScreenListing::Render(collector.Collect(), {});
     game::Player::Instance()->varnels = clueCards;
 
     // The progress screens by their keys; a goal met and collected plays the reward.
@@ -426,9 +429,8 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         Play(patrol, backOnTheMap, 120);
     }
 
-    // The rating prompt on a return to the menu, past level 3 and half an hour of play; its second page.
-    game::Player* player = game::Player::Instance();
     // A level-up announced on the menu, and the cards of a pack, each tapped through.
+    game::Player* player = game::Player::Instance();
     player->experience = player->xpNextLevel;
     Frames(2);
     menu()->CheckAndPlayLevelUpAnim();
@@ -439,6 +441,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     for (int stage = 0; stage < 3; ++stage) Press("Tap to continue");
     ASSERT_TRUE(Until([&] { return !Shown(menu()->packResultAnimObj); }, 5));
 
+    // The rating prompt on a return to the menu, past level 3 and half an hour of play; its second page.
     player->level = 4;
     player->SetRateAppStartTime(game::GameTimeManager::GetEpochTime() - 1801);
     menu()->ShowMainMenuCanvas();
