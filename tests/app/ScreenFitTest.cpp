@@ -354,8 +354,11 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     // How to get clue cards, as the commendations' story button shows it to a player without any.
     const int clueCards = game::Player::Instance()->varnels;
     game::Player::Instance()->varnels = 0;
-    game::PostTutorialManager::Instance()->GiveClueCards();
-    Frames(5);
+    Run("h");
+    Run("c");
+    Run("1");  // the first story's Go
+    ASSERT_TRUE(Until([&] { return Showing("Clue cards open locked chapters"); }, 2))
+        << app::ScreenListing::Render(collector.Collect(), {});
     game::Player::Instance()->varnels = clueCards;
 
     // The progress screens by their keys; a goal met and collected plays the reward.
