@@ -1,4 +1,5 @@
-// A button bounces on its press and release only while it can be pressed.
+// A button bounces on its press and release only while it can be pressed; on a shop tile a press that
+// slides off before its release buys nothing.
 #include "game/menus/ButtonBounce.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
+#include "tests/game/menus/ShopWorld.h"
 
 namespace {
 
@@ -32,6 +34,37 @@ TEST(ButtonBounce, ShrinksAndSpringsBackOnlyForAButtonThatCanBePressed) {
             interactable ? std::vector<std::string>{"SetTrigger Shrink", "SetTrigger Enlarge"} : std::vector<std::string>{};
         EXPECT_EQ(anim->calls(), expected);
     }
+}
+
+// The shipped shop tile's press, slid off the tile (as a scroll of the list does) and released there:
+// the click that follows buys nothing. The next press makes clicks count again.
+TEST(ButtonBounce, APressThatSlidesOffAShopTileBuysNothing) {
+    shoptest::ShopWorld w;
+    w.Funds(100000, 1000);
+    w.Open();
+    game::ShopItem* tile = nullptr;
+    for (const auto& object : w.shop->shopItems)
+        if (auto* candidate = object ? object->GetComponent<game::ShopItem>() : nullptr;
+            candidate && candidate->cost > 0 && shoptest::ShopWorld::Pressable(*candidate)) {
+            tile = candidate;
+            break;
+        }
+    ASSERT_NE(tile, nullptr);
+    auto* bounce = tile->GetComponent<game::ButtonBounce>();
+    ASSERT_NE(bounce, nullptr);
+    auto* button = tile->GetComponent<engine::Button>();
+    engine::PointerEventData data;
+    bounce->OnPointerDown(data);
+    bounce->OnPointerExit(data);
+    bounce->OnPointerUp(data);
+    button->onClick.Invoke();
+    EXPECT_EQ(w.shop->itemToPurchase, nullptr);
+    bounce->OnPointerDown(data);
+    bounce->OnPointerUp(data);
+    button->onClick.Invoke();
+    bounce->OnPointerExit(data);  // a touch leaves as it lifts, after its click
+    ASSERT_NE(w.shop->itemToPurchase, nullptr);
+    EXPECT_EQ(w.shop->itemToPurchase->id, tile->id);
 }
 
 }  // namespace
