@@ -20,6 +20,7 @@
 #include "game/hero/CardManager.h"
 #include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerHeadAnimController.h"
+#include "game/presentation/PerpClueIcon.h"
 #include "game/presentation/AudioCaptions.h"
 
 namespace app {
@@ -125,7 +126,8 @@ bool IsDescribed(engine::Component& c) {
            ComponentIndex::As<game::CardManager>(c) || ComponentIndex::As<game::StyleCanvasCard>(c) ||
            ComponentIndex::As<game::PerpManager>(c) || ComponentIndex::As<game::NameplateManager>(c) ||
            ComponentIndex::As<game::PlayerHeadAnimController>(c) || ComponentIndex::As<game::KorvanTrait>(c) ||
-           ComponentIndex::As<game::AudioCaptions>(c) || ComponentIndex::As<engine::Slider>(c) ||
+           ComponentIndex::As<game::AudioCaptions>(c) || ComponentIndex::As<game::PerpClueIcon>(c) ||
+           ComponentIndex::As<engine::Slider>(c) ||
            ComponentIndex::As<engine::Toggle>(c);
 }
 
@@ -165,6 +167,10 @@ std::optional<Description> Describe(const engine::GameObject& object) {
             t.covers = true;
             t.label = "Trait";
             t.bar = trait->Fill();
+        } else if (auto* clue = ComponentIndex::As<game::PerpClueIcon>(component)) {
+            Description& c = d();
+            c.apart = true;
+            c.name = "Interrogate " + game::FightMessages::Name(clue->assignedPerp.TryGet());
         } else if (ComponentIndex::As<game::AudioCaptions>(component)) {
             d().hidden = true;  // the bottom line shows the captions
         } else if (auto* slider = ComponentIndex::As<engine::Slider>(component)) {
