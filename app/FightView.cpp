@@ -96,6 +96,7 @@ FightPanel::Fighter PerpLine(const PerpManager& perp) {
 
 // The move that lands first, and the sentence for it.
 std::string Status(const game::EncounterManager& manager) {
+    if (manager.isInterrogating) return "Interrogation: play an interrogation card on the perp.";
     if (manager.gameEnded) return "The fight is over.";
     const game::Move* first = nullptr;
     for (const game::MovePtr& m : manager.moves)
@@ -106,7 +107,6 @@ std::string Status(const game::EncounterManager& manager) {
         next = game::FightMessages::Origin(*first) + (card.empty() ? "'s move" : "'s " + card) + " in " +
                std::to_string(first->moveCount) + " s.";
     }
-    if (manager.isInterrogating) return "Interrogation: play an interrogation card on the perp.";
     if (!manager.korvanPlayedCard) return next.empty() ? "Your move." : "Your move. Then " + next;
     return next.empty() ? "" : "Next: " + next;
 }
