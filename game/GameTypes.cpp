@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/DebugManager.h"
+#include "game/data/DataTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/results/ResultTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterResultTypes();
     RegisterServiceTypes();
+    RegisterDataTypes();
 }
 
 }  // namespace game

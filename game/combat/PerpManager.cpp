@@ -17,6 +17,7 @@
 #include "game/core/PerpCardDatabase.h"
 #include "game/core/PerpDeckDatabase.h"
 #include "game/core/Player.h"
+#include "game/data/LocalizedTextHandler.h"
 #include "game/encounter/CourageChangeEvent.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterCore.h"
@@ -938,8 +939,13 @@ void PerpManager::Arrest(const MovePtr& move) {
 
 void PerpManager::Interrogate(const MovePtr& move) {
     const bool success = nameplate->InterrogationCourageEffected(move);
-    // The perp's spoken reply is drawn from the phrase pools of the data files, which are not loaded.
-    if (EncounterManager* manager = EncounterManager::Instance()) manager->didInterrogationSucceed = success;
+    if (EncounterManager* manager = EncounterManager::Instance()) {
+        LocalizedTextHandler* text = LocalizedTextHandler::Instance();
+        if (text && manager->perpInterrogationText)
+            manager->perpInterrogationText->text = text->GetRandomPerpResponse(
+                success, static_cast<float>(currentCourageCount) / static_cast<float>(maxCourageCount));
+        manager->didInterrogationSucceed = success;
+    }
     if (success) return;
     PlayAnimation("Arrest_Wriggle", false);
     if (PerpCreator* creator = perpCreator.TryGet()) creator->AddPerpAnimation("Arrest_Idle", true);

@@ -6,6 +6,8 @@
 #include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
 #include "game/encounter/BaseEncounter.h"
@@ -52,6 +54,15 @@ public:
     int eaglesEarned = 0;                    // Eagles of this encounter's star goals
     std::shared_ptr<BaseCard> cardToUnlock;  // the chapter's reward card
     engine::Ref<engine::Animator> clueCardAnimator;  // the clue card won in an interrogation
+    // The interrogated perp's speech bubble: its answer to the last interrogation card.
+    engine::Ref<engine::TextMesh> perpInterrogationText;
+    engine::Ref<engine::GameObject> perpInterrogationBubble;
+    // The hero's line of the interrogation card being played.
+    engine::Ref<engine::GameObject> korvanInterrogationBubble;
+    engine::Ref<engine::Text> korvanInterrogationText;
+    // The clue-card-won animation; its exit hook hides it and sets the flag.
+    engine::Ref<engine::GameObject> clueCardWonAnimObj;
+    bool clueCardWonAnimComplete = false;
     // The trait animations, one per character card type of a trait; the exit of each one's animation
     // state hides them all and sets isTraitAnimOver.
     engine::Ref<engine::GameObject> psiBlastTraitAnim;
@@ -70,6 +81,11 @@ public:
         v("encounterCore", encounterCore);
         v("encounter", encounter);
         v("clueCardAnimator", clueCardAnimator);
+        v("perpInterrogationText", perpInterrogationText);
+        v("perpInterrogationBubble", perpInterrogationBubble);
+        v("korvanInterrogationBubble", korvanInterrogationBubble);
+        v("korvanInterrogationText", korvanInterrogationText);
+        v("clueCardWonAnimObj", clueCardWonAnimObj);
         v("psiBlastTraitAnim", psiBlastTraitAnim);
         v("cyclopsLaserTraitAnim", cyclopsLaserTraitAnim);
         v("twinCannonsTraitAnim", twinCannonsTraitAnim);
@@ -129,7 +145,8 @@ public:
     void TurnOnInterrogationPerpGlow();
     // A tap on the clue card won in an interrogation.
     void UserInteracted();
-    // The fight stops for an interrogation: the queue is emptied and the core routine stopped.
+    // The fight stops for an interrogation: the queue is emptied, the core routine stopped, the hero's
+    // effects cleared and the interrogation hand shown.
     void ChangeToInterrogationView();
 
     // A fired trait: its animation and sound, then its effect at once, outside the queue.

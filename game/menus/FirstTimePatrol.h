@@ -5,18 +5,25 @@
 
 namespace game {
 
-// The first code alert's hints after the tutorial. Only the description panel is here so far.
+// The first code alert's hints after the tutorial: its description, then how to interrogate.
 class FirstTimePatrol : public MonoSingleton<FirstTimePatrol> {
 public:
     engine::Ref<engine::GameObject> patrolDescriptionObj;
+    engine::Ref<engine::GameObject> patrolInterrogateObj;
+    engine::Ref<engine::GameObject> patrolInterrogateHowToObj;
 
     template <class V>
     void Reflect(V& v) {
         Behaviour::Reflect(v);
         v("patrolDescriptionObj", patrolDescriptionObj);
+        v("patrolInterrogateObj", patrolInterrogateObj);
+        v("patrolInterrogateHowToObj", patrolInterrogateHowToObj);
     }
 
     void DisablePatrolDescriptionMessage();
+    void DisablePatrolInterrogateMessage();
+    void DisplayPatrolInterrogateHowToMessage();
+    void DisablePatrolInterrogateHowToMessage();
 };
 
 }  // namespace game

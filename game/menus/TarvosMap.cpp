@@ -30,6 +30,7 @@
 #include "game/menus/MenuSound.h"
 #include "game/menus/StoryButton.h"
 #include "game/presentation/EnvironmentDatabase.h"
+#include "game/presentation/ModelManager.h"
 
 namespace game {
 
@@ -371,6 +372,7 @@ void TarvosMap::StartScenario(int difficulty) {
     engine::Log::Info("TarvosMap: chapter " + std::to_string(selectedScenario->id) + " \"" +
                       selectedScenario->scenario.chapterName + "\" starts on " + DifficultyName(difficulty));
     beginning->EncounterBegin();
+    if (ModelManager* models = ModelManager::Instance()) models->ChangeToLoadingPosition();
     if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance())
         hero->SetKorvanPose(KorvanPoses::SDRiding);
     CloseScenarioInfo();
@@ -647,6 +649,7 @@ void TarvosMap::StartCodeAlert(int perpCount, CodeDetails codeDetails, int envir
         return;
     }
     if (EncounterOutput* output = EncounterOutput::Instance()) output->ClearLogs();
+    if (ModelManager* models = ModelManager::Instance()) models->ChangeToLoadingPosition();
     encounter->perpsSetForCodeAlert.clear();
     gameObject()->SetActive(false);
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->HideMainMenuCanvas();

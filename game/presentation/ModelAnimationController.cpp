@@ -266,8 +266,9 @@ bool ModelAnimationController::PlayState(const std::string& state) {
     engine::Animator* animator = Animator();
     const engine::AnimatorController* controller = animator ? animator->Controller() : nullptr;
     if (!controller || controller->FindState(state) < 0) {
-        engine::Log::Warning("ModelAnimationController on '" + gameObject()->name + "': no animator state '" +
-                             state + "' to play");
+        if (reportedStates_.insert(state).second)
+            engine::Log::Warning("ModelAnimationController on '" + gameObject()->name + "': no animator state '" +
+                                 state + "' to play");
         return false;
     }
     animator->Play(state);

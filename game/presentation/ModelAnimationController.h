@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -141,6 +142,7 @@ private:
 
     bool registered_ = false;
     bool releaseReadyWait_ = false;  // the last ready stance could not be shown
+    std::set<std::string> reportedStates_;  // the states found missing, each told once
 };
 
 }  // namespace game

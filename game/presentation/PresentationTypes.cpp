@@ -6,6 +6,7 @@
 #include "game/menus/Settings.h"
 #include "game/presentation/AudioCaptions.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/BodyCamTurnOff.h"
 #include "game/presentation/CardCam.h"
 #include "game/presentation/ChargedEffectsManager.h"
 #include "game/presentation/DestroySpeechBubble.h"
@@ -27,8 +28,17 @@
 #include "game/presentation/LightControl.h"
 #include "game/presentation/MainLightHandler.h"
 #include "game/presentation/ModelAnimationController.h"
+#include "game/presentation/ModelManager.h"
+#include "game/presentation/ModelMaterialChange.h"
+#include "game/presentation/MoveModelOnEnable.h"
 #include "game/presentation/MuzzleFlashManager.h"
+#include "game/combat/PerpManager.h"
+#include "game/presentation/PerpClueIcon.h"
 #include "game/presentation/PerpCreator.h"
+#include "game/presentation/PerpEndIcon.h"
+#include "game/presentation/PerpEndIconHandler.h"
+#include "game/presentation/PerpHUDHandler.h"
+#include "game/presentation/PerpTargetSoundOnEnable.h"
 #include "game/presentation/PerpTargetingHandler.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/presentation/ThrownWeaponManager.h"
@@ -87,7 +97,30 @@ void RegisterPresentationTypes() {
     registry.Register<ThrownWeaponManager>("ThrownWeaponManager");
     registry.Register<PerpCreator>("PerpCreator");
     registry.Register<PerpTargetingHandler>("PerpTargetingHandler");
-    registry.Register<EnvironmentCameraHandler>("EnvironmentCameraHandler");
+    registry.Register<PerpTargetSoundOnEnable>("PerpTargetSoundOnEnable");
+    registry.Register<EnvironmentCameraHandler>("EnvironmentCameraHandler")
+        .Method("ResetBodyCam", &EnvironmentCameraHandler::ResetBodyCam);
+    registry.Register<PerpHUDHandler>("PerpHUDHandler").Method("TurnOffHUD", &PerpHUDHandler::TurnOffHUD);
+    registry.Register<BodyCamTurnOff>("BodyCamTurnOff");
+    // Nothing in the game shows the end icons one by one; scene events may.
+    registry.Register<PerpEndIconHandler>("PerpEndIconHandler")
+        .Method("DisplayArresstedIcon", &PerpEndIconHandler::DisplayArresstedIcon)
+        .Method("DisplayDeadIcon", &PerpEndIconHandler::DisplayDeadIcon)
+        .Method("DisplaySurrenderIcon", &PerpEndIconHandler::DisplaySurrenderIcon)
+        .Method("ResetAllIcons", &PerpEndIconHandler::ResetAllIcons)
+        .Method("HideRemainingIcons", &PerpEndIconHandler::HideRemainingIcons)
+        .Method("ShowRemainingIcons", &PerpEndIconHandler::ShowRemainingIcons);
+    registry.Register<PerpEndIcon>("PerpEndIcon");
+    registry.Register<PerpClueIcon>("PerpClueIcon");
+    registry.Register<ModelManager>("ModelManager")
+        .Method("MoveModel", &ModelManager::MoveModel)
+        .Method("ResetToOrigin", &ModelManager::ResetToOrigin)
+        .Method("ChangeMainMenuKorvan", &ModelManager::ChangeMainMenuKorvan);
+    registry.Register<ModelMaterialChange>("ModelMaterialChange")
+        .Method("SwitchToCelShaded", &ModelMaterialChange::SwitchToCelShaded)
+        .Method("SwitchToUntexturedCelShaded", &ModelMaterialChange::SwitchToUntexturedCelShaded)
+        .Method("SwitchToRealistic", &ModelMaterialChange::SwitchToRealistic);
+    registry.Register<MoveModelOnEnable>("MoveModelOnEnable");
 
     // The hooks on the hero's animator states.
     using engine::AnimationSystem;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The data files' tables and their update from the data bucket.
+void RegisterDataTypes();
+
+}  // namespace game
