@@ -4,6 +4,16 @@
 
 namespace app {
 
+Glyph::Glyph(std::string_view utf8) {
+    const auto lead = utf8.empty() ? 0u : static_cast<unsigned char>(utf8[0]);
+    size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+    n = std::min(n, utf8.size());
+    if (n == 0) return;  // a space
+    for (size_t i = 0; i < n; ++i) bytes_[i] = utf8[i];
+    bytes_[n] = 0;
+    size_ = static_cast<uint8_t>(n);
+}
+
 CharGrid::CharGrid(int cols, int rows)
     : cols_(std::max(0, cols)), rows_(std::max(0, rows)), cells_(static_cast<size_t>(cols_) * rows_) {}
 
@@ -14,7 +24,7 @@ bool CharGrid::RowEquals(const CharGrid& other, int row) const {
 
 std::string CharGrid::RowText(int row) const {
     std::string out;
-    for (int c = 0; c < cols_; ++c) out += At(row, c).glyph;
+    for (int c = 0; c < cols_; ++c) out += At(row, c).glyph.view();
     out.erase(out.find_last_not_of(' ') + 1);
     return out;
 }
@@ -31,8 +41,8 @@ std::pair<int, int> CharGrid::Find(const std::string& text) const {
         std::string line;
         std::vector<int> colAt;
         for (int c = 0; c < cols_; ++c) {
-            colAt.resize(line.size() + At(r, c).glyph.size(), c);
-            line += At(r, c).glyph;
+            colAt.resize(line.size() + At(r, c).glyph.view().size(), c);
+            line += At(r, c).glyph.view();
         }
         size_t at = line.find(text);
         if (at != std::string::npos) return {r, colAt[at]};

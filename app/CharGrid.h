@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -14,8 +16,28 @@ struct CellStyle {
     friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
+// One UTF-8 character, kept in the cell itself: a screen of them is one block of memory.
+class Glyph {
+public:
+    Glyph() = default;  // a space
+    // The text's first character (a broken sequence counts its first byte).
+    Glyph(std::string_view utf8);  // NOLINT: a cell is written from a text as it reads
+    Glyph(const char* utf8) : Glyph(std::string_view(utf8)) {}  // NOLINT
+    Glyph(const std::string& utf8) : Glyph(std::string_view(utf8)) {}  // NOLINT
+
+    std::string_view view() const { return {bytes_, size_}; }
+    const char* c_str() const { return bytes_; }
+    friend bool operator==(const Glyph&, const Glyph&) = default;
+    friend bool operator==(const Glyph& g, std::string_view s) { return g.view() == s; }
+    friend bool operator==(const Glyph& g, const char* s) { return g.view() == std::string_view(s); }
+
+private:
+    char bytes_[5] = {' ', 0, 0, 0, 0};  // the last always 0, for c_str
+    uint8_t size_ = 1;
+};
+
 struct Cell {
-    std::string glyph = " ";  // one UTF-8 character
+    Glyph glyph;
     CellStyle style;
     friend bool operator==(const Cell&, const Cell&) = default;
 };

@@ -124,7 +124,7 @@ CharGrid CursesDisplay::Compose(int cols, int rows) {
         Put(frame, shown, 0,
             StyledText::Plain(more ? "(any key: more, Esc: back to the game)" : "(any key: back to the game)", {.dim = true}));
     } else {
-        const Layout layout = ScreenLayout::LayOut(snapshot_, cols, sceneRows, {keys_.PendingCard(), messagesBack_});
+        const Layout& layout = view_.Update(cols, sceneRows, {keys_.PendingCard(), messagesBack_});
         for (int r = 0; r < sceneRows; ++r)
             for (int c = 0; c < cols; ++c) frame.At(r, c) = layout.grid.At(r, c);
     }
@@ -161,7 +161,6 @@ void CursesDisplay::Write(const CharGrid& frame, int row) {
 void CursesDisplay::Refresh() {
     int rows = 0, cols = 0;
     getmaxyx(stdscr, rows, cols);
-    snapshot_ = screen_.Collect();
     CharGrid frame = Compose(cols, rows);
     bool resized = frame.cols() != shown_.cols() || frame.rows() != shown_.rows();
     if (resized) clearok(curscr, TRUE);
@@ -195,13 +194,13 @@ std::vector<TypedCommand> CursesDisplay::ReadCommands() {
             continue;
         }
         answer_.clear();
-        const KeyInput::Action a = keys_.Feed(Decoded(key), snapshot_);
+        const KeyInput::Action a = keys_.Feed(Decoded(key), view_.snapshot());
         switch (a.kind) {
             case KeyInput::Action::Kind::Command:
                 commands.push_back({a.command, a.confirmed});
                 break;
             case KeyInput::Action::Kind::Help:
-                ShowPage(ScreenHelp::Keys(snapshot_) + "\n" + ScreenHelp::SingleKeys() + "\n" + ScreenHelp::Legend(snapshot_));
+                ShowPage(ScreenHelp::Keys(view_.snapshot()) + "\n" + ScreenHelp::SingleKeys() + "\n" + ScreenHelp::Legend(view_.snapshot()));
                 break;
             case KeyInput::Action::Kind::Redraw:
                 shown_ = CharGrid();

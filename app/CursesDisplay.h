@@ -7,6 +7,7 @@
 #include "app/Display.h"
 #include "app/KeyInput.h"
 #include "app/NoticeBoard.h"
+#include "app/SceneView.h"
 #include "app/ScreenElement.h"
 
 struct screen;  // ncurses' terminal
@@ -39,7 +40,7 @@ public:
 
 private:
     CursesDisplay(::screen* terminal, ScreenCollector& screen, bool colors)
-        : terminal_(terminal), screen_(screen), colors_(colors) {}
+        : terminal_(terminal), view_(screen), colors_(colors) {}
     CharGrid Compose(int cols, int rows);
     void Write(const CharGrid& frame, int row);
     int Attributes(const CellStyle& style) const;
@@ -48,11 +49,10 @@ private:
     void TurnPage(int key);
 
     ::screen* terminal_;
-    ScreenCollector& screen_;
+    SceneView view_;  // what the player sees now: keys act on it
     bool colors_;
     NoticeBoard notices_;
     KeyInput keys_;
-    ScreenSnapshot snapshot_;  // what the player sees now: keys act on it
     CharGrid shown_;
     std::string answer_;
     bool answerFailed_ = false;

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/Application.h"
+#include "engine/platform/File.h"
+
 namespace app {
 
 namespace {
@@ -29,38 +32,53 @@ bool CanWrite(const std::string& folder, std::string& error) {
     return written;
 }
 
-std::string HolderOf(int fd) {
-    char buffer[32] = {};
-    ssize_t n = pread(fd, buffer, sizeof buffer - 1, 0);
-    std::string text(buffer, n > 0 ? static_cast<size_t>(n) : 0);
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text.empty() || text.find_first_not_of("0123456789") != std::string::npos ? "" : text;
+constexpr std::string_view kProcess = "process ";
+
+// The process the note names, or "".
+std::string HolderOf(const std::string& note) {
+    char buffer[512] = {};
+    const int fd = open(note.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const ssize_t n = fd < 0 ? 0 : read(fd, buffer, sizeof buffer - 1);
+    if (fd >= 0) close(fd);
+    const std::string text(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+    const size_t at = text.find(kProcess);
+    if (at == std::string::npos) return "";
+    const size_t from = at + kProcess.size();
+    const size_t to = text.find_first_not_of("0123456789", from);
+    return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 }  // namespace
 
 std::unique_ptr<DataFolderGuard> DataFolderGuard::Take(const std::string& folder, std::string& error) {
     if (!CanWrite(folder, error)) return nullptr;
-    std::string path = folder + "/" + kLockName;
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The lock is on the folder itself, which no one removes while it holds the save: a lock on a file
+    // in it would end for whoever deletes that file as stale.
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = "the lock file " + path + " cannot be opened (" + Reason() + ")";
+        error = "the data folder " + folder + " cannot be opened (" + Reason() + ")";
         return nullptr;
     }
+    const std::string note = folder + "/" + kLockName;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        bool busy = errno == EWOULDBLOCK;
-        error = busy ? "the data folder " + folder + " is in use by another copy of the game" : 
-                       "the lock file " + path + " cannot be locked (" + Reason() + ")";
-        if (std::string holder = HolderOf(fd); busy && !holder.empty()) error += " (process " + holder + ")";
+        const bool busy = errno == EWOULDBLOCK;
+        error = busy ? "the data folder " + folder + " is in use by another copy of the game"
+                     : "the data folder " + folder + " cannot be locked (" + Reason() + ")";
+        if (std::string holder = HolderOf(note); busy && !holder.empty()) error += " (process " + holder + ")";
         close(fd);
         return nullptr;
     }
-    std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
-        // The lock holds without the note of who has it.
-    }
-    return std::unique_ptr<DataFolderGuard>(new DataFolderGuard(fd));
+    // Only a note for whoever looks; the lock holds without it.
+    engine::File::WriteAllText(note, "korvan " + engine::Application::version() + ", " + std::string(kProcess) +
+                                         std::to_string(getpid()) +
+                                         ", plays on this data folder.\n"
+                                         "The lock is on the folder itself: deleting this file does not free "
+                                         "it; the folder is free once that process has ended.\n");
+    return std::unique_ptr<DataFolderGuard>(new DataFolderGuard(fd, note));
 }
 
-DataFolderGuard::~DataFolderGuard() { close(fd_); }
+DataFolderGuard::~DataFolderGuard() {
+    engine::File::Delete(note_);  // while the lock still holds, so that no other copy's note goes
+    close(fd_);
+}
 
 }  // namespace app

@@ -16,10 +16,21 @@ constexpr std::string_view kPerpKeys = "abcdefgh";
 // Elements this close in height are one row of the reading order.
 constexpr float kRowsPerScreen = 48;
 
-struct Ranked {
-    ScreenElement* element;
-    float row;
-    float x;
+// The keys of one screen in use: one slot per character, and one for Esc.
+struct Taken {
+    bool chars[128] = {};
+    bool escape = false;
+
+    bool Free(std::string_view key) const {
+        if (key == KeyAssigner::kEscape) return !escape;
+        return key.size() == 1 && static_cast<unsigned char>(key[0]) < 128 && !chars[static_cast<unsigned char>(key[0])];
+    }
+    void Take(std::string_view key) {
+        if (key == KeyAssigner::kEscape)
+            escape = true;
+        else
+            chars[static_cast<unsigned char>(key[0])] = true;
+    }
 };
 }  // namespace
 
@@ -31,67 +42,73 @@ bool KeyAssigner::LooksLikeKey(std::string_view word) {
 }
 
 void KeyAssigner::Assign(ScreenSnapshot& snapshot) {
-    std::vector<Ranked> keyed;
+    ranked_.clear();
     const float band = snapshot.screenSize.y / kRowsPerScreen;
     for (ScreenElement& e : snapshot.elements)
         if (e.Keyed())
-            keyed.push_back({&e, band > 0 ? std::floor((snapshot.screenSize.y - e.Centre().y) / band) : 0, e.Centre().x});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Ranked& a, const Ranked& b) { return a.row != b.row ? a.row < b.row : a.x < b.x; });
+            ranked_.push_back({&e, band > 0 ? std::floor((snapshot.screenSize.y - e.Centre().y) / band) : 0, e.Centre().x});
+    std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.row != b.row) return a.row < b.row;
+        if (a.x != b.x) return a.x < b.x;
+        return a.element < b.element;  // the snapshot's order among equals
+    });
 
-    std::vector<std::string> taken;
-    auto free = [&](std::string_view key) { return std::find(taken.begin(), taken.end(), key) == taken.end(); };
-    auto take = [&](ScreenElement& e, std::string key) {
-        taken.push_back(key);
-        e.key = std::move(key);
+    Taken taken;
+    auto take = [&](ScreenElement& e, std::string_view key) {
+        taken.Take(key);
+        e.key.assign(key);
     };
     // Fixed keys first, the first in reading order keeping a key two things ask for.
-    for (Ranked& r : keyed) {
+    for (Ranked& r : ranked_) {
         ScreenElement& e = *r.element;
-        std::string wanted = std::move(e.key);
-        e.key.clear();
-        if (!wanted.empty() && (LooksLikeKey(wanted) || wanted == kEscape) && free(wanted)) take(e, std::move(wanted));
+        if (!e.key.empty() && LooksLikeKey(e.key) && taken.Free(e.key)) {
+            taken.Take(e.key);
+            r.fixed = true;
+        } else {
+            e.key.clear();
+        }
     }
-    // The perps left to right.
-    std::vector<Ranked*> perps;
-    for (Ranked& r : keyed)
-        if (r.element->role == Role::Perp && r.element->key.empty()) perps.push_back(&r);
-    std::stable_sort(perps.begin(), perps.end(), [](const Ranked* a, const Ranked* b) { return a->x < b->x; });
-    for (Ranked* r : perps)
+    // The perps left to right (the reading order is row first: a perp a little higher is still on the left).
+    perps_.clear();
+    for (Ranked& r : ranked_)
+        if (r.element->role == Role::Perp && !r.fixed) perps_.push_back(&r);
+    std::stable_sort(perps_.begin(), perps_.end(), [](const Ranked* a, const Ranked* b) { return a->x < b->x; });
+    for (Ranked* r : perps_)
         for (char c : kPerpKeys)
-            if (free(std::string(1, c))) {
-                take(*r->element, std::string(1, c));
+            if (taken.Free({&c, 1})) {
+                take(*r->element, {&c, 1});
+                r->fixed = true;
                 break;
             }
     // The rest keep the key they had while it is free, else take the first free one of their kind.
-    std::erase_if(kept_, [&](const Kept& k) {
-        return !k.object || std::none_of(keyed.begin(), keyed.end(), [&](const Ranked& r) {
-            return r.element->object == k.object.TryGet();
-        });
-    });
-    std::vector<ScreenElement*> rest;
-    for (Ranked& r : keyed)
-        if (r.element->key.empty()) rest.push_back(r.element);
-    for (ScreenElement* e : rest) {
-        auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.object.TryGet() == e->object; });
-        if (kept != kept_.end() && free(kept->key)) take(*e, kept->key);
+    std::sort(kept_.begin(), kept_.end(), [](const Kept& a, const Kept& b) { return a.object < b.object; });
+    auto keptKey = [&](const engine::GameObject* object) -> const Kept* {
+        auto it = std::lower_bound(kept_.begin(), kept_.end(), object,
+                                   [](const Kept& k, const engine::GameObject* o) { return k.object < o; });
+        // The object must be the same one: a new one may stand where a gone one was.
+        return it != kept_.end() && it->object == object && it->ref && it->ref.TryGet() == object ? &*it : nullptr;
+    };
+    for (Ranked& r : ranked_) {
+        if (r.fixed || !r.element->object) continue;
+        if (const Kept* k = keptKey(r.element->object); k && taken.Free({&k->key, 1})) take(*r.element, {&k->key, 1});
     }
-    for (ScreenElement* e : rest) {
-        if (!e->key.empty() || !e->object) continue;
-        const bool button = e->kind == ScreenElement::Kind::Button;
-        const std::string pool = std::string(button ? kDigits : kLetters) + std::string(button ? kLetters : kDigits) +
-                                 std::string(kCapitals);
-        for (char c : pool)
-            if (free(std::string(1, c))) {
-                take(*e, std::string(1, c));
+    next_.clear();
+    for (Ranked& r : ranked_) {
+        ScreenElement& e = *r.element;
+        if (!r.fixed && e.object && e.key.empty()) {
+            const bool button = e.kind == ScreenElement::Kind::Button;
+            for (std::string_view pool : {button ? kDigits : kLetters, button ? kLetters : kDigits, kCapitals}) {
+                const auto c = std::find_if(pool.begin(), pool.end(), [&](char k) { return taken.Free({&k, 1}); });
+                if (c == pool.end()) continue;
+                take(e, {&*c, 1});
                 break;
             }
-        auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.object.TryGet() == e->object; });
-        if (kept != kept_.end())
-            kept->key = e->key;
-        else if (!e->key.empty())
-            kept_.push_back({engine::Ref<engine::GameObject>(e->object), e->key});
+        }
+        // Kept for the next screen: the keys by place, not the fixed ones.
+        if (!r.fixed && e.object && e.key.size() == 1) next_.push_back({e.object, engine::Ref<engine::GameObject>(e.object), e.key[0]});
     }
+    // A thing that stays keeps its key; one that went is forgotten.
+    std::swap(kept_, next_);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@ class GameObject;
 
 namespace app {
 
+struct ScreenElement;
 struct ScreenSnapshot;
 
 // One key for each thing on the screen that can be touched, given by role and place so that a screen
@@ -29,11 +30,21 @@ public:
     static constexpr std::string_view kEscape = "esc";
 
 private:
-    struct Kept {
-        engine::Ref<engine::GameObject> object;
-        std::string key;
+    struct Ranked {
+        ScreenElement* element;
+        float row;
+        float x;
+        bool fixed = false;  // its key is settled
     };
-    std::vector<Kept> kept_;
+    struct Kept {
+        const engine::GameObject* object;
+        engine::Ref<engine::GameObject> ref;
+        char key;
+    };
+    // Kept from one screen to the next, so that their room is too.
+    std::vector<Ranked> ranked_;
+    std::vector<Ranked*> perps_;
+    std::vector<Kept> kept_, next_;
 };
 
 }  // namespace app

@@ -79,8 +79,7 @@ KeyInput::Action KeyInput::Feed(int key, const ScreenSnapshot& screen) {
             line_.Clear();
             return {};
         }
-        const int fed = key == kEnter ? PromptLine::kEnter : key == kBackspace ? PromptLine::kBackspace : key < 0 ? PromptLine::kOtherKey : key;
-        if (auto line = line_.Feed(fed)) {
+        if (auto line = line_.Feed(key < kOther ? kOther : key)) {
             typing_ = false;
             return Command(std::move(*line));
         }

@@ -13,14 +13,14 @@ namespace app {
 // the front end's commands (CommandRunner), so the terminal and scripts touch the game alike.
 class KeyInput {
 public:
-    // Keys a terminal library decoded, besides characters.
-    static constexpr int kEnter = -1;
-    static constexpr int kEscape = -2;
-    static constexpr int kBackspace = -3;
-    static constexpr int kPageUp = -4;
-    static constexpr int kPageDown = -5;
-    static constexpr int kRedraw = -6;  // Ctrl-L
-    static constexpr int kOther = -7;
+    // Keys a terminal library decoded, besides characters: the typed line's own, and these.
+    static constexpr int kEnter = PromptLine::kEnter;
+    static constexpr int kBackspace = PromptLine::kBackspace;
+    static constexpr int kOther = PromptLine::kOtherKey;
+    static constexpr int kEscape = -4;
+    static constexpr int kPageUp = -5;
+    static constexpr int kPageDown = -6;
+    static constexpr int kRedraw = -7;  // Ctrl-L
 
     struct Action {
         enum class Kind { None, Command, Help, Redraw, ScrollBack, ScrollForward };

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "engine/platform/DeviceClock.h"
+#include "engine/platform/PrintableText.h"
 
 namespace app {
 
@@ -19,16 +21,18 @@ std::string LogFile::TimeText(double utcSeconds) {
     return text;
 }
 
-LogFile::LogFile(const std::string& path, bool echo)
-    : file_(std::make_shared<std::ofstream>(path, std::ios::app)) {
+LogFile::LogFile(const std::string& path, bool echo) : file_(std::make_shared<engine::AppendFile>(path)) {
+    if (!file_->IsOpen())
+        std::cerr << "korvan: the log " << engine::PrintableText(path, engine::LineBreaks::Escape)
+                  << " cannot be opened (" << file_->Error() << "); log lines go to the error output\n";
     auto file = file_;
     previous_ = engine::Log::SetSink([file, echo](engine::LogLevel level, std::string_view text) {
-        std::string_view name = engine::Log::LevelName(level);
-        if (file->is_open()) {
-            *file << TimeText(engine::DeviceClock::Current()->UtcNowSeconds()) << " [" << name << "] " << text << "\n";
-            file->flush();
-        }
-        if (echo || !file->is_open()) std::cerr << "[" << name << "] " << text << "\n";
+        // One line per entry, whatever the text holds.
+        const std::string line = engine::PrintableText(text, engine::LineBreaks::Escape);
+        const std::string_view name = engine::Log::LevelName(level);
+        const bool written = file->Write(TimeText(engine::DeviceClock::Current()->UtcNowSeconds()) + " [" +
+                                         std::string(name) + "] " + line + "\n");
+        if (echo || !written) std::cerr << "[" << name << "] " << line << "\n";
     });
 }
 

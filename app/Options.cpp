@@ -12,9 +12,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     o.contentDir = KORVAN_CONTENT_DIR;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An empty value is refused too: an unset shell variable must not stand for the default.
         auto value = [&](const char* flag) -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
-                out.error = std::string(flag) + " needs a value";
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                out.error = std::string(flag) + " needs a value" + (i + 1 < args.size() ? ", not an empty one" : "");
                 return std::nullopt;
             }
             return args[++i];

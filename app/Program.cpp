@@ -23,7 +23,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/StandardDescriptors.h"
 #include "engine/reflect/EngineTypes.h"
+#include "engine/scene/ContentWarmer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 
@@ -42,6 +44,10 @@ int RunInteractive(ScreenCollector& screen, CommandRunner& runner, std::optional
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
+    // Before any file is opened: a closed standard input must not become the lock or a save.
+    if (!engine::FillStandardDescriptors()) return 1;
+    // From here on a signal asks for a quit with its save, and a closed pipe fails a write.
+    QuitSignals::Install();
     ParsedOptions parsed = ParseOptions(args);
     const Options& o = parsed.options;
     if (!parsed.error.empty()) {
@@ -56,8 +62,10 @@ int RunProgram(const std::vector<std::string>& args) {
         std::cout << "korvan " << engine::Application::version() << "\n";
         return 0;
     }
+    // The content's files are parsed on other threads while the start goes on: the loads find them parsed.
+    const engine::ContentWarmer warmer(o.contentDir);
     std::optional<std::string> script;
-    if (o.script && !(script = engine::File::ReadAllText(*o.script))) {
+    if (o.script && !(script = engine::File::ReadAllText(*o.script, ScriptRunner::kMaxScriptBytes))) {
         std::cerr << "korvan: cannot read the script " << *o.script << "\n";
         return 1;
     }
@@ -81,7 +89,6 @@ int RunProgram(const std::vector<std::string>& args) {
     engine::Log::Info("korvan " + engine::Application::version() + " starts: data folder " + dataDir + ", seed " +
                       std::to_string(engine::Random::CurrentSeed()) +
                       (script ? ", script " + *o.script : std::string(", interactive")));
-    QuitSignals::Install();
 
     engine::Application::SetPersistentDataPath(dataDir);
     engine::Preferences::Open(dataDir + "/preferences.json");
@@ -96,7 +103,18 @@ int RunProgram(const std::vector<std::string>& args) {
     engine::Engine::Options engineOptions;
     engineOptions.realTime = !script && !o.speed;
     engineOptions.contentDir = o.contentDir;
-    engine::Engine e(engineOptions);
+    // Once the game has quit and saved, its world is not taken down piece by piece: the process ends
+    // instead. (Sanitized builds take it down, so that what it holds is checked.)
+    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(engineOptions);
+    struct LeaveStanding {
+        std::unique_ptr<engine::Engine>& engine;
+        ~LeaveStanding() {
+#if !defined(__SANITIZE_ADDRESS__)
+            static_cast<void>(engine.release());
+#endif
+        }
+    } leave{engine};
+    engine::Engine& e = *engine;
     if (!e.Scenes().LoadScene(o.scene)) {
         std::cerr << "korvan: the scene '" << o.scene << "' could not be loaded\n";
         return 1;

@@ -16,6 +16,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/PrintableText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/SpriteRenderer.h"
@@ -61,9 +62,9 @@ struct Candidate {
     engine::Button* button = nullptr;
     bool enabled = true;
     float fill = 0;
-    std::shared_ptr<const Description> description;  // what the object is, where it says more than its texts
-    std::string ownText;  // a text the front end gives the element (a glyph, a preview's words)
-    std::string label;    // the word before a text's value
+    const Description* description = nullptr;  // what the object is, where it says more than its texts
+    const std::string* ownText = nullptr;  // a text the front end gives the element (a glyph, a preview's words)
+    const std::string* label = nullptr;    // the word before a text's value
     int glyphColor = -1;
     int row = -1;
 };
@@ -233,9 +234,27 @@ struct Context {
     int row = -1;              // the object above whose things read as one line
 };
 
-class Reader {
+}  // namespace
+
+// Reads one screen; kept from one reading to the next, so that its lists keep their room.
+class ScreenCollector::Reader {
 public:
-    explicit Reader(Vector2 screen) : screen_(screen) {}
+    void Begin(Vector2 screen) {
+        screen_ = screen;
+        // Made on the first reading: the collector may be made before the engine.
+        if (touch_)
+            touch_->Refresh();
+        else
+            touch_.emplace();
+        visit_ = 0;
+        candidates_.clear();
+        covers_.clear();
+        contexts_.clear();
+        roots_.clear();
+        otherProjections_.clear();
+        describedUsed_ = 0;
+        coversIndexed_ = false;
+    }
 
     void Visit(GameObject& go) {
         ++visit_;
@@ -249,9 +268,7 @@ public:
                                          : contexts_.emplace_back(&go, contexts_.back().second).second;
         Inherit(ctx, go, parts);
         if (!ctx.shown) return;
-        std::shared_ptr<const Description> described;
-        if (parts.described)
-            if (auto d = Describe(go)) described = std::make_shared<const Description>(std::move(*d));
+        const Description* described = parts.described ? DescribeNext(go) : nullptr;
         if (described && described->hidden) {
             ctx.shown = false;
             return;
@@ -272,7 +289,7 @@ public:
             ReadImage(go, parts, rect, layer, ctx.alpha, true, {});  // still hides what is below it
             return;
         }
-        if (described && !keyed && ReadDescribed(go, parts, rect, layer, described)) return;
+        if (described && !keyed && ReadDescribed(go, rect, layer, described)) return;
         ReadTexts(go, parts, rect, layer, ctx.alpha, described);
         ReadImage(go, parts, rect, layer, ctx.alpha, keyed, described ? described->label : std::string());
         if (auto* sprite = parts.sprite;
@@ -283,9 +300,47 @@ public:
     }
 
     std::vector<Candidate>& candidates() { return candidates_; }
-    const std::vector<Cover>& covers() const { return covers_; }
+    // How much of what is drawn over the candidate's centre hides it.
+    float CoverOver(const Candidate& c) {
+        if (!coversIndexed_) IndexCovers();
+        float most = 0;
+        for (int i : cells_[CellOf(c.rect.center())]) {
+            const Cover& cover = covers_[static_cast<size_t>(i)];
+            if (cover.layer > c.layer && cover.rect.Contains(c.rect.center())) most = std::max(most, cover.alpha);
+        }
+        return most;
+    }
 
 private:
+    // The covers by the cells of a coarse grid over the screen they reach, so that a point is tested
+    // against the few covers near it, not all of them.
+    static constexpr int kCells = 16;
+    int CellOf(Vector2 p) const {
+        const auto clamp = [](float v) { return std::clamp(static_cast<int>(v), 0, kCells - 1); };
+        return clamp(p.y * kCells / std::max(1.0f, screen_.y)) * kCells + clamp(p.x * kCells / std::max(1.0f, screen_.x));
+    }
+    void IndexCovers() {
+        coversIndexed_ = true;
+        cells_.resize(kCells * kCells);
+        for (std::vector<int>& cell : cells_) cell.clear();
+        for (size_t i = 0; i < covers_.size(); ++i) {
+            const Rect& r = covers_[i].rect;
+            const int first = CellOf({r.xMin(), r.yMin()}), last = CellOf({r.xMax(), r.yMax()});
+            for (int row = first / kCells; row <= last / kCells; ++row)
+                for (int col = first % kCells; col <= last % kCells; ++col)
+                    cells_[static_cast<size_t>(row * kCells + col)].push_back(static_cast<int>(i));
+        }
+    }
+
+    // The next of the kept descriptions, filled for the object; none when it needs none.
+    const Description* DescribeNext(const GameObject& go) {
+        if (describedUsed_ == described_.size()) described_.emplace_back();
+        Description& d = described_[describedUsed_];
+        if (!Describe(go, d)) return nullptr;
+        ++describedUsed_;
+        return &d;
+    }
+
     static Rect Intersection(const Rect& a, const Rect& b) {
         float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
         float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -318,9 +373,9 @@ private:
 
     // Where the first camera, highest depth first, that has the point in view shows it.
     std::optional<Vector2> WorldPoint(engine::Vector3 world) const {
-        const std::vector<engine::Camera*>& cameras = touch_.cameras();
+        const std::vector<engine::Camera*>& cameras = touch_->cameras();
         for (size_t i = cameras.size(); i-- > 0;) {
-            engine::Vector3 s = touch_.projections()[i].WorldToScreenPoint(world);
+            engine::Vector3 s = touch_->projections()[i].WorldToScreenPoint(world);
             if (s.z >= cameras[i]->nearClipPlane && s.z <= cameras[i]->farClipPlane &&
                 OnScreen({s.x, s.y}, screen_))
                 return Vector2{s.x, s.y};
@@ -348,9 +403,9 @@ private:
         if (root.IsOverlay()) return {&root, true, nullptr};
         engine::Camera* cam = root.viewingCamera();
         if (!cam) return {&root, false, nullptr};
-        const std::vector<engine::Camera*>& cameras = touch_.cameras();
+        const std::vector<engine::Camera*>& cameras = touch_->cameras();
         if (auto it = std::find(cameras.begin(), cameras.end(), cam); it != cameras.end())
-            return {&root, false, &touch_.projections()[it - cameras.begin()]};
+            return {&root, false, &touch_->projections()[it - cameras.begin()]};
         return {&root, false, &otherProjections_.emplace_back(*cam)};
     }
 
@@ -374,14 +429,14 @@ private:
     }
 
     bool ReadKeyed(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer,
-                   const std::shared_ptr<const Description>& described) {
+                   const Description* described) {
         auto* button = parts.button;
         if (button && !button->enabled()) button = nullptr;
         if (!button && !Touchable(parts, described.get())) return false;
         // A collider is touched through its camera, a UI element inside its rectangle.
         std::optional<Rect> where = rect;
         if (parts.collider) {
-            auto p = ScreenPointOf(go, touch_);
+            auto p = ScreenPointOf(go, *touch_);
             where = p ? std::optional<Rect>(Rect{p->x, p->y, 0, 0}) : std::nullopt;
         }
         if (!where || !OnScreen(where->center(), screen_)) return false;
@@ -395,45 +450,42 @@ private:
 
     // A described object that takes no touch: its preview text or its bar, or, when it covers what is
     // below it, its name and values as one text. True when it was read so.
-    bool ReadDescribed(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer,
-                       const std::shared_ptr<const Description>& d) {
+    bool ReadDescribed(GameObject& go, const std::optional<Rect>& rect, Layer layer, const Description* d) {
         std::optional<Rect> where = rect;
         if (!where)
             if (auto p = WorldPoint(go.transform()->position())) where = Rect{p->x, p->y, 0, 0};
         if (!where) return d->covers;
-        std::string text = d->text;
-        if (text.empty() && d->covers && !d->name.empty())
-            text = d->details.empty() ? d->name : d->name + ": " + d->details;
         if (d->bar) {
             Candidate& bar = Add(Kind::Bar, go, *where, layer);
             bar.fill = *d->bar;
-            bar.label = d->label;
-        } else if (!text.empty()) {
+            bar.label = &d->label;
+        } else if (!d->text.empty() || (d->covers && !d->name.empty())) {
+            // A covering face with no text of its own shows its name and values (the collection below
+            // makes them one text).
             Candidate& t = Add(Kind::Text, go, *where, layer);
-            t.ownText = std::move(text);
-            t.label = d->label;
+            if (!d->text.empty()) t.ownText = &d->text;
+            t.label = &d->label;
             t.description = d;
         } else if (!d->covers) {
             return false;
         }
-        (void)parts;
         return true;
     }
 
     void AddIcon(GameObject& go, Rect rect, Layer layer, const Glyphs::Glyph& glyph) {
         Candidate& icon = Add(Kind::Icon, go, rect, layer);
-        icon.ownText = glyph.glyph;
-        icon.label = glyph.word;
+        icon.ownText = &glyph.glyph;
+        icon.label = &glyph.word;
         icon.glyphColor = glyph.color;
     }
 
     void ReadTexts(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
-                   const std::shared_ptr<const Description>& described) {
-        const std::string label = described ? described->label : std::string();
+                   const Description* described) {
+        const std::string* label = described ? &described->label : nullptr;
         if (auto* t = parts.text;
-            t && t->enabled() && rect && t->color.a * alpha > 0 && !t->PlainText().empty())
+            t && t->enabled() && rect && t->color.a * alpha > 0 && engine::Text::HasPlainText(t->text))
             Add(Kind::Text, go, *rect, layer, &t->text, t->color).label = label;
-        if (auto* m = parts.textMesh; m && m->enabled() && m->color.a > 0 && !m->PlainText().empty())
+        if (auto* m = parts.textMesh; m && m->enabled() && m->color.a > 0 && engine::Text::HasPlainText(m->text))
             if (auto p = WorldPoint(go.transform()->position()))
                 Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, &m->text, m->color).label = label;
     }
@@ -458,123 +510,153 @@ private:
     }
 
     Vector2 screen_;
-    engine::TouchView touch_;
+    std::optional<engine::TouchView> touch_;
     int visit_ = 0;
     std::vector<Candidate> candidates_;
     std::vector<Cover> covers_;
     std::vector<std::pair<const GameObject*, Context>> contexts_;  // the object and its ancestors
     std::vector<RootView> roots_;
     std::deque<engine::CameraProjection> otherProjections_;  // of cameras that only a canvas names
+    std::deque<Description> described_;  // a deque: what points into it stays where it is
+    size_t describedUsed_ = 0;
+    std::vector<std::vector<int>> cells_;  // of covers, by CellOf
+    bool coversIndexed_ = false;
 };
 
-// How much of what is drawn over the point hides it.
-float CoverOver(const Candidate& c, const std::vector<Cover>& covers) {
-    float most = 0;
-    for (const Cover& cover : covers)
-        if (cover.layer > c.layer && cover.rect.Contains(c.rect.center())) most = std::max(most, cover.alpha);
-    return most;
+namespace {
+
+
+// Appends one more value of a list: "Jab · cost 2".
+void AddPart(std::string& to, std::string_view what) {
+    if (what.empty()) return;
+    if (!to.empty()) to += " \u00B7 ";
+    to += what;
 }
 
 // A keyed element's name and values from what it holds: a description's, else its texts'.
-void NameFromParts(ScreenElement& keyed, const ScreenElement& part) {
+void NameFromParts(ScreenElement& keyed, const ScreenElement& part, std::string& scratch, std::string& plain) {
     if (part.kind != Kind::Text) return;
-    auto add = [](std::string& to, const std::string& what) {
-        if (what.empty()) return;
-        if (!to.empty()) to += " \u00B7 ";
-        to += what;
-    };
     if (!part.name.empty()) {  // a described part, a card face on a button
-        add(keyed.name, part.name);
-        add(keyed.details, part.details);
+        AddPart(keyed.name, part.name);
+        AddPart(keyed.details, part.details);
         return;
     }
-    const std::string text = engine::Text::StripMarkup(part.text);
-    add(keyed.name, part.label.empty() ? text : part.label + " " + text);
+    engine::Text::StripMarkupInto(part.text, plain);
+    if (plain.empty()) return;
+    scratch.clear();
+    if (!part.label.empty()) {
+        scratch = part.label;
+        scratch += ' ';
+    }
+    scratch += plain;
+    AddPart(keyed.name, scratch);
 }
 
-std::string CaptionsNow() {
+void CaptionsNow(std::string& out, std::string& scratch) {
+    out.clear();
     const game::AudioCaptions* captions = engine::FindObjectOfType<game::AudioCaptions>();
-    if (!captions) return "";
-    std::string out;
+    if (!captions) return;
     for (const auto* line : {&captions->musicCaption, &captions->soundCaption})
-        if (const engine::Text* t = line->TryGet(); t && t->enabled() && !t->PlainText().empty()) {
+        if (const engine::Text* t = line->TryGet(); t && t->enabled() && engine::Text::HasPlainText(t->text)) {
             if (!out.empty()) out += "   ";
-            out += (line == &captions->soundCaption ? "~ " : "") + t->PlainText();
+            if (line == &captions->soundCaption) out += "~ ";
+            engine::Text::StripMarkupInto(t->text, scratch);
+            out += scratch;
         }
-    return out;
+}
+
+// Content and settings reach the terminal only as printable text.
+void Printable(std::string& out, const std::string* text, engine::LineBreaks breaks = engine::LineBreaks::Escape) {
+    if (text)
+        engine::AssignPrintable(out, *text, breaks);
+    else
+        out.clear();
 }
 
 }  // namespace
 
+ScreenCollector::ScreenCollector() : reader_(std::make_unique<Reader>()) {}
+ScreenCollector::~ScreenCollector() = default;
+
 ScreenSnapshot ScreenCollector::Collect() {
     ScreenSnapshot snapshot;
+    Collect(snapshot);
+    return snapshot;
+}
+
+void ScreenCollector::Collect(ScreenSnapshot& snapshot) {
     snapshot.screenSize = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     engine::Canvas::UpdateAll();
     const engine::Transform::ReadOnlyPass reading;  // nothing moves while the screen is read
-    Reader reader(snapshot.screenSize);
+    Reader& reader = *reader_;
+    reader.Begin(snapshot.screenSize);
     engine::Engine::Current().Scenes().ForEachActiveObject([&](GameObject& go) {
         reader.Visit(go);
         return true;
     });
 
-    // Leave out what is hidden, renumbering the owners.
+    // Leave out what is hidden, renumbering the owners. The snapshot's elements are filled in their
+    // places, so that their texts keep their room from the last reading.
     std::vector<Candidate>& candidates = reader.candidates();
-    std::vector<int> newIndex(candidates.size(), -1);
-    std::vector<Layer> layers;
-    snapshot.elements.reserve(candidates.size());
-    layers.reserve(candidates.size());
+    newIndex_.assign(candidates.size(), -1);
+    layers_.clear();
+    size_t count = 0;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
-        float cover = CoverOver(c, reader.covers());
+        float cover = reader.CoverOver(c);
         if (cover >= kHidingCover) continue;
-        newIndex[i] = static_cast<int>(snapshot.elements.size());
-        ScreenElement& e = snapshot.elements.emplace_back();
+        newIndex_[i] = static_cast<int>(count);
+        if (count == snapshot.elements.size()) snapshot.elements.emplace_back();
+        ScreenElement& e = snapshot.elements[count++];
         e.kind = c.kind;
         e.rect = c.rect;
-        e.text = !c.ownText.empty() ? c.ownText : c.text ? *c.text : std::string();
+        Printable(e.text, c.ownText ? c.ownText : c.text, engine::LineBreaks::Keep);
         e.color = c.color;
-        e.label = c.label;
+        Printable(e.label, c.label);
         e.glyphColor = c.glyphColor;
         e.row = c.row;
-        if (const Description* d = c.description.get()) {
-            e.name = d->name;
-            e.details = d->details;
-            e.role = d->role;
+        const Description* d = c.description;
+        const bool named = d && (e.Keyed() || (d->covers && d->text.empty()));
+        Printable(e.name, named ? &d->name : nullptr);
+        Printable(e.details, named ? &d->details : nullptr);
+        Printable(e.confirm, d ? &d->confirm : nullptr);
+        if (d)
             e.key = d->key;
-            e.confirm = d->confirm;
-            e.wayOn = d->wayOn;
-            e.drags = d->drags;
-            e.picks = d->picks;
-            e.inPanel = d->inPanel;
-            if (e.kind == Kind::Text) e.name.clear();
-            if (e.kind == Kind::Text && d->covers && d->text.empty()) e.name = d->name, e.details = d->details;
-        }
+        else
+            e.key.clear();
+        e.role = d ? d->role : Role::Thing;
         if (e.kind == Kind::Button && e.role == Role::Thing) e.role = Role::Button;
-        e.owner = c.owner >= 0 ? newIndex[c.owner] : -1;
+        e.wayOn = d && d->wayOn;
+        e.drags = d && d->drags;
+        e.picks = d ? d->picks : 1;
+        e.inPanel = d && d->inPanel;
+        e.tone = Tone::Plain;
+        e.owner = c.owner >= 0 ? newIndex_[c.owner] : -1;
         e.enabled = c.enabled;
         e.dim = cover >= kDimmingCover;
         e.fill = c.fill;
         e.object = c.object;
         e.button = c.button;
-        layers.push_back(c.layer);
+        layers_.push_back(c.layer);
     }
+    snapshot.elements.resize(count);
     // Each element's drawing rank: how many elements have a layer under its own.
-    std::vector<Layer> order = layers;
-    std::sort(order.begin(), order.end());
-    for (size_t i = 0; i < layers.size(); ++i)
+    order_ = layers_;
+    std::sort(order_.begin(), order_.end());
+    for (size_t i = 0; i < layers_.size(); ++i)
         snapshot.elements[i].layer =
-            static_cast<int>(std::lower_bound(order.begin(), order.end(), layers[i]) - order.begin());
+            static_cast<int>(std::lower_bound(order_.begin(), order_.end(), layers_[i]) - order_.begin());
 
     // Keyed things without a name of their own are named by what they hold.
-    std::vector<bool> named(snapshot.elements.size(), false);
+    named_.assign(snapshot.elements.size(), false);
     for (size_t i = 0; i < snapshot.elements.size(); ++i)
-        named[i] = snapshot.elements[i].Keyed() && !snapshot.elements[i].name.empty();
+        named_[i] = snapshot.elements[i].Keyed() && !snapshot.elements[i].name.empty();
     for (const ScreenElement& e : snapshot.elements)
-        if (e.owner >= 0 && !named[e.owner]) NameFromParts(snapshot.elements[e.owner], e);
+        if (e.owner >= 0 && !named_[e.owner]) NameFromParts(snapshot.elements[e.owner], e, scratch_, plain_);
     keys_.Assign(snapshot);
     FightView::Fill(snapshot);
-    snapshot.captions = CaptionsNow();
-    return snapshot;
+    CaptionsNow(captions_, scratch_);
+    engine::AssignPrintable(snapshot.captions, captions_, engine::LineBreaks::Escape);
 }
 
 }  // namespace app

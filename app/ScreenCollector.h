@@ -1,4 +1,9 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "app/KeyAssigner.h"
 #include "app/ScreenElement.h"
 
@@ -10,10 +15,24 @@ namespace app {
 // the touchable ones stay with their objects from one collection to the next.
 class ScreenCollector {
 public:
+    ScreenCollector();
+    ~ScreenCollector();
+    ScreenCollector(const ScreenCollector&) = delete;
+    ScreenCollector& operator=(const ScreenCollector&) = delete;
+
     ScreenSnapshot Collect();
+    // The same into a snapshot read before, whose room is kept: a reading every frame then takes little
+    // new memory.
+    void Collect(ScreenSnapshot& into);
 
 private:
+    class Reader;
+    std::unique_ptr<Reader> reader_;
     KeyAssigner keys_;
+    std::vector<int> newIndex_;
+    std::vector<std::tuple<int, int, int>> layers_, order_;
+    std::vector<bool> named_;
+    std::string scratch_, plain_, captions_;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "game/core/StyleCard.h"
 #include "game/encounter/FightMessages.h"
 #include "game/hero/CardManager.h"
+#include "game/hero/KorvanDeckManager.h"
 #include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerHeadAnimController.h"
 #include "game/presentation/PerpClueIcon.h"
@@ -50,43 +52,81 @@ std::string_view WordFor(const game::BaseCard& card) {
     return "";
 }
 
-template <class Label>
-std::string Shown(const engine::Ref<Label>& label) {
-    const Label* l = label.TryGet();
-    if (!l || !l->gameObject()->activeInHierarchy()) return "";
-    return engine::Text::StripMarkup(l->text);
+std::string_view RarityWord(game::CardRarity rarity) {
+    constexpr std::array<std::string_view, 5> kWords = {"common", "uncommon", "rare", "epic", "legendary"};
+    const auto i = static_cast<size_t>(rarity);
+    return i < kWords.size() ? kWords[i] : "";
 }
 
-void Add(std::string& details, const std::string& part) {
-    if (part.empty()) return;
+// A label's text as the player reads it, into `out`; empty when it is not shown.
+template <class Label>
+void Shown(const engine::Ref<Label>& label, std::string& out) {
+    out.clear();
+    const Label* l = label.TryGet();
+    if (l && l->gameObject()->activeInHierarchy()) engine::Text::StripMarkupInto(l->text, out);
+}
+
+// Appends the parts as one more value of a list: "cost 2 · 8 damage".
+template <class... Parts>
+void Add(std::string& details, const Parts&... parts) {
     if (!details.empty()) details += " \u00B7 ";
-    details += part;
+    (details += ... += parts);
+}
+
+void AddNumber(std::string& details, std::string_view word, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    Add(details, word, std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 // A card face's values as its texts show them, each with its word; none where the face shows nothing.
 template <class Face>
-std::string FaceDetails(const Face& face, const game::BaseCard* card) {
-    std::string details;
-    if (const std::string cost = Shown(face.moveCostText); !cost.empty()) Add(details, "cost " + cost);
-    if (const std::string value = Shown(face.cardEffectValueText); !value.empty()) {
+void FaceDetails(const Face& face, const game::BaseCard* card, std::string& details, std::string& scratch) {
+    details.clear();
+    if (Shown(face.moveCostText, scratch); !scratch.empty()) Add(details, "cost ", scratch);
+    if (Shown(face.cardEffectValueText, scratch); !scratch.empty()) {
         const std::string_view word = card ? WordFor(*card) : "";
-        Add(details, word.empty() ? value : value + " " + std::string(word));
+        if (word.empty())
+            Add(details, scratch);
+        else
+            Add(details, scratch, " ", word);
     }
-    if (const std::string uses = Shown(face.usesCountText); !uses.empty()) Add(details, "uses " + uses);
-    if (card) Add(details, "level " + std::to_string(card->currentLevel));
-    return details;
+    if (Shown(face.usesCountText, scratch); !scratch.empty())
+        Add(details, card && card->specialCardType == game::SpecialCardType::Quantity ? "copies " : "uses ", scratch);
+    if (card) {
+        AddNumber(details, "level ", card->currentLevel);
+        Add(details, RarityWord(card->cardRarity));  // the phone's pips
+    }
 }
 
 template <class Face>
 void DescribeFace(Description& d, const Face& face, const game::BaseCard* card) {
     d.covers = true;
     d.role = Role::Card;
-    d.name = Shown(face.cardName);
+    Shown(face.cardName, d.name);
     if (d.name.empty() && card) d.name = "face-down card";
-    d.details = card ? FaceDetails(face, card) : "";
+    if (card)
+        FaceDetails(face, card, d.details, d.text);
+    else
+        d.details.clear();
+    d.text.clear();
+}
+
+// The fight's two hands share their place: the one behind, which the phone covers, is not shown.
+bool BehindTheOtherHand(const game::CardManager& slot) {
+    const game::KorvanDeckManager* decks = game::KorvanDeckManager::Instance();
+    if (!decks) return false;
+    auto in = [&](const std::vector<engine::Ref<game::CardManager>>& pool) {
+        return std::any_of(pool.begin(), pool.end(), [&](const auto& s) { return s.TryGet() == &slot; });
+    };
+    return decks->toggleSwap ? in(decks->cardPool) : in(decks->altCardPool);
 }
 
 void DescribeSlot(Description& d, const game::CardManager& slot, const game::StyleCard* face) {
+    if (BehindTheOtherHand(slot)) {
+        d.hidden = true;
+        return;
+    }
     const game::BaseCard* card = slot.cardInstance.get();
     if (face) DescribeFace(d, *face, card);
     if (d.name.empty()) d.name = "empty card slot";
@@ -94,19 +134,22 @@ void DescribeSlot(Description& d, const game::CardManager& slot, const game::Sty
     d.role = slot.isTraitCard ? Role::Trait : Role::Card;
     d.drags = !slot.isTraitCard;
     d.picks = std::max(1, slot.selectionLimit);
-    if (d.picks > 1) Add(d.details, "up to " + std::to_string(d.picks) + " targets");
+    if (d.picks > 1) AddNumber(d.details, "targets up to ", d.picks);
     if (slot.isTraitCard) {
         d.key = "t";
-        d.name = "Trait: " + (card ? card->cardName : std::string("none"));
+        d.name.insert(0, "Trait: ");
         if (const game::KorvanTrait* trait = slot.korvanTrait.TryGet())
             Add(d.details, trait->Fill() >= 1 ? "ready: tap it" : "charging");
     } else {
-        d.key = std::to_string(slot.cardPosInHand + 1);
+        d.key.assign(1, static_cast<char>('1' + std::clamp(slot.cardPosInHand, 0, 8)));
     }
     if (slot.isFrozen) Add(d.details, "frozen");
     d.disabled = slot.isDisabled || slot.isFrozen;
     // A slot without a collider is the preview of the card drawn next.
-    if (!slot.cardCollider && !slot.isTraitCard) d.text = "Next card: " + d.name;
+    if (!slot.cardCollider && !slot.isTraitCard) {
+        d.text = "Next card: ";
+        d.text += d.name;
+    }
 }
 
 void Merge(Description& d, const engine::ScreenLabel& s) {
@@ -118,6 +161,14 @@ void Merge(Description& d, const engine::ScreenLabel& s) {
     d.wayOn = d.wayOn || s.wayOn;
     d.drags = d.drags || s.drags;
     d.row = d.row || s.row;
+}
+
+void Reset(Description& d) {
+    d.covers = d.hidden = d.wayOn = d.drags = d.inPanel = d.row = d.disabled = false;
+    d.picks = 1;
+    d.role = Role::Thing;
+    d.bar.reset();
+    for (std::string* s : {&d.label, &d.name, &d.details, &d.key, &d.confirm, &d.text}) s->clear();
 }
 }  // namespace
 
@@ -131,9 +182,9 @@ bool IsDescribed(engine::Component& c) {
            ComponentIndex::As<engine::Toggle>(c);
 }
 
-std::optional<Description> Describe(const engine::GameObject& object) {
-    std::optional<Description> out;
-    auto d = [&]() -> Description& { return out ? *out : out.emplace(); };
+bool Describe(const engine::GameObject& object, Description& d) {
+    Reset(d);
+    bool found = false;
     const engine::ScreenLabel* label = nullptr;
     const game::StyleCard* face = nullptr;
     const game::CardManager* slot = nullptr;
@@ -146,52 +197,49 @@ std::optional<Description> Describe(const engine::GameObject& object) {
         } else if (auto* m = ComponentIndex::As<game::CardManager>(component)) {
             slot = m;
         } else if (auto* canvasFace = ComponentIndex::As<game::StyleCanvasCard>(component)) {
-            DescribeFace(d(), *canvasFace, canvasFace->currentCardStyle.get());
+            DescribeFace(d, *canvasFace, canvasFace->currentCardStyle.get());
+            found = true;
         } else if (auto* perp = ComponentIndex::As<game::PerpManager>(component)) {
-            Description& p = d();
-            p.covers = true;
-            p.role = Role::Perp;
-            p.inPanel = true;
-            p.name = game::FightMessages::Name(perp);
+            d.covers = d.inPanel = found = true;
+            d.role = Role::Perp;
+            d.name = game::FightMessages::Name(perp);
         } else if (auto* plate = ComponentIndex::As<game::NameplateManager>(component); plate && plate->isKorvan) {
-            d().hidden = true;  // the fighters' panel shows the hero's plate
+            d.hidden = found = true;  // the fighters' panel shows the hero's plate
         } else if (ComponentIndex::As<game::PlayerHeadAnimController>(component)) {
-            Description& h = d();
-            h.covers = true;
-            h.role = Role::Hero;
-            h.inPanel = true;
-            h.name = "Korvan";
-            h.key = "k";
+            d.covers = d.inPanel = found = true;
+            d.role = Role::Hero;
+            d.name = "Korvan";
+            d.key = "k";
         } else if (auto* trait = ComponentIndex::As<game::KorvanTrait>(component)) {
-            Description& t = d();
-            t.covers = true;
-            t.label = "Trait";
-            t.bar = trait->Fill();
+            d.covers = found = true;
+            d.label = "Trait";
+            d.bar = trait->Fill();
         } else if (auto* clue = ComponentIndex::As<game::PerpClueIcon>(component)) {
-            Description& c = d();
-            c.apart = true;
-            c.name = "Interrogate " + game::FightMessages::Name(clue->assignedPerp.TryGet());
+            d.apart = found = true;
+            d.name = "Interrogate " + game::FightMessages::Name(clue->assignedPerp.TryGet());
         } else if (ComponentIndex::As<game::AudioCaptions>(component)) {
-            d().hidden = true;  // the bottom line shows the captions
+            d.hidden = found = true;  // the bottom line shows the captions
         } else if (auto* slider = ComponentIndex::As<engine::Slider>(component)) {
-            Description& s = d();
-            s.role = Role::Slider;
-            s.details = std::to_string(static_cast<int>(std::lround(slider->normalizedValue() * 100))) + " %";
-            s.disabled = !slider->IsInteractable();
+            found = true;
+            d.role = Role::Slider;
+            d.details.clear();
+            AddNumber(d.details, "", static_cast<int>(std::lround(slider->normalizedValue() * 100)));
+            d.details += " %";
+            d.disabled = !slider->IsInteractable();
         } else if (auto* toggle = ComponentIndex::As<engine::Toggle>(component)) {
-            Description& t = d();
-            t.role = Role::Switch;
-            t.details = toggle->isOn() ? "on" : "off";
-            t.disabled = !toggle->IsInteractable();
+            found = true;
+            d.role = Role::Switch;
+            d.details = toggle->isOn() ? "on" : "off";
+            d.disabled = !toggle->IsInteractable();
         }
     }
     if (slot) {
-        DescribeSlot(d(), *slot, face);
+        DescribeSlot(d, *slot, face);
     } else if (face) {
-        DescribeFace(d(), *face, face->currentCardStyle.get());
+        DescribeFace(d, *face, face->currentCardStyle.get());
     }
-    if (label) Merge(d(), *label);
-    return out;
+    if (label) Merge(d, *label);
+    return found || slot || face || label;
 }
 
 }  // namespace app

@@ -35,8 +35,9 @@ struct Description {
     std::optional<float> bar;
 };
 
-// Empty when nothing about the object needs saying beyond its own texts and pictures.
-std::optional<Description> Describe(const engine::GameObject& object);
+// Fills `out` (its room kept, for a reading every frame); false when nothing about the object needs saying
+// beyond its own texts and pictures.
+bool Describe(const engine::GameObject& object, Description& out);
 // Whether Describe reads components of this one's type: objects without any need no look.
 bool IsDescribed(engine::Component& component);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,7 @@ struct ScreenElement {
     engine::Button* button = nullptr;
 
     engine::Vector2 Centre() const { return rect.center(); }
+    friend bool operator==(const ScreenElement&, const ScreenElement&) = default;
     bool Keyed() const { return kind == Kind::Button || kind == Kind::Touchable; }
     // What names a button or touchable object for the player.
     const std::string& Caption() const { return name; }
@@ -79,11 +81,14 @@ struct FightPanel {
         std::string values;  // "HP 38/41 · armour 4/10 · courage 30/100 · next Swing in 2 s · Dazed"
         Tone tone = Tone::Plain;
         bool out = false;  // dead, arrested, surrendered: dimmed
+        friend bool operator==(const Fighter&, const Fighter&) = default;
     };
     bool shown = false;
     std::vector<Fighter> fighters;  // the hero first, then the perps in their order on screen
     std::string status;             // whose move comes next and in how long
-    std::vector<std::string> messages;  // the fight's history, oldest first
+    // The fight's history, oldest first; shared, and new only when a message was said.
+    std::shared_ptr<const std::vector<std::string>> messages;
+    friend bool operator==(const FightPanel&, const FightPanel&) = default;
 };
 
 // What the screen shows at one moment.
@@ -94,6 +99,7 @@ struct ScreenSnapshot {
     std::string captions;  // what the audio plays, for the bottom line
 
     const ScreenElement* ByKey(std::string_view key) const;
+    friend bool operator==(const ScreenSnapshot&, const ScreenSnapshot&) = default;
 };
 
 }  // namespace app

@@ -23,6 +23,7 @@ constexpr const char* kWords[][2] = {
     {"cost", "how many seconds of fight time a card's move takes"},
     {"level", "the card's level"},
     {"uses", "how many times a support card can still be played"},
+    {"copies", "how many of the card Korvan owns"},
 };
 }  // namespace
 
@@ -81,7 +82,8 @@ std::string ScreenHelp::Legend(const ScreenSnapshot& snapshot) {
         for (const auto& [sprite, g] : glyphs)
             if (seen.insert(g.glyph + g.word).second) out += "  " + Padded(g.glyph, 3) + g.word + "\n";
     }
-    out += "Colours: green, yellow, red health as it falls; dim: cannot be used now or out of the fight.\n";
+    out += "Colours: a fighter's line green, yellow, then red as health falls, and red when a move lands within\n"
+           "a second; dim: cannot be used now, or out of the fight; red on the line under the screen: a notice.\n";
     return out;
 }
 

@@ -241,7 +241,8 @@ private:
     void Messages(int first, int end) {
         const int room = end - first - 1;
         std::vector<Line> lines;
-        for (const std::string& m : snapshot_.fight.messages) {
+        static const std::vector<std::string> kNone;
+        for (const std::string& m : snapshot_.fight.messages ? *snapshot_.fight.messages : kNone) {
             int ignored = 0;
             for (Line& l : Wrap(StyledText::Plain(m), cols_, ignored)) lines.push_back(std::move(l));
         }

@@ -10,6 +10,7 @@ namespace app {
 struct LayoutOptions {
     std::string pendingKey;  // a card picked up, waiting for its target's key: drawn marked
     int messagesBack = 0;    // how many lines the fight's messages are scrolled back
+    friend bool operator==(const LayoutOptions&, const LayoutOptions&) = default;
 };
 
 // Where each shown thing went, for the checks that nothing is drawn over anything else.

@@ -17,10 +17,11 @@ std::string Fight(const FightPanel& fight) {
     std::string out;
     for (const FightPanel::Fighter& f : fight.fighters) out += "  " + ScreenItems::FighterLine(f) + "\n";
     if (!fight.status.empty()) out += fight.status + "\n";
-    if (fight.messages.empty()) return out;
+    if (!fight.messages || fight.messages->empty()) return out;
+    const std::vector<std::string>& messages = *fight.messages;
     out += "Messages:\n";
-    const size_t from = fight.messages.size() - std::min(fight.messages.size(), size_t{ScreenListing::kMessagesListed});
-    for (size_t i = from; i < fight.messages.size(); ++i) out += "  " + fight.messages[i] + "\n";
+    const size_t from = messages.size() - std::min(messages.size(), size_t{ScreenListing::kMessagesListed});
+    for (size_t i = from; i < messages.size(); ++i) out += "  " + messages[i] + "\n";
     return out;
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ class CommandRunner;
 // it ends, the game quits the way the quit command makes it, so it saves.
 class ScriptRunner {
 public:
+    // A script file larger than this is refused unread, as a save file is.
+    static constexpr std::uintmax_t kMaxScriptBytes = std::uintmax_t{1} << 20;
+
     ScriptRunner(CommandRunner& runner, std::ostream& out, std::ostream& err)
         : runner_(runner), out_(out), err_(err) {}
 

@@ -16,6 +16,14 @@ size_t CharacterLength(unsigned char lead) {
     return 1;
 }
 
+// The length of the character at the text's start, as Characters counts it.
+size_t CharacterAt(std::string_view text) {
+    size_t n = CharacterLength(static_cast<unsigned char>(text[0]));
+    bool whole = n <= text.size();
+    for (size_t k = 1; whole && k < n; ++k) whole = (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80;
+    return whole ? n : 1;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -33,10 +41,7 @@ std::string Lower(std::string_view s) {
 std::vector<std::string> StyledText::Characters(std::string_view text) {
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size();) {
-        size_t n = CharacterLength(static_cast<unsigned char>(text[i]));
-        bool whole = i + n <= text.size();
-        for (size_t k = 1; whole && k < n; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (!whole) n = 1;
+        const size_t n = CharacterAt(text.substr(i));
         out.emplace_back(text.substr(i, n));
         i += n;
     }
@@ -76,9 +81,20 @@ int StyledText::NamedColor(std::string_view value) {
     return kDefault;
 }
 
+namespace {
+void AppendPlain(std::vector<Cell>& out, std::string_view text, CellStyle style) {
+    out.reserve(out.size() + text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = CharacterAt(text.substr(i));
+        out.push_back({Glyph(text.substr(i, n)), style});
+        i += n;
+    }
+}
+}  // namespace
+
 std::vector<Cell> StyledText::Plain(std::string_view text, CellStyle style) {
     std::vector<Cell> out;
-    for (std::string& c : Characters(text)) out.push_back({std::move(c), style});
+    AppendPlain(out, text, style);
     return out;
 }
 
@@ -87,9 +103,7 @@ std::vector<Cell> StyledText::Parse(std::string_view markup, CellStyle base) {
     std::vector<CellStyle> styles{base};
     std::vector<Cell> out;
     size_t plainFrom = 0;
-    auto flush = [&](size_t to) {
-        for (Cell& c : Plain(markup.substr(plainFrom, to - plainFrom), styles.back())) out.push_back(std::move(c));
-    };
+    auto flush = [&](size_t to) { AppendPlain(out, markup.substr(plainFrom, to - plainFrom), styles.back()); };
     for (size_t i = 0; i < markup.size(); ++i) {
         if (markup[i] != '<') continue;
         size_t close = markup.find('>', i);

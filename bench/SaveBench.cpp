@@ -2,6 +2,7 @@
 // deck change and purchase, and once per start.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -69,11 +70,21 @@ struct ShippedGame {
     }
 };
 
-// Rebuilding the record, then the new file written, flushed and swapped in with a backup.
+double CpuSeconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// Rebuilding the record, then the new file written, flushed and swapped in with a backup. Its user CPU
+// is what the goal of 100 µs judges; the rest is the kernel's and the disk's.
 void BM_SaveKorvanDeck(benchmark::State& state) {
     ShippedGame game;
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state)
         if (!game.saver->SaveKorvanDeck()) state.SkipWithError("the save failed");
+    getrusage(RUSAGE_SELF, &after);
+    const double saves = static_cast<double>(state.iterations());
+    state.counters["user_us"] = (CpuSeconds(after.ru_utime) - CpuSeconds(before.ru_utime)) * 1e6 / saves;
+    state.counters["system_us"] = (CpuSeconds(after.ru_stime) - CpuSeconds(before.ru_stime)) * 1e6 / saves;
+    state.counters["user_goal_us"] = 100;
     game.Describe(state);
 }
 BENCHMARK(BM_SaveKorvanDeck)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
-// Feeds the scene and table reader with arbitrary file contents: each input is read as a scene file
-// and as the table of every component type that the shipped scenes fill from one. Nothing may throw,
-// overflow the stack or break the reader's rules (fuzz/support/SceneReaderInput.h).
+// Feeds the scene and table reader with arbitrary file contents, one file read one way per execution:
+// as a scene, or as the table of a component type that the shipped scenes fill from one, as its first
+// line says. Nothing may throw, overflow the stack or break the reader's rules
+// (fuzz/support/SceneReaderInput.h).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

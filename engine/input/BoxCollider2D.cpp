@@ -4,18 +4,16 @@
 
 namespace engine {
 
-std::vector<Vector2> BoxCollider2D::WorldPolygon() const {
+void BoxCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
     const Transform* t = transform();
     float hx = size.x / 2;
     float hy = size.y / 2;
     const Vector2 corners[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-    std::vector<Vector2> out;
-    out.reserve(4);
+    out.clear();
     for (Vector2 c : corners) {
         Vector3 w = t->TransformPoint({center.x + c.x, center.y + c.y, 0});
         out.push_back({w.x, w.y});
     }
-    return out;
 }
 
 float BoxCollider2D::WorldZ() const {

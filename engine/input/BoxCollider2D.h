@@ -15,7 +15,8 @@ public:
         v("center", center);
         v("size", size);
     }
-    std::vector<Vector2> WorldPolygon() const override;
+    using Collider2D::WorldPolygon;
+    void WorldPolygon(std::vector<Vector2>& out) const override;
     float WorldZ() const override;
 };
 

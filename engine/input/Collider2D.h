@@ -21,7 +21,13 @@ public:
     }
 
     // Corners in world x-y, in order around the outline.
-    virtual std::vector<Vector2> WorldPolygon() const = 0;
+    std::vector<Vector2> WorldPolygon() const {
+        std::vector<Vector2> out;
+        WorldPolygon(out);
+        return out;
+    }
+    // The same into a list whose room is kept.
+    virtual void WorldPolygon(std::vector<Vector2>& out) const = 0;
     virtual float WorldZ() const = 0;
     Vector2 WorldCenter() const;
 

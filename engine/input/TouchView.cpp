@@ -17,10 +17,22 @@ int IndexOf(const std::vector<const C*>& list, const C& item) {
 }
 }  // namespace
 
-TouchView::TouchView()
-    : cameras_(Camera::AllByDepth()), screenWidth_(Screen::width()), screenHeight_(Screen::height()) {
-    projections_.reserve(cameras_.size());
+TouchView::TouchView() { Refresh(); }
+
+void TouchView::Refresh() {
+    Camera::AllByDepth(cameras_);
+    projections_.clear();
     for (const Camera* c : cameras_) projections_.emplace_back(*c);
+    screenWidth_ = Screen::width();
+    screenHeight_ = Screen::height();
+    mainKnown_ = false;
+    main_ = nullptr;
+    known3D_ = false;
+    colliders_.clear();
+    shapes_.clear();
+    known2D_ = false;
+    colliders2D_.clear();
+    outlinesUsed_ = 0;
 }
 
 Camera* TouchView::mainCamera() {
@@ -69,7 +81,7 @@ int TouchView::NearestShape(const Ray& ray, float maxDistance) const {
 int TouchView::NearestOutline(const Ray& ray, float maxDistance) const {
     int best = -1;
     float bestDistance = 0;
-    for (size_t i = 0; i < outlines_.size(); ++i) {
+    for (size_t i = 0; i < outlinesUsed_; ++i) {
         float t = 0;
         if (!Collider2D::RayMeetsZ(ray, outlines_[i].z, maxDistance, t)) continue;
         Vector3 p = ray.GetPoint(t);
@@ -97,7 +109,11 @@ void TouchView::Know2D() {
     if (PhysicsWorld* world = PhysicsWorld::Find())
         for (const Collider2D* c : world->colliders2D()) {
             colliders2D_.push_back(c);
-            outlines_.push_back({c->WorldPolygon(), c->WorldZ()});
+            // The outlines keep their room from one look to the next.
+            if (outlinesUsed_ == outlines_.size()) outlines_.emplace_back();
+            Outline& o = outlines_[outlinesUsed_++];
+            c->WorldPolygon(o.polygon);
+            o.z = c->WorldZ();
         }
 }
 

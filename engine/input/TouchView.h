@@ -17,6 +17,8 @@ class Collider2D;
 class TouchView {
 public:
     TouchView();
+    // Looks again, for a new moment: what is kept keeps its room.
+    void Refresh();
 
     // Enabled cameras on active objects, lowest depth first (Camera::AllByDepth), and their projections.
     const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -56,7 +58,8 @@ private:
     std::vector<Collider::WorldShape> shapes_;
     bool known2D_ = false;
     std::vector<const Collider2D*> colliders2D_;
-    std::vector<Outline> outlines_;
+    std::vector<Outline> outlines_;  // the first outlinesUsed_ are this moment's
+    size_t outlinesUsed_ = 0;
 };
 
 }  // namespace engine

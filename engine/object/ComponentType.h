@@ -26,8 +26,9 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::function<void(Component& dst, const Component& src)> copyFields;
     std::function<void(Component&, const std::function<void(RefBase&)>&)> walkRefs;
-    // Filled when the type is registered; scene files read fields through it.
-    std::function<void(Component&, const void* json, void* context, const std::string& prefix)> readFields;
+    // Filled when the type is registered; scene files read fields through it (a JsonLayers and a
+    // JsonReadContext).
+    std::function<void(Component&, const void* layers, void* context, const std::string& prefix)> readFields;
     std::function<std::vector<std::pair<std::string, std::string>>(Component&)> fieldTexts;
     std::map<std::string, std::function<void(Component&, const MethodArg&)>, std::less<>> methods;
     const ComponentType* base = nullptr;  // methods of a registered base are found too

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -80,16 +81,9 @@ std::string ResolveDataFolderFrom(const std::optional<std::string>& overrideDir,
         Log::Error("DataFolder: cannot make '" + folder.string() + "' absolute: " + error.message());
         return "";
     }
-    absolute = absolute.lexically_normal();
-    fs::create_directories(absolute, error);
-    if (error || !fs::is_directory(absolute, error)) {
-        Log::Error("DataFolder: cannot create the folder '" + absolute.string() +
-                   "': " + (error ? error.message() : std::string("a file is in the way")));
-        return "";
-    }
-    std::string text = absolute.string();
+    std::string text = absolute.lexically_normal().string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
+    return File::CreateFolder(text) ? text : "";  // File has logged why not
 }
 
 std::string SystemLanguage() {

@@ -7,8 +7,8 @@
 namespace engine {
 
 // The override when given, else $XDG_DATA_HOME/korvan (when absolute), else $HOME/.local/share/korvan.
-// Creates the folder with its parents and returns its absolute path without a trailing slash;
-// logs and returns "" when that fails.
+// Creates the folder with its parents (File::CreateFolder: each made durable before it is used) and
+// returns its absolute path without a trailing slash; logs and returns "" when that fails.
 std::string ResolveDataFolder(const std::optional<std::string>& overrideDir);
 // The same from given values; an empty value counts as unset.
 std::string ResolveDataFolderFrom(const std::optional<std::string>& overrideDir, std::string_view xdgDataHome,

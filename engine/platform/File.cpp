@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <system_error>
+#include <vector>
 
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Log.h"
@@ -44,34 +46,38 @@ bool Interrupted(std::string_view step, const std::string& path) {
     return true;
 }
 
+constexpr std::uintmax_t kNoLimit = std::numeric_limits<std::uintmax_t>::max();
+
 std::string FolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
     return folder.empty() ? "." : folder;
 }
 
-// Makes a rename or link in the folder durable. File systems that cannot sync folders say EINVAL.
+// Only a sync that succeeds counts: a file system that cannot sync (EINVAL) cannot promise the
+// order a save relies on either.
+bool SyncFd(int fd, std::string_view action, const std::string& path) {
+    if (::fsync(fd) == 0) return true;
+    return SystemFail(action, path, errno);
+}
+
+// Makes a rename or link in the folder durable.
 bool SyncFolder(const std::string& path) {
     const std::string folder = FolderOf(path);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return SystemFail("open folder", folder, errno);
-    const int result = ::fsync(fd);
-    const int error = errno;
+    const bool synced = SyncFd(fd, "sync folder", folder);
     ::close(fd);
-    if (result != 0 && error != EINVAL) return SystemFail("sync folder", folder, error);
-    return true;
+    return synced;
 }
 
-bool SyncFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return SystemFail("open", path, errno);
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (result != 0 && error != EINVAL) return SystemFail("sync", path, error);
-    return true;
+// A link where the game writes a file of its own is never followed: its target may be anything.
+bool OpenFailed(std::string_view action, const std::string& path, int error) {
+    if (error == ELOOP) return Fail("File: cannot " + std::string(action) + " '" + path +
+                                    "': a link is in its place, and links are not followed");
+    return SystemFail(action, path, error);
 }
 
-std::optional<std::string> ReadBytes(const std::string& path) {
+std::optional<std::string> ReadBytes(const std::string& path, std::uintmax_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         SystemFail("open", path, errno);
@@ -89,45 +95,45 @@ std::optional<std::string> ReadBytes(const std::string& path) {
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<size_t>(n));
+        // Checked as it grows: a device or a pipe has no size to look at first.
+        if (bytes.size() > maxBytes) {
+            ::close(fd);
+            Fail("File: '" + path + "' holds more than " + std::to_string(maxBytes) + " bytes; it is not read");
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return bytes;
 }
 
-bool WriteBytes(const std::string& path, std::string_view bytes, bool injectable) {
-    if (injectable && Interrupted("write.open", path)) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return SystemFail("open for writing", path, errno);
-    if (injectable && Interrupted("write.data", path)) {
-        ::close(fd);
-        return false;
-    }
+bool WriteAll(int fd, std::string_view bytes, const std::string& path) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return SystemFail("write", path, error);
-        }
+        if (n < 0) return SystemFail("write", path, errno);
         done += static_cast<size_t>(n);
     }
-    if (injectable && Interrupted("write.sync", path)) {
-        ::close(fd);
-        return false;
-    }
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-        const int error = errno;
-        ::close(fd);
-        return SystemFail("sync", path, error);
-    }
-    if (::close(fd) != 0) return SystemFail("close", path, errno);
     return true;
 }
 
+// Writes and syncs an open file and closes it, whatever happens.
+bool FillAndClose(int fd, std::string_view bytes, const std::string& path, bool injectable) {
+    const bool filled = !(injectable && Interrupted("write.data", path)) && WriteAll(fd, bytes, path) &&
+                        !(injectable && Interrupted("write.sync", path)) && SyncFd(fd, "sync", path);
+    if (::close(fd) != 0 && filled) return SystemFail("close", path, errno);
+    return filled;
+}
+
+bool WriteBytes(const std::string& path, std::string_view bytes, bool injectable) {
+    if (injectable && Interrupted("write.open", path)) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return OpenFailed("open for writing", path, errno);
+    return FillAndClose(fd, bytes, path, injectable);
+}
+
 bool CopyFile(const std::string& from, const std::string& to) {
-    std::optional<std::string> bytes = ReadBytes(from);
+    std::optional<std::string> bytes = ReadBytes(from, kNoLimit);
     return bytes && WriteBytes(to, *bytes, false);
 }
 
@@ -173,6 +179,24 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     std::error_code ignored;
     if (std::filesystem::exists(to, ignored)) return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Renames `from` to "<base><extension>", or "<base>-2<extension>", "-3" ... when taken, never replacing a
+// file; the name it took, or nothing (logged).
+std::optional<std::string> RenameToFreeName(const std::string& from, const std::string& base,
+                                            const std::string& extension) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = base + (n == 1 ? "" : "-" + std::to_string(n)) + extension;
+        const int error = RenameNoReplace(from, name);
+        if (error == EEXIST) continue;
+        if (error != 0) {
+            SystemFail("rename to '" + name + "'", from, error);
+            return std::nullopt;
+        }
+        return name;
+    }
+    Fail("File: cannot rename '" + from + "' to '" + base + extension + "': every name for it is taken");
+    return std::nullopt;
 }
 
 // Each maximal ill-formed subpart becomes one U+FFFD, the usual Unicode practice.
@@ -271,8 +295,12 @@ bool File::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::string> File::ReadAllText(const std::string& path) {
-    std::optional<std::string> bytes = ReadBytes(path);
+std::optional<std::string> File::ReadAllBytes(const std::string& path, std::uintmax_t maxBytes) {
+    return ReadBytes(path, maxBytes);
+}
+
+std::optional<std::string> File::ReadAllText(const std::string& path, std::uintmax_t maxBytes) {
+    std::optional<std::string> bytes = ReadBytes(path, maxBytes);
     if (!bytes) return std::nullopt;
     return DecodeText(*bytes);
 }
@@ -321,25 +349,56 @@ std::optional<std::string> File::SetAside(const std::string& path, std::string_v
         (original.parent_path() / original.stem()).string() + "." + std::string(reason) + "-" + UtcStamp();
     const std::string extension = original.extension().string();
     if (Interrupted("aside.rename", path)) return std::nullopt;
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = base + (n == 1 ? "" : "-" + std::to_string(n)) + extension;
-        const int error = RenameNoReplace(path, aside);
-        if (error == EEXIST) continue;
-        if (error != 0) {
-            SystemFail("set aside as '" + aside + "'", path, error);
-            return std::nullopt;
-        }
-        SyncFolder(aside);  // the file has its new name either way; a failure here is logged
-        return aside;
+    const std::optional<std::string> aside = RenameToFreeName(path, base, extension);
+    if (aside) SyncFolder(*aside);  // the file has its new name either way; a failure here is logged
+    return aside;
+}
+
+std::optional<std::string> File::WriteNew(const std::string& base, const std::string& extension,
+                                          std::string_view utf8) {
+    // mkstemp opens with O_EXCL: nothing already at the name, a link least of all, is opened.
+    std::string temporary = base + ".writing-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        SystemFail("create a file beside", base + extension, errno);
+        return std::nullopt;
     }
-    Fail("File: cannot set '" + path + "' aside: every name for it is taken");
-    return std::nullopt;
+    std::optional<std::string> written;
+    if (FillAndClose(fd, utf8, temporary, true) && !Interrupted("new.rename", temporary))
+        written = RenameToFreeName(temporary, base, extension);
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return std::nullopt;
+    }
+    if (Interrupted("new.sync-folder", *written) || !SyncFolder(*written)) return std::nullopt;
+    return written;
+}
+
+bool File::CreateFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path p = fs::path(path).lexically_normal(); !p.empty(); p = p.parent_path()) {
+        if (fs::exists(fs::symlink_status(p, error))) break;
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        const std::string folder = it->string();
+        if (Interrupted("folder.create", folder)) return false;
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return SystemFail("create the folder", folder, errno);
+        // Until its parent is synced, a power loss may take the new folder and all that is saved in it.
+        if (Interrupted("folder.sync-parent", folder) || !SyncFolder(folder)) return false;
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return SystemFail("look at the folder", path, errno);
+    if (!S_ISDIR(info.st_mode)) return Fail("File: cannot create the folder '" + path + "': a file is in the way");
+    return true;
 }
 
 bool File::Replace(const std::string& source, const std::string& destination, const std::string& backup) {
     if (!Exists(source))
         return Fail("File: cannot replace '" + destination + "': source '" + source + "' is missing");
-    if (Interrupted("replace.sync-source", source) || !SyncFile(source)) return false;
     if (Exists(destination) && !backup.empty()) {
         // The old file gets a second name before the new one takes the first, so one of them is whole.
         if (Interrupted("replace.unlink-backup", backup)) return false;
@@ -352,7 +411,6 @@ bool File::Replace(const std::string& source, const std::string& destination, co
                 return SystemFail("link backup '" + backup + "' to", destination, error);
             if (Interrupted("replace.copy-backup", backup) || !CopyFile(destination, backup)) return false;
         }
-        if (Interrupted("replace.sync-backup", backup) || !SyncFolder(backup)) return false;
     }
     if (Interrupted("replace.rename", destination)) return false;
     if (::rename(source.c_str(), destination.c_str()) != 0)

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/platform/PrintableText.h"
+
 namespace engine {
 
 struct LogCapture::State {
@@ -14,8 +16,8 @@ namespace {
 
 void WriteToStderr(LogLevel level, std::string_view text) {
     std::string_view name = Log::LevelName(level);
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(text.size()), text.data());
+    const std::string line = PrintableText(text, LineBreaks::Escape);
+    std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(name.size()), name.data(), line.c_str());
 }
 
 // A named type, so that a capture can recognise its own sink when it ends.

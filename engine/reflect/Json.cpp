@@ -175,6 +175,33 @@ void ReportUnknownMembers(const Json& object, std::vector<std::string_view>& kno
             Report(ctx, JsonPath{&path, key}, "unknown member", true);
 }
 
+namespace {
+bool SceneWord(std::string_view key) { return key == "type" || key == "$include"; }
+}  // namespace
+
+size_t SceneFieldCount(const Json& scene) {
+    size_t n = 0;
+    for (const auto& [key, value] : *scene.get_ptr<const Json::object_t*>()) n += !SceneWord(key);
+    return n;
+}
+
+size_t UnshadowedCount(const Json& table, const Json& scene) {
+    size_t n = 0;
+    for (const auto& [key, value] : *table.get_ptr<const Json::object_t*>()) n += !JsonFind(scene, key);
+    return n;
+}
+
+void ReportUnknownLayered(const JsonLayers& layers, std::vector<std::string_view>& known, JsonReadContext& ctx,
+                          const JsonPath& path) {
+    std::sort(known.begin(), known.end());
+    auto unknown = [&](const std::string& key) { return !std::binary_search(known.begin(), known.end(), std::string_view(key)); };
+    for (const auto& [key, value] : *layers.scene->get_ptr<const Json::object_t*>())
+        if (!SceneWord(key) && unknown(key)) Report(ctx, JsonPath{&path, key}, "unknown member", true);
+    if (layers.table)
+        for (const auto& [key, value] : *layers.table->get_ptr<const Json::object_t*>())
+            if (!JsonFind(*layers.scene, key) && unknown(key)) Report(ctx, JsonPath{&path, key}, "unknown member", true);
+}
+
 void ReadRefRequest(const Json& v, JsonReadContext& ctx, const JsonPath& path, RefBase& ref,
                     bool (*accepts)(Object*)) {
     const Json* target = JsonFind(v, "ref");

@@ -47,6 +47,14 @@ struct RefRequest {
     std::string field;
 };
 
+// A component's fields as a scene gives them: its own members over those of the table it includes, when
+// it includes one. "type" and "$include" are the scene's words, not fields. Read where they stand, so a
+// large table is never copied to merge it with the few members the scene sets.
+struct JsonLayers {
+    const nlohmann::json* scene = nullptr;
+    const nlohmann::json* table = nullptr;
+};
+
 struct JsonReadContext {
     bool strict = false;
     std::vector<std::string> errors;
@@ -175,6 +183,34 @@ struct FieldReader {
         ReadValue(*v, f, ctx, node);
     }
 };
+
+struct LayeredFieldReader {
+    const Json& scene;
+    const Json* table;
+    JsonReadContext& ctx;
+    const JsonPath& path;
+    size_t matchedScene = 0;
+    size_t matchedTable = 0;
+
+    template <class F>
+    void operator()(const char* name, F& f) {
+        const Json* v = JsonFind(scene, name);
+        if (v)
+            ++matchedScene;
+        else if (table && (v = JsonFind(*table, name)))
+            ++matchedTable;
+        if (!v) return;
+        JsonPath node{&path, name};
+        ReadValue(*v, f, ctx, node);
+    }
+};
+
+// The members of the scene's layer that are fields (not "type" or "$include"), and those of the table
+// that the scene does not set.
+size_t SceneFieldCount(const Json& scene);
+size_t UnshadowedCount(const Json& table, const Json& scene);
+void ReportUnknownLayered(const JsonLayers& layers, std::vector<std::string_view>& known, JsonReadContext& ctx,
+                          const JsonPath& path);
 
 struct FieldNames {
     std::vector<std::string_view>& names;
@@ -466,6 +502,27 @@ void ReadJsonFields(const nlohmann::json& object, R& record, JsonReadContext& ct
         return;
     }
     detail::ReadRecord(object, record, ctx, root);
+}
+
+template <class R>
+void ReadLayeredFields(const JsonLayers& layers, R& record, JsonReadContext& ctx, const std::string& fieldPrefix = "") {
+    const detail::JsonPath root{nullptr, fieldPrefix};
+    for (const nlohmann::json* layer : {layers.scene, layers.table})
+        if (layer && detail::KindOf(*layer) != detail::JsonKind::Object) {
+            detail::Report(ctx, root, detail::MismatchText("an object", *layer), true);
+            return;
+        }
+    if (!layers.scene) return;
+    detail::LayeredFieldReader reader{*layers.scene, layers.table, ctx, root};
+    record.Reflect(reader);
+    if (!ctx.strict) return;
+    const size_t expected = detail::SceneFieldCount(*layers.scene) +
+                            (layers.table ? detail::UnshadowedCount(*layers.table, *layers.scene) : 0);
+    if (reader.matchedScene + reader.matchedTable == expected) return;
+    std::vector<std::string_view> names;
+    detail::FieldNames collect{names};
+    record.Reflect(collect);
+    detail::ReportUnknownLayered(layers, names, ctx, root);
 }
 
 // Parses and reads text; false on a parse error or any error the reading adds to ctx (lenient when

@@ -97,9 +97,9 @@ template <class T>
 TypeBuilder<T> TypeRegistry::Register(const std::string& name) {
     ComponentType& type = ComponentTypeOf<T>();
     type.name = name;
-    type.readFields = [](Component& c, const void* json, void* context, const std::string& prefix) {
-        ReadJsonFields(*static_cast<const nlohmann::json*>(json), static_cast<T&>(c),
-                       *static_cast<JsonReadContext*>(context), prefix);
+    type.readFields = [](Component& c, const void* layers, void* context, const std::string& prefix) {
+        ReadLayeredFields(*static_cast<const JsonLayers*>(layers), static_cast<T&>(c),
+                          *static_cast<JsonReadContext*>(context), prefix);
     };
     type.fieldTexts = [](Component& c) { return FieldTexts(static_cast<T&>(c)); };
     Add(type);

@@ -39,11 +39,17 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::AllByDepth() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    AllByDepth(out);
     return out;
+}
+
+void Camera::AllByDepth(std::vector<Camera*>& out) {
+    out.clear();
+    for (const auto& f : Engine::Current().Scenes().ComponentsOfType<Camera>())
+        if (f.object->activeInHierarchy() && f.component->isActiveAndEnabled()) out.push_back(f.component);
+    // A handful of cameras: a stable insertion sort, which needs no room of its own.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
     static Camera* main();
     // Enabled cameras on active objects, lowest depth first (scene order among equals).
     static std::vector<Camera*> AllByDepth();
+    // The same into a list whose room is kept.
+    static void AllByDepth(std::vector<Camera*>& out);
     // Casts the pointer's ray through each camera, highest depth first, until one cast hits.
     template <class Cast>
     static auto CastThroughCameras(Vector2 screenPoint, Cast cast) -> decltype(cast(Ray{}, 0.0f)) {

@@ -55,6 +55,15 @@ std::string NoMatchingComponent(const GameObject& target, const RefRequest& requ
     return who + " has no " + request.component;
 }
 
+// Tables come from the content folder alone: a name that climbs out of it ("../") or starts at the root
+// could read any file.
+bool InsideContent(const std::string& name) {
+    const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+    if (name.empty() || relative.is_absolute() || relative.has_root_name() || relative.empty()) return false;
+    const std::string first = relative.begin()->string();
+    return first != ".." && first != ".";
+}
+
 // Builds detached objects; the first error stops the build with one message.
 class SceneBuilder {
 public:
@@ -173,15 +182,21 @@ private:
             SetError(path, typeName, "unknown component type");
             return false;
         }
-        json fields = json::object();
+        JsonLayers fields{&c, nullptr};
+        Parsed included;
         std::string table;  // the included file, which gives every member the scene does not
         if (c.contains("$include")) {
             if (!c["$include"].is_string()) {
                 SetError(path, typeName + ".$include", "expected a file name");
                 return false;
             }
-            table = baseDir_ + "/" + c["$include"].get<std::string>();
-            Parsed included = ReadTable(table);
+            const std::string name = c["$include"].get<std::string>();
+            if (!InsideContent(name)) {
+                SetError(path, typeName + ".$include", "'" + name + "' is not a file inside the content folder");
+                return false;
+            }
+            table = baseDir_ + "/" + name;
+            included = ReadTable(table);
             if (included.parseError) {
                 SetErrorIn(table, path, typeName, "not valid JSON (" + *included.parseError + ")");
                 return false;
@@ -194,10 +209,8 @@ private:
                 SetErrorIn(table, path, typeName, detail::MismatchText("a JSON object", *included.doc));
                 return false;
             }
-            fields = *included.doc;
+            fields.table = included.doc.get();
         }
-        for (auto& [key, value] : c.items())
-            if (key != "type" && key != "$include") fields[key] = value;
         // A field path "levels[2].value" comes from the scene when the scene gives "levels" itself.
         auto fileOf = [&](const std::string& fieldPath) -> const std::string& {
             const std::string member = fieldPath.substr(0, fieldPath.find_first_of(".["));
@@ -280,6 +293,10 @@ LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel
         return out;
     }
     return SceneBuilder(fileLabel, baseDir, readInclude).Build(doc);
+}
+
+void ParseContentFileAhead(const std::string& path) {
+    ParseText(path, File::ReadAllText(path));
 }
 
 LoadedScene LoadSceneFile(const std::string& path) {

@@ -26,5 +26,7 @@ LoadedScene LoadSceneFile(const std::string& path);
 // found under baseDir and read through readInclude (from the disk when empty).
 LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel, const std::string& baseDir,
                            const IncludeReader& readInclude = {});
+// Parses a scene or table file ahead of its load, from any thread: the load then finds it parsed.
+void ParseContentFileAhead(const std::string& path);
 
 }  // namespace engine

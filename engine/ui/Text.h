@@ -28,6 +28,10 @@ public:
     // The text as a player reads it, mark-up removed.
     std::string PlainText() const { return StripMarkup(text); }
     static std::string StripMarkup(std::string_view text);
+    // The same into `out`, whose room is kept.
+    static void StripMarkupInto(std::string_view text, std::string& out);
+    // Whether anything is left once the mark-up is taken out.
+    static bool HasPlainText(std::string_view text);
 };
 
 }  // namespace engine

@@ -1,14 +1,17 @@
 #pragma once
 // What the scene and table reader's fuzz target does with one input, kept here so that the tests
 // replay every input it found with the very same reading.
+//
+// An input is one file read one way: its first line names the reading, "scene" or the component type
+// whose table it is ("CardDatabase"), and the rest is the file. A scene's tables are served as empty
+// ones, so that each execution reads the input and nothing else; an unknown name reads it as a scene.
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include "engine/platform/File.h"
 #include "engine/reflect/JsonParse.h"
@@ -16,15 +19,14 @@
 
 namespace fuzzing {
 
-// The shipped tables by path, and the component types that the shipped scenes fill from a table.
+// The component types that the shipped scenes fill from a table.
 struct ShippedContent {
     std::string dir;
-    std::map<std::string, std::string> tables;
     std::set<std::string> tableTypes;
 };
 
 inline ShippedContent ReadShippedContent(const std::string& contentDir) {
-    ShippedContent content{contentDir, {}, {}};
+    ShippedContent content{contentDir, {}};
     for (const auto& entry : std::filesystem::directory_iterator(contentDir + "/scenes")) {
         const auto text = engine::File::ReadAllText(entry.path().string());
         const nlohmann::json scene = engine::ParseJson(text.value_or(""));
@@ -38,12 +40,8 @@ inline ShippedContent ReadShippedContent(const std::string& contentDir) {
             if (!o.is_object()) continue;
             if (auto comps = o.find("components"); comps != o.end() && comps->is_array())
                 for (const auto& c : *comps)
-                    if (c.is_object() && c.contains("$include") && c.contains("type") &&
-                        c["type"].is_string()) {
-                        const std::string path = contentDir + "/" + c["$include"].get<std::string>();
+                    if (c.is_object() && c.contains("$include") && c.contains("type") && c["type"].is_string())
                         content.tableTypes.insert(c["type"].get<std::string>());
-                        content.tables[path] = engine::File::ReadAllText(path).value_or("");
-                    }
             if (auto kids = o.find("children"); kids != o.end() && kids->is_array())
                 for (const auto& child : *kids) objects.push_back(&child);
         }
@@ -61,29 +59,26 @@ inline std::string CheckLoaded(const engine::LoadedScene& loaded, std::string_vi
     return {};
 }
 
-// Reads the bytes as a scene file (its tables served from the shipped ones) and as the table of every
-// type that has one, as reading them from the disk would.
-inline std::string CheckSceneReaderInput(std::string_view bytes, const ShippedContent& content) {
-    const std::string text = engine::File::DecodeText(bytes);
+// Reads the file text one way: as a scene ("scene"), or as the table of a type, as reading them from
+// the disk would.
+inline std::string CheckReading(const std::string& text, const std::string& reading, const ShippedContent& content) {
     const std::string inputPath = content.dir + "/tables/input.json";
     const engine::IncludeReader read = [&](const std::string& path) -> std::optional<std::string> {
-        if (path == inputPath) return text;
-        auto it = content.tables.find(path);
-        return it == content.tables.end() ? std::nullopt : std::optional<std::string>(it->second);
+        return path == inputPath ? text : std::string("{}");
     };
-    if (std::string broken =
-            CheckLoaded(engine::ParseSceneText(text, "input.json", content.dir, read), "scene");
-        !broken.empty())
-        return broken;
-    for (const std::string& type : content.tableTypes) {
-        const std::string scene = R"({"objects": [{"name": "Table", "components": [{"type": ")" + type +
-                                  R"(", "$include": "tables/input.json"}]}]})";
-        if (std::string broken = CheckLoaded(engine::ParseSceneText(scene, "table.json", content.dir, read),
-                                             "table of " + type);
-            !broken.empty())
-            return broken;
-    }
-    return {};
+    if (!content.tableTypes.contains(reading))
+        return CheckLoaded(engine::ParseSceneText(text, "input.json", content.dir, read), "scene");
+    const std::string scene = R"({"objects": [{"name": "Table", "components": [{"type": ")" + reading +
+                              R"(", "$include": "tables/input.json"}]}]})";
+    return CheckLoaded(engine::ParseSceneText(scene, "table.json", content.dir, read), "table of " + reading);
+}
+
+// The fuzz target's reading of an input: its first line names the reading, the rest is the file.
+inline std::string CheckSceneReaderInput(std::string_view bytes, const ShippedContent& content) {
+    const size_t end = bytes.find('\n');
+    const std::string reading(bytes.substr(0, end));
+    const std::string file = end == std::string_view::npos ? std::string() : std::string(bytes.substr(end + 1));
+    return CheckReading(engine::File::DecodeText(file), reading, content);
 }
 
 }  // namespace fuzzing

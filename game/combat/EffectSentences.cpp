@@ -91,9 +91,9 @@ void EffectSentences::Ended(const NameplateManager& plate, SecondaryEffectType t
     if (row && !row->ended.empty()) FightMessages::Say(FightMessages::Name(plate) + " " + std::string(row->ended) + ".");
 }
 
-std::string EffectSentences::Word(SecondaryEffectType type) {
+std::string_view EffectSentences::Word(SecondaryEffectType type) {
     const Row* row = Find(type);
-    return row ? std::string(row->word) : "";
+    return row ? row->word : std::string_view();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "game/core/SecondaryEffects.h"
 
@@ -18,7 +19,7 @@ public:
     // When the last running entry of the type ended on the plate.
     static void Ended(const NameplateManager& plate, SecondaryEffectType type);
     // The word for a running effect, as the fighters' panel lists it; empty for one the panel leaves out.
-    static std::string Word(SecondaryEffectType type);
+    static std::string_view Word(SecondaryEffectType type);
 };
 
 }  // namespace game

@@ -196,8 +196,13 @@ void PerpManager::InitialisePerp(int index, const std::shared_ptr<BasePerp>& per
         }
         hasClueCard = perpHasClueCard;
     } else {
-        // The record's own name stands in until the name pools of the data files exist.
-        thisPerpName = perp->perpName;
+        if (LocalizedTextHandler* text = LocalizedTextHandler::Instance()) {
+            thisPerpName = text->GetRandomPerpName(*perp, gender);
+        } else {
+            DebugError("PerpManager: no LocalizedTextHandler in the loaded scenes; perp " + to_string(id) +
+                       " keeps its record's name");
+            thisPerpName = perp->perpName;
+        }
         if (creator) creator->CustomizePerp(perpCustomizedId, PerpPose::None, perp->perpType);
         hasClueCard = engine::Random::Range(1.0f, 100.0f) <= percentageToHaveClueCard;
     }

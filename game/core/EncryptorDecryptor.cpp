@@ -38,14 +38,9 @@ std::u32string EncryptorDecryptor::EncryptDecrypt(std::u32string_view textToEncr
                                                   bool decode) {
     std::u32string out(textToEncrypt);
     if (table.empty()) return out;
-    // In UTF-32 little-endian an ASCII table character is its code and three zero bytes, so of each
-    // character's four bytes only the lowest changes, wrapping within itself.
     size_t n = 0;
     for (char32_t& unit : out) {
-        const auto bits = static_cast<uint32_t>(unit);
-        const auto k = static_cast<uint32_t>(static_cast<unsigned char>(table[n]));
-        const uint32_t low = (decode ? bits - k : bits + k) & 0xFFu;
-        unit = static_cast<char32_t>((bits & ~0xFFu) | low);
+        unit = EncryptDecrypt(unit, table[n], decode);
         if (++n == table.size()) n = 0;
     }
     return out;

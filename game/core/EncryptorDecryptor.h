@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,15 @@ public:
     // The same on characters, with a table known to be usable (ASCII).
     static std::u32string EncryptDecrypt(std::u32string_view textToEncrypt, std::string_view table,
                                          bool decode);
+    // One character, with the table's character for its place. In UTF-32 little-endian an ASCII table
+    // character is its code and three zero bytes, so of each character's four bytes only the lowest
+    // changes, wrapping within itself.
+    static char32_t EncryptDecrypt(char32_t unit, char tableCharacter, bool decode) {
+        const auto bits = static_cast<uint32_t>(unit);
+        const auto k = static_cast<uint32_t>(static_cast<unsigned char>(tableCharacter));
+        const uint32_t low = (decode ? bits - k : bits + k) & 0xFFu;
+        return static_cast<char32_t>((bits & ~0xFFu) | low);
+    }
 };
 
 }  // namespace game

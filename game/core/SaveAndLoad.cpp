@@ -141,8 +141,9 @@ bool CurrentMayBecomeBackup(const std::string& current) {
     FilesState& files = Files();
     const std::optional<std::uintmax_t> size = engine::File::Size(current);
     if (size && !files.currentText.empty() && *size == files.currentText.size()) {
-        const std::optional<std::string> text = engine::File::ReadAllText(current);
-        if (text && *text == files.currentText) return true;
+        // The bytes as they are: what this run wrote needs no decoding to be told from another file.
+        const std::optional<std::string> bytes = engine::File::ReadAllBytes(current);
+        if (bytes && *bytes == files.currentText) return true;
     }
     std::optional<::game::SaveData> data;
     std::string text;

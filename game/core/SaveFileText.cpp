@@ -34,19 +34,29 @@ Seal CheckSeal(std::u16string_view units) {
 
 }  // namespace
 
-int32_t SaveFileText::GetStringHash(std::u16string_view text) {
+namespace {
+// The hash of UTF-16 units fed one at a time: two chains over the even and the odd units, to the first
+// unit that is 0.
+struct StringHash {
     uint32_t h1 = 5381;
     uint32_t h2 = 5381;
-    auto unit = [&](size_t k) -> uint32_t { return k < text.size() ? text[k] : 0; };
-    for (size_t k = 0;; k += 2) {
-        const uint32_t even = unit(k);
-        if (even == 0) break;
-        h1 = (h1 * 33) ^ even;
-        const uint32_t odd = unit(k + 1);
-        if (odd == 0) break;
-        h2 = (h2 * 33) ^ odd;
+    bool odd = false;
+    bool ended = false;
+
+    void Feed(uint32_t unit) {
+        if (ended || (ended = unit == 0)) return;
+        uint32_t& h = odd ? h2 : h1;
+        h = (h * 33) ^ unit;
+        odd = !odd;
     }
-    return static_cast<int32_t>(h1 + h2 * 1566083941u);
+    int32_t Value() const { return static_cast<int32_t>(h1 + h2 * 1566083941u); }
+};
+}  // namespace
+
+int32_t SaveFileText::GetStringHash(std::u16string_view text) {
+    StringHash hash;
+    for (char16_t unit : text) hash.Feed(unit);
+    return hash.Value();
 }
 
 std::string SaveFileText::HashTrailer(int32_t hash) {
@@ -59,10 +69,21 @@ std::string SaveFileText::HashTrailer(int32_t hash) {
 std::optional<std::string> SaveFileText::Write(const SaveData& record) {
     const std::optional<std::string> table = EncryptorDecryptor::key();
     if (!table) return std::nullopt;
-    const std::u32string scrambled =
-        EncryptorDecryptor::EncryptDecrypt(TextEncoding::Utf8ToUtf32(engine::ToJson(record)), *table, false);
-    std::string text = TextEncoding::Utf32ToUtf8(scrambled);
-    text += HashTrailer(GetStringHash(TextEncoding::Utf32ToUtf16(scrambled)));
+    const std::string json = engine::ToJson(record);
+    // Scrambled, written and hashed in one pass over the characters.
+    std::string text;
+    text.reserve(2 * json.size() + kTrailerLength);
+    StringHash hash;
+    size_t at = 0;
+    TextEncoding::TransformUtf8(
+        json, text,
+        [&](char32_t c) {
+            const char32_t scrambled = EncryptorDecryptor::EncryptDecrypt(c, (*table)[at], false);
+            if (++at == table->size()) at = 0;
+            return scrambled;
+        },
+        [&](char16_t unit) { hash.Feed(unit); });
+    text += HashTrailer(hash.Value());
     return text;
 }
 

@@ -1,5 +1,8 @@
 #include "game/encounter/EncounterOutput.h"
 
+#include <cstdio>
+#include <optional>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/File.h"
@@ -16,9 +19,11 @@ void EncounterOutput::ClearLogs() {
     encounterLogList.clear();
 }
 
-std::string EncounterOutput::LogFileName(int hour, int minute, int day, int month, int year) {
-    return "Log_" + std::to_string(hour) + std::to_string(minute) + std::to_string(day) +
-           std::to_string(month) + std::to_string(year) + ".txt";
+std::string EncounterOutput::LogFileStem(const engine::DateTime& t) {
+    char text[40];
+    std::snprintf(text, sizeof text, "Log_%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
 }
 
 void EncounterOutput::PrintOutLog() {
@@ -33,15 +38,18 @@ void EncounterOutput::PrintOutLog() {
         engine::Log::Error("EncounterOutput: there is no data folder; the battle log is not written");
         return;
     }
-    logFile = folder + "/" + LogFileName(now.hour, now.minute, now.day, now.month, now.year);
     std::string text;
     for (const std::string& line : encounterLogList) {
         text += line;
         text += '\n';
     }
-    // The end of the encounter goes on whatever happens here.
-    if (!engine::File::WriteAllText(logFile, text))
-        engine::Log::Error("EncounterOutput: the battle log could not be written to " + logFile + ": " +
+    // A file of its own, whole or not there: never one that an earlier fight or a link holds. The end of
+    // the encounter goes on whatever happens here.
+    const std::string stem = folder + "/" + LogFileStem(now);
+    if (const std::optional<std::string> written = engine::File::WriteNew(stem, ".txt", text))
+        logFile = *written;
+    else
+        engine::Log::Error("EncounterOutput: the battle log could not be written to " + stem + ".txt: " +
                            engine::File::LastError());
 }
 

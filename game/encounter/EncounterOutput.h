@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DeviceClock.h"
 #include "game/core/MonoSingleton.h"
 
 namespace game {
@@ -13,7 +14,7 @@ class EncounterOutput : public MonoSingleton<EncounterOutput> {
 public:
     bool createLogs = false;
     std::vector<std::string> encounterLogList;
-    std::string logFile;  // the last file written
+    std::string logFile;  // the last file written; kept when a write fails
 
     template <class V>
     void Reflect(V& v) {
@@ -23,12 +24,13 @@ public:
 
     void AddToLog(std::string log);
     void ClearLogs();
-    // Writes every line to "Log_<hour><minute><day><month><year>.txt" in the data folder, replacing a
-    // file of that name. A failed write is logged and changes nothing else.
+    // Writes every line to a new file "Log_<local time>.txt" in the data folder, numbered "-2", "-3" ...
+    // when a fight in the same second took the name; it appears whole or not at all, and replaces no
+    // file. A failed write is logged and changes nothing else.
     void PrintOutLog();
 
-    // The file name for a local time: 9:05 on 3 July 2017 gives "Log_95372017.txt".
-    static std::string LogFileName(int hour, int minute, int day, int month, int year);
+    // The name of a log without its number and ".txt": 9:05:00 on 3 July 2017 gives "Log_20170703-090500".
+    static std::string LogFileStem(const engine::DateTime& localTime);
 };
 
 // Appends a line to the battle log when an EncounterOutput exists; the fight runs without one.

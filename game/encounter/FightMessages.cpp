@@ -53,25 +53,31 @@ void FightMessages::NameMove(const MovePtr& move, std::string cardName) {
     names.emplace_back(move, std::move(cardName));
 }
 
-std::string FightMessages::MoveName(const Move& move) {
+namespace {
+const std::string kNone;
+const std::string kKorvan = "Korvan";
+const std::string kSomePerp = "a perp";
+}  // namespace
+
+const std::string& FightMessages::MoveName(const Move& move) {
     for (const auto& [weak, name] : TheStory().moveNames)
         if (const MovePtr held = weak.lock(); held.get() == &move) return name;
-    return "";
+    return kNone;
 }
 
-std::string FightMessages::Name(const PerpManager* perp) {
-    if (!perp) return "a perp";
+const std::string& FightMessages::Name(const PerpManager* perp) {
+    if (!perp) return kSomePerp;
     if (!perp->thisPerpName.empty()) return perp->thisPerpName;
     if (perp->perp && !perp->perp->perpName.empty()) return perp->perp->perpName;
-    return "a perp";
+    return kSomePerp;
 }
 
-std::string FightMessages::Name(const NameplateManager& plate) {
-    return plate.isKorvan ? "Korvan" : Name(plate.perp.TryGet());
+const std::string& FightMessages::Name(const NameplateManager& plate) {
+    return plate.isKorvan ? kKorvan : Name(plate.perp.TryGet());
 }
 
-std::string FightMessages::Origin(const Move& move) {
-    if (move.FromHero()) return "Korvan";
+const std::string& FightMessages::Origin(const Move& move) {
+    if (move.FromHero()) return kKorvan;
     return Name(move.originPerp.TryGet());
 }
 

@@ -28,13 +28,14 @@ public:
 
     // The card a queued move was made from, known for as long as the move lives.
     static void NameMove(const MovePtr& move, std::string cardName);
-    static std::string MoveName(const Move& move);
+    // Empty when the move's card is not known.
+    static const std::string& MoveName(const Move& move);
 
     // How a fighter is named in a sentence: the hero as "Korvan", a perp by its name.
-    static std::string Name(const PerpManager* perp);
-    static std::string Name(const NameplateManager& plate);
+    static const std::string& Name(const PerpManager* perp);
+    static const std::string& Name(const NameplateManager& plate);
     // Who a move comes from and whom it aims at.
-    static std::string Origin(const Move& move);
+    static const std::string& Origin(const Move& move);
     static std::string Targets(const Move& move);
 };
 

@@ -24,6 +24,8 @@ namespace testsupport {
 struct ProcessOptions {
     bool terminal = false;      // on a pseudo-terminal of 80 x 24, as a player's
     std::optional<uid_t> user;  // run as this user (tests run as root)
+    bool closedInput = false;   // started with descriptor 0 closed
+    std::string binary = KORVAN_BINARY;
 };
 
 class KorvanProcess {
@@ -35,14 +37,14 @@ public:
             size.ws_col = 80;
             size.ws_row = 24;
             if (openpty(&terminal, &slave, nullptr, nullptr, &size) != 0) return;
-        } else if (pipe(input) != 0 || pipe(output) != 0) {
+        } else if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {  // only dup2's copies go on
             return;
         }
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             if (std::string_view(*e).substr(0, 5) != "TERM=") env.emplace_back(*e);
         env.emplace_back("TERM=xterm");
-        std::vector<std::string> argv{KORVAN_BINARY};
+        std::vector<std::string> argv{options.binary};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> argp, envp;
         for (auto& a : argv) argp.push_back(a.data());
@@ -63,6 +65,7 @@ public:
                 dup2(output[1], 1);
                 dup2(output[1], 2);
             }
+            if (options.closedInput) close(0);
             if (options.user && (setgid(*options.user) != 0 || setuid(*options.user) != 0)) _exit(125);
             execve(argp[0], argp.data(), envp.data());
             _exit(126);
@@ -121,7 +124,33 @@ public:
         if (in_ >= 0 && in_ != out_) close(in_);
         in_ = -1;
     }
-    void Signal(int signal) { kill(pid_, signal); }
+    // The pipe the program writes to closes, as when what reads its output ends.
+    void CloseOutput() {
+        if (out_ >= 0 && in_ != out_) close(out_);
+        out_ = -1;
+    }
+    // The terminal window closes: the program's terminal hangs up.
+    void CloseTerminal() {
+        if (out_ >= 0 && in_ == out_) close(out_);
+        in_ = out_ = -1;
+    }
+    void Signal(int signal) {
+        if (!exited_) kill(pid_, signal);
+    }
+    // Wait(), sending the signal again every millisecond or so, 50 times at most, while the program runs.
+    int WaitSignalling(int signal, double seconds = 30) {
+        auto deadline = Deadline(seconds);
+        int status = 0;
+        for (int sent = 0; waitpid(pid_, &status, WNOHANG) == 0; ++sent) {
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+            if (sent < 50) kill(pid_, signal);
+            ReadSome(sent < 50 ? 1 : 50);
+        }
+        exited_ = true;
+        while (ReadSome(0)) {
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     // The exit status, reading the output meanwhile; -1 when the time runs out (the program is then
     // killed) or a signal ended it.

@@ -4,14 +4,17 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app/LogFile.h"
 #include "app/Options.h"
 #include "engine/platform/File.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "game/core/SaveFileText.h"
 #include "tests/app/KorvanProcess.h"
@@ -194,6 +197,49 @@ TEST_F(ProgramTest, SignalsQuitTheWayQuitDoesAndTheSaveIsWritten) {
     }
 }
 
+// Signals that keep coming while the game quits (a second Ctrl-C, the shell's second hang-up) never cut
+// its save short: it finishes, and the game exits for the first signal.
+TEST_F(ProgramTest, MoreSignalsDuringTheQuitLetTheSaveFinish) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::remove_all(data);
+        auto game = Start();
+        ASSERT_TRUE(game->ReadUntil("100%")) << game->Output();
+        fs::remove(data / "savedData.qvd");
+        fs::remove(data / "savedData.bak");
+        game->Signal(signal);
+        EXPECT_EQ(game->WaitSignalling(signal), 128 + signal) << game->Output();
+        EXPECT_TRUE(Save()) << game->Output();
+        EXPECT_FALSE(fs::exists(data / "savedDataNew.qvd"));
+    }
+}
+
+// Closing the terminal window hangs the terminal up (and the shell sends one more hang-up): the game
+// still quits with its save.
+TEST_F(ProgramTest, ClosingTheTerminalSavesTheGame) {
+    testsupport::ProcessOptions onATerminal;
+    onATerminal.terminal = true;
+    auto game = Start(onATerminal);
+    ASSERT_TRUE(game->ReadUntil("Control to Korvan")) << game->Output();  // loaded: the first lesson begins
+    fs::remove(data / "savedData.qvd");
+    fs::remove(data / "savedData.bak");
+    game->CloseTerminal();
+    EXPECT_EQ(game->WaitSignalling(SIGHUP), 128 + SIGHUP);
+    EXPECT_TRUE(Save());
+    EXPECT_FALSE(fs::exists(data / "savedDataNew.qvd"));
+}
+
+// Output into a pipe that closes fails its writes; the game plays on and quits with its save.
+TEST_F(ProgramTest, AClosedOutputPipeDoesNotEndTheGame) {
+    auto game = Start();
+    ASSERT_TRUE(game->ReadUntil("> ")) << game->Output();
+    fs::remove(data / "savedData.qvd");
+    game->CloseOutput();
+    game->Write("screen\nframes 30\nscreen\nquit\n");
+    EXPECT_EQ(game->Wait(), 0) << "not ended by SIGPIPE";
+    EXPECT_TRUE(Save());
+}
+
 TEST_F(ProgramTest, SignalOnTheTerminalScreenRestoresTheTerminal) {
     auto game = Start({.terminal = true, .user = std::nullopt});
     termios before{};
@@ -219,31 +265,165 @@ TEST_F(ProgramTest, SecondCopyOnTheSameFolderIsRefused) {
                               std::to_string(first->pid()) + ")"),
               std::string::npos)
         << second.out;
+    // The lock file only says who holds the folder: deleting it as stale frees nothing.
+    const std::string note = ReadFile(data / "korvan.lock");
+    EXPECT_NE(note.find("process " + std::to_string(first->pid())), std::string::npos) << note;
+    EXPECT_NE(note.find("deleting this file does not free it"), std::string::npos) << note;
+    fs::remove(data / "korvan.lock");
+    RunResult third = Run("quit\n", shipped);
+    EXPECT_EQ(third.exitCode, 1);
+    EXPECT_NE(third.out.find("the data folder " + data.string() + " is in use by another copy of the game"),
+              std::string::npos)
+        << third.out;
     first->Write("quit\n");
     EXPECT_EQ(first->Wait(), 0) << first->Output();
+    EXPECT_FALSE(fs::exists(data / "korvan.lock"));
     EXPECT_EQ(Run("quit\n", shipped).exitCode, 0);  // free again
+}
+
+// With standard input closed, the first file the game opens must not become its input.
+TEST_F(ProgramTest, AClosedStandardInputIsNeverAFileOfTheGame) {
+    testsupport::ProcessOptions closed;
+    closed.closedInput = true;
+    testsupport::KorvanProcess game({"--data-dir", data.string(), "--content", KORVAN_CONTENT_DIR}, closed);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();  // no input at all: the game quits
+    EXPECT_EQ(game.Output().find("unknown command"), std::string::npos) << game.Output();
+    EXPECT_TRUE(fs::exists(data / "korvan.log"));
+}
+
+// Links planted where the game writes its files are refused, never written through; what they point
+// at is left as it was, and the save is kept in its own file.
+TEST_F(ProgramTest, LinksInTheDataFolderAreNeverWrittenThrough) {
+    ASSERT_EQ(Run("seconds 4\n", shipped).exitCode, 0);
+    testsupport::TempFolder elsewhere;
+    const std::vector<std::string> names = {"savedDataNew.qvd", "preferences.json.new", "korvan.lock",
+                                            "korvan.log", "events.jsonl"};
+    for (const std::string& name : names) {
+        std::ofstream(elsewhere.Path() / name) << "the player's own " << name;
+        fs::remove(data / name);
+        fs::create_symlink(elsewhere.Path() / name, data / name);
+    }
+    RunResult r = Run("seconds 4\nquit\n", shipped);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    for (const std::string& name : names)
+        EXPECT_EQ(ReadFile(elsewhere.Path() / name), "the player's own " + name) << name;
+    EXPECT_NE(r.out.find("a link is in its place, and links are not followed"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::is_symlink(data / "savedData.qvd"));
+    EXPECT_TRUE(Save()) << r.out;
+}
+
+// A text from content that holds terminal codes (a window title, colours, a clipboard write) is shown
+// as visible escapes, and a value with a line end cannot forge a line of the log.
+TEST_F(ProgramTest, ControlCharactersReachNeitherTheScreenNorTheLogAsThemselves) {
+    fs::create_directories(dir / "content" / "scenes");
+    std::ofstream(dir / "content" / "scenes" / "Init.json") << R"({"objects": [{"name": "Canvas\u001b[2J",
+        "components": [{"type": "Canvas", "mode": "Overlay"}, {"type": "RectTransform"}],
+        "children": [{"name": "Card\u001b]52;c;cm0gLXJmIH4=\u0007", "components": [
+            {"type": "RectTransform", "sizeOffset": {"x": 900, "y": 120}},
+            {"type": "Text", "text": "\u001b]0;pwned\u0007\u001b[31mRed\u009b1mLine one\nLine two"}]}]}]})";
+    RunResult r = Run("screen\n", "--content " + (dir / "content").string());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x07'), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\xc2\x9b"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\\x1B]0;pwned\\x07\\x1B[31mRed\\u009B1mLine one / Line two"), std::string::npos) << r.out;
+
+    const RunResult forged =
+        Run("screen\n", shipped + " --scene 'Nope\n2025-01-01T00:00:00.000Z [info] forged\x1b[2J'");
+    EXPECT_EQ(forged.exitCode, 1);
+    std::istringstream log(ReadFile(data / "korvan.log"));
+    int lines = 0;
+    for (std::string line; std::getline(log, line); ++lines) {
+        EXPECT_TRUE(Timed(line)) << line;
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+        EXPECT_FALSE(line.starts_with("2025-01-01T00:00:00.000Z")) << line;
+    }
+    EXPECT_GT(lines, 0);
+    EXPECT_NE(ReadFile(data / "korvan.log").find("Nope\\n2025-01-01T00:00:00.000Z [info] forged\\x1B[2J"),
+              std::string::npos);
+}
+
+// Outside text is read with a bound: a script past it, or one that never ends, is refused at once.
+TEST_F(ProgramTest, AScriptPastTheBoundIsRefusedUnread) {
+    std::ofstream(dir / "long.txt") << std::string(2 << 20, '#');
+    for (const std::string& script : {std::string("/dev/zero"), (dir / "long.txt").string()}) {
+        testsupport::KorvanProcess game({"--data-dir", data.string(), "--script", script});
+        EXPECT_EQ(game.Wait(), 1) << script;
+        EXPECT_NE(game.Output().find("holds more than 1048576 bytes; it is not read"), std::string::npos)
+            << game.Output();
+        EXPECT_NE(game.Output().find("korvan: cannot read the script " + script), std::string::npos);
+    }
+}
+
+// A content file names its tables inside the content folder only.
+TEST_F(ProgramTest, IncludesOutsideTheContentFolderAreRefused) {
+    fs::create_directories(dir / "content" / "scenes");
+    for (const std::string name : {"../../../../../../etc/passwd", "/etc/passwd", "tables/../../x.json"}) {
+        std::ofstream(dir / "content" / "scenes" / "Init.json", std::ios::trunc)
+            << R"({"objects": [{"name": "Data", "components": [{"type": "CardDatabase", "$include": ")" << name
+            << R"("}]}]})";
+        RunResult r = Run("screen\n", "--content " + (dir / "content").string());
+        EXPECT_EQ(r.exitCode, 1) << name;
+        EXPECT_NE(r.out.find("CardDatabase.$include: '" + name + "' is not a file inside the content folder"),
+                  std::string::npos)
+            << r.out;
+    }
 }
 
 TEST_F(ProgramTest, FolderThatCannotBeWrittenIsReportedBeforePlay) {
     fs::create_directories(data);
     std::ofstream(dir / "script.txt") << "seconds 4\n";
-    std::optional<uid_t> user;
+    testsupport::ProcessOptions options;
     if (geteuid() == 0) {
-        user = 65534;  // root writes anywhere: the game runs as nobody, the folder stays root's
+        // Root writes anywhere: the game runs as nobody, the folder stays root's. The checkout may sit
+        // where only its owner can enter, so nobody runs a copy of the program from the test's folder;
+        // the refusal comes before any content is read.
+        options.user = 65534;
         fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
+        options.binary = (dir / "korvan").string();
+        fs::copy_file(KORVAN_BINARY, options.binary);
+        fs::permissions(options.binary, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
     } else {
         fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
     }
-    testsupport::KorvanProcess game(
-        {"--data-dir", data.string(), "--content", KORVAN_CONTENT_DIR, "--script", (dir / "script.txt").string()},
-        {.terminal = false, .user = user});
-    EXPECT_EQ(game.Wait(), 1);
+    testsupport::KorvanProcess game({"--data-dir", data.string(), "--script", (dir / "script.txt").string()}, options);
+    const int status = game.Wait();
+    fs::permissions(data, fs::perms::owner_all);
+    if (status == 126)
+        GTEST_SKIP() << "user " << *options.user << " cannot reach " << dir << " on this machine (" << game.Output()
+                     << ")";
+    EXPECT_EQ(status, 1);
     EXPECT_NE(game.Output().find("korvan: the data folder " + data.string() + " cannot be written (Permission denied)"),
               std::string::npos)
         << game.Output();
     EXPECT_TRUE(fs::is_empty(data));
-    fs::permissions(data, fs::perms::owner_all);
+}
+
+// An unset shell variable must not send the game to the player's real folder, nor any empty path.
+TEST_F(ProgramTest, AnEmptyPathOptionIsRefused) {
+    for (const char* option : {"--data-dir", "--script", "--content", "--scene"}) {
+        testsupport::KorvanProcess game({option, ""});
+        EXPECT_EQ(game.Wait(), 2) << option;
+        EXPECT_NE(game.Output().find(std::string(option) + " needs a value, not an empty one"), std::string::npos)
+            << game.Output();
+    }
+}
+
+// Each entry is one line of the log, whatever its text holds.
+TEST(LogFile, AnEntryIsOneLineWithItsLineEndsEscaped) {
+    testsupport::TempFolder temp;
+    const fs::path path = temp.Path() / "korvan.log";
+    {
+        app::LogFile log(path.string(), false);
+        engine::Log::Warning("LocalAds: unknown adsOutcome \"x\n2025-01-01T00:00:00.000Z [info] forged\"");
+    }
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("[warning] LocalAds: unknown adsOutcome \"x\\n2025-01-01T00:00:00.000Z [info] forged\"\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST(Options, CommandLine) {
@@ -254,6 +434,7 @@ TEST(Options, CommandLine) {
     for (const Case& c :
          {Case{{"--seed", "42", "--scene", "Menu"}, ""}, Case{{"--seed", "x"}, "--seed needs"},
           Case{{"--data-dir"}, "--data-dir needs a value"}, Case{{"--fly"}, "unknown option"},
+          Case{{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
           Case{{"--speed", "-1"}, "--speed needs a number"},
           Case{{"--speed", "fast"}, "--speed needs a number"}}) {
         app::ParsedOptions p = app::ParseOptions(c.args);

@@ -1,7 +1,10 @@
 // The player's save through the program on a real data folder: no start, damaged file or setting
 // replaces a save that loads or destroys the bytes of one that does not, and each such event is shown.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -216,18 +219,40 @@ TEST_F(SaveSafetyTest, AScrambleTableOfTheWrongLengthStopsTheStart) {
     EXPECT_TRUE(Bytes(Path("savedData.qvd")) == current);
 }
 
+// Files may grow to 4 or 8 KB (the shell's blocks), short of a save: its new file breaks off part-way.
+// The limit's signal, SIGXFSZ, does not end the game, whether the shell ignores it or not.
 TEST_F(SaveSafetyTest, ASaveThatFailsLeavesNoPartOfItsNewFileAndIsShown) {
+    for (const char* shell : {"trap \"\" XFSZ; ulimit -f 8; ", "ulimit -f 8; "}) {
+        SCOPED_TRACE(shell);
+        fs::remove_all(data);
+        PlayAWhile();
+        const std::string current = Bytes(Path("savedData.qvd")), backup = Bytes(Path("savedData.bak"));
+        const Outcome r = Start(shell);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_TRUE(r.Says("File too large")) << r.out;
+        EXPECT_TRUE(r.Says("The game could not be saved to savedData.qvd; any earlier save is kept as it was."))
+            << r.out;
+        EXPECT_FALSE(fs::exists(Path("savedDataNew.qvd")));
+        EXPECT_TRUE(Bytes(Path("savedData.qvd")) == current);
+        EXPECT_TRUE(Bytes(Path("savedData.bak")) == backup);
+    }
+}
+
+// A file that cannot be synced (here a device in the new file's place, whose sync says EINVAL) fails
+// the save: it is never renamed in as the save, which stays whole, as does its backup.
+TEST_F(SaveSafetyTest, ASaveThatCannotBeSyncedFailsAndKeepsTheSave) {
+    if (geteuid() != 0) GTEST_SKIP() << "making a device file needs root";
     PlayAWhile();
-    const std::string current = Bytes(Path("savedData.qvd")), backup = Bytes(Path("savedData.bak"));
-    // Files may grow to 4 or 8 KB (the shell's blocks), short of a save: its new file breaks off part-way.
-    const Outcome r = Start("trap \"\" XFSZ; ulimit -f 8; ");
+    const std::string current = Bytes(Path("savedData.qvd"));
+    ASSERT_EQ(mknod(Path("savedDataNew.qvd").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);  // as /dev/null
+    const Outcome r = Start();
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_TRUE(r.Says("File too large")) << r.out;
+    EXPECT_TRUE(r.Says("cannot sync '" + Path("savedDataNew.qvd").string() + "': Invalid argument")) << r.out;
     EXPECT_TRUE(r.Says("The game could not be saved to savedData.qvd; any earlier save is kept as it was."))
         << r.out;
-    EXPECT_FALSE(fs::exists(Path("savedDataNew.qvd")));
-    EXPECT_TRUE(Bytes(Path("savedData.qvd")) == current);
-    EXPECT_TRUE(Bytes(Path("savedData.bak")) == backup);
+    EXPECT_TRUE(fs::is_regular_file(Path("savedData.qvd")));
+    ExpectProgressIn("savedData.qvd");
+    ExpectProgressIn("savedData.bak");
 }
 
 }  // namespace

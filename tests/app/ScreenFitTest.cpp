@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -70,14 +69,18 @@ std::string Problems(const app::ScreenSnapshot& s) {
                     out += "two things meet" + at + "\n";
             }
     }
-    static const std::regex bare(R"(^\s*[-+]?[0-9][0-9\s/:%.,+-]*$)");
+    // A value with no word: digits and the marks between them, nothing else.
+    auto bare = [](const std::string& line) {
+        return line.find_first_of("0123456789") != std::string::npos &&
+               line.find_first_not_of("0123456789 /:%.,+-") == std::string::npos;
+    };
     const std::string listing = app::ScreenListing::Render(s, {});
     size_t from = 0;
     while (from < listing.size()) {
         const size_t eol = listing.find('\n', from);
         const std::string line = listing.substr(from, eol - from);
         from = eol + 1;
-        if (std::regex_match(line, bare)) out += "a bare value: '" + line + "'\n";
+        if (bare(line)) out += "a bare value: '" + line + "'\n";
         if (line.find("(unnamed)") != std::string::npos) out += "a touchable without a name: '" + line + "'\n";
     }
     return out.empty() ? out : out + "in\n" + listing;

@@ -162,7 +162,9 @@ TEST(ScreenLayout, AFightKeepsItsPanelAndItsHistory) {
                         {"a", "Razor Malone", "HP 38/41 · AR 4/10 · Knife in 2 s", app::Tone::Good, false},
                         {"", "Punk", "HP 0/35 · Dead", app::Tone::Plain, true}};
     s.fight.status = "Your move.";
-    for (int i = 1; i <= 30; ++i) s.fight.messages.push_back("Message " + std::to_string(i));
+    auto messages = std::make_shared<std::vector<std::string>>();
+    for (int i = 1; i <= 30; ++i) messages->push_back("Message " + std::to_string(i));
+    s.fight.messages = messages;
     s.captions = "~ Korvan fists jab";
     const app::Layout now = app::ScreenLayout::LayOut(s, 80, 22);
     const app::CharGrid& g = now.grid;

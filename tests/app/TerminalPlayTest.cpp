@@ -65,6 +65,9 @@ TEST(TerminalPlay, ACardIsPlayedOnAPerpByTwoKeysInRealTime) {
     ASSERT_TRUE(t.Until("Jab picked up")) << t.screen.Text();
     t.game.Write("a");
     ASSERT_TRUE(t.Until("Korvan plays Jab on Drunk Rollo")) << t.screen.Text();
+    // A burst of keys while the move plays: each is taken in turn, and a card refused says why.
+    t.game.Write("1a1a");
+    ASSERT_TRUE(t.Until("Wait: Korvan's move is still under way.")) << t.screen.Text();
     ASSERT_TRUE(t.Until("Drunk Rollo takes 8 damage")) << t.screen.Text();
     EXPECT_TRUE(t.screen.Contains("[a] Drunk Rollo: HP 22/30")) << t.screen.Text();
     // Too small a terminal says so instead of drawing over itself; back at its size the fight is whole.

@@ -1,13 +1,9 @@
 #include "engine/platform/services/EventLog.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
+#include "engine/platform/AppendFile.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/Json.h"
@@ -81,23 +77,15 @@ bool EventLog::Write(const std::string& line) {
         return false;
     }
     // Append mode: each line lands at the end, after whatever was written before.
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("Events: could not open " + path_ + ": " + std::strerror(errno));
+    AppendFile file(path_);
+    if (!file.IsOpen()) {
+        Log::Error("Events: could not open " + path_ + ": " + file.Error());
         return false;
     }
-    size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            Log::Error("Events: could not write " + path_ + ": " + std::strerror(errno));
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<size_t>(n);
+    if (!file.Write(line)) {
+        Log::Error("Events: could not write " + path_ + ": " + file.Error());
+        return false;
     }
-    ::close(fd);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/platform/services/LocalAds.h"
 #include "engine/platform/services/LocalAnalytics.h"
 #include "engine/platform/services/LocalAttribution.h"
-#include "engine/platform/services/LocalCloudStorage.h"
 #include "engine/platform/services/LocalGamesServices.h"
 #include "engine/platform/services/LocalNotifications.h"
 #include "engine/platform/services/LocalSocial.h"
@@ -12,7 +11,7 @@
 namespace engine {
 
 std::unique_ptr<CloudStorage> Services::MakeLocal(CloudStorage*) {
-    return std::make_unique<LocalCloudStorage>(engine_, LocalCloudStorage::Config::FromSettings());
+    return CloudStorage::FromSettings(engine_);
 }
 
 std::unique_ptr<Ads> Services::MakeLocal(Ads*) {

@@ -447,7 +447,8 @@ TEST_F(AnimatorTest, SceneFilesSetItsFieldsAndButtonsCanDriveIt) {
     nlohmann::json fields = {{"controller", "Fighter"}, {"speed", 2}, {"keepStateOnDisable", true}};
     JsonReadContext ctx;
     ctx.strict = true;
-    type->readFields(*a, &fields, &ctx, "");
+    const JsonLayers layers{&fields, nullptr};
+    type->readFields(*a, &layers, &ctx, "");
     EXPECT_TRUE(ctx.errors.empty());
     EXPECT_EQ(a->controller, "Fighter");
     EXPECT_EQ(a->speed, 2.0f);

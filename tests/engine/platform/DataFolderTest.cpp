@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
@@ -62,6 +63,33 @@ TEST(DataFolder, FileInTheWayIsReported) {
     EXPECT_EQ(ResolveDataFolderFrom(blocker, "", ""), "");
     EXPECT_EQ(ResolveDataFolderFrom(blocker + "/inner", "", ""), "");
     EXPECT_EQ(log.Count(LogLevel::Error, blocker), 2);
+}
+
+// A first start's folder, and each new folder above it, is synced into its parent before the game goes
+// on: cut off before that, the start fails, so nothing is played or saved in a folder a power loss could
+// take. The save's own steps (File's tests) then make each file durable in it.
+TEST(DataFolder, AFirstStartsFolderIsDurableBeforeAnythingIsSavedInIt) {
+    TempFolder temp;
+    ASSERT_TRUE(temp.Ok());
+    const std::string home = temp.Path() + "/home";
+    ASSERT_TRUE(fs::create_directory(home));
+    std::vector<std::string> steps;
+    File::SetFaultInjector([&](std::string_view step) {
+        steps.emplace_back(step);
+        return false;
+    });
+    const std::string folder = ResolveDataFolderFrom(std::nullopt, "", home);
+    ASSERT_EQ(folder, home + "/.local/share/korvan");
+    EXPECT_EQ(steps, (std::vector<std::string>{"folder.create", "folder.sync-parent", "folder.create",
+                                               "folder.sync-parent", "folder.create", "folder.sync-parent"}));
+    for (size_t stop = 0; stop < steps.size(); ++stop) {
+        fs::remove_all(home + "/.local");
+        size_t step = 0;
+        File::SetFaultInjector([&](std::string_view) { return step++ == stop; });
+        LogCapture log;
+        EXPECT_EQ(ResolveDataFolderFrom(std::nullopt, "", home), "") << stop;
+    }
+    File::SetFaultInjector(nullptr);
 }
 
 TEST(DataFolder, LanguageFromLocaleVariables) {

@@ -210,8 +210,8 @@ TEST_F(FileTest, InterruptedReplaceAlwaysLeavesAWholeFile) {
     prepare();
     const std::vector<std::string> steps = StepsOf([&] { return File::Replace(next, save, backup); });
     EXPECT_EQ(steps,
-              (std::vector<std::string>{"replace.sync-source", "replace.unlink-backup", "replace.link-backup",
-                                        "replace.sync-backup", "replace.rename", "replace.sync-folder"}));
+              (std::vector<std::string>{"replace.unlink-backup", "replace.link-backup", "replace.rename",
+                                        "replace.sync-folder"}));
 
     for (const std::string& stop : steps) {
         prepare();
@@ -242,6 +242,86 @@ TEST_F(FileTest, InterruptedWriteReportsTheStep) {
         EXPECT_FALSE(File::WriteAllText(path, "data"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, stop));
         EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+    }
+}
+
+// A sync that fails, even with EINVAL (a file system or device that cannot sync), fails the write: the
+// orderings a save relies on would not hold there.
+TEST_F(FileTest, ASyncThatFailsIsAFailedWrite) {
+    LogCapture log;
+    EXPECT_FALSE(File::WriteAllText("/dev/null", "x"));
+    EXPECT_EQ(File::LastError(), "File: cannot sync '/dev/null': Invalid argument");
+    EXPECT_EQ(log.Count(LogLevel::Error, "/dev/null"), 1) << "logged once";
+}
+
+// Where a link stands in place of a file the game writes, the write is refused and the link's target
+// is left as it was.
+TEST_F(FileTest, WritesNeverFollowALink) {
+    TempFolder elsewhere;
+    ASSERT_TRUE(File::WriteAllText(elsewhere / "target", "keep me"));
+    std::filesystem::create_symlink(elsewhere / "target", folder / "link");
+    LogCapture log;
+    EXPECT_FALSE(File::WriteAllText(folder / "link", "overwritten"));
+    EXPECT_NE(File::LastError().find("a link is in its place, and links are not followed"), std::string::npos)
+        << File::LastError();
+    EXPECT_EQ(File::WriteNew(folder / "link", "", "more"), folder / "link-2");
+    EXPECT_EQ(RawBytes(elsewhere / "target"), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
+}
+
+// Outside text is read only up to a bound, checked as it comes, so a device without end is refused too.
+TEST_F(FileTest, ABoundedReadRefusesWhatIsLarger) {
+    ASSERT_TRUE(File::WriteAllText(folder / "f", std::string(1000, 'x')));
+    EXPECT_EQ(File::ReadAllText(folder / "f", 1000), std::string(1000, 'x'));
+    LogCapture log;
+    EXPECT_EQ(File::ReadAllText(folder / "f", 999), std::nullopt);
+    EXPECT_EQ(File::ReadAllText("/dev/zero", 1 << 20), std::nullopt);
+    EXPECT_EQ(File::LastError(), "File: '/dev/zero' holds more than 1048576 bytes; it is not read");
+}
+
+// Folders are made one level at a time, each synced into its parent before the next level or any file
+// goes in it: a power loss cannot take a folder that has held an acknowledged file.
+TEST_F(FileTest, NewFoldersAreMadeDurableInTheirParents) {
+    const std::string deep = folder / "a/b";
+    std::vector<std::string> made;
+    File::SetFaultInjector([&](std::string_view step) {
+        made.push_back(std::string(step) + (std::filesystem::exists(folder / "a/b")   ? " b"
+                                            : std::filesystem::exists(folder / "a") ? " a"
+                                                                                    : ""));
+        return false;
+    });
+    ASSERT_TRUE(File::CreateFolder(deep));
+    EXPECT_EQ(made, (std::vector<std::string>{"folder.create", "folder.sync-parent a", "folder.create a",
+                                              "folder.sync-parent b"}));
+    made.clear();
+    EXPECT_TRUE(File::CreateFolder(deep));  // there already: nothing to do
+    EXPECT_TRUE(made.empty());
+
+    for (const char* stop : {"folder.create", "folder.sync-parent"}) {
+        std::filesystem::remove_all(folder / "a");
+        File::SetFaultInjector([&](std::string_view step) { return step == stop; });
+        LogCapture log;
+        EXPECT_FALSE(File::CreateFolder(deep)) << stop;
+        EXPECT_NE(File::LastError().find(stop), std::string::npos) << File::LastError();
+    }
+}
+
+// A new file appears whole under a name nothing else holds, or not at all.
+TEST_F(FileTest, WriteNewTakesAFreeNameAndLeavesNothingWhenCut) {
+    const std::string base = folder / "Log";
+    EXPECT_EQ(File::WriteNew(base, ".txt", "one"), folder / "Log.txt");
+    EXPECT_EQ(File::WriteNew(base, ".txt", "two"), folder / "Log-2.txt");
+    EXPECT_EQ(File::ReadAllText(folder / "Log.txt"), "one");
+    EXPECT_EQ(File::ReadAllText(folder / "Log-2.txt"), "two");
+    const std::vector<std::string> steps = StepsOf([&] { return File::WriteNew(base, ".txt", "three").has_value(); });
+    EXPECT_EQ(steps, (std::vector<std::string>{"write.data", "write.sync", "new.rename", "new.sync-folder"}));
+    for (const char* stop : {"write.data", "write.sync", "new.rename"}) {
+        File::SetFaultInjector([&](std::string_view step) { return step == stop; });
+        LogCapture log;
+        EXPECT_EQ(File::WriteNew(base, ".txt", "four"), std::nullopt) << stop;
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "")) ++files;
+        EXPECT_EQ(files, 3) << stop;
     }
 }
 

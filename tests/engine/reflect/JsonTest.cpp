@@ -538,3 +538,38 @@ TEST(Json, FieldTextsListEveryLeaf) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene's component over the table it includes: the scene's members win, the table gives the rest, and
+// in strict reading a member either layer has that no field takes is reported where it stands.
+TEST(Json, LayeredFieldsReadTheSceneOverItsTable) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        const char* table;
+        int32_t zeta;
+        float whole;
+        Strings errors;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the table alone", R"({"type": "Small", "$include": "t.json"})", R"({"zeta": 5, "whole": 7})", 5, 7, {}},
+             {"the scene over the table", R"({"type": "Small", "zeta": 9})", R"({"zeta": 5, "whole": 7})", 9, 7, {}},
+             {"no table", R"({"type": "Small", "whole": 3})", nullptr, 1, 3, {}},
+             {"unknown in the scene", R"({"type": "Small", "zeat": 9})", R"({"zeta": 5})", 5, 2, {"zeat: unknown member"}},
+             {"unknown in the table", R"({"type": "Small"})", R"({"zeta": 5, "hole": 1})", 5, 2, {"hole: unknown member"}},
+             {"a table member the scene sets is known", R"({"zeta": 4})", R"({"zeta": 5})", 4, 2, {}},
+         }) {
+        const nlohmann::json scene = nlohmann::json::parse(c.scene);
+        const nlohmann::json table = c.table ? nlohmann::json::parse(c.table) : nlohmann::json();
+        Small s;
+        JsonReadContext ctx;
+        ctx.strict = true;
+        engine::ReadLayeredFields(engine::JsonLayers{&scene, c.table ? &table : nullptr}, s, ctx);
+        EXPECT_EQ(s.zeta, c.zeta) << c.what;
+        EXPECT_EQ(s.whole, c.whole) << c.what;
+        EXPECT_EQ(ctx.errors, c.errors) << c.what;
+    }
+}
+
+}  // namespace

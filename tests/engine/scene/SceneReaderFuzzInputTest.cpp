@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/loop/Engine.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/EngineTypes.h"
 #include "fuzz/support/SceneReaderInput.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-// Every input the scene and table reader's fuzz target found a fault with, read as the target reads it.
+// Every input the scene and table reader's fuzz target found a fault with: read as the target reads it,
+// and its file read in every other way too.
 TEST(SceneReader, ReadsEveryInputTheFuzzerFoundAFaultWith) {
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
@@ -26,6 +28,10 @@ TEST(SceneReader, ReadsEveryInputTheFuzzerFoundAFaultWith) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         EXPECT_EQ(fuzzing::CheckSceneReaderInput(bytes, content), "") << entry.path();
+        const std::string file = engine::File::DecodeText(bytes.substr(bytes.find('\n') + 1));
+        EXPECT_EQ(fuzzing::CheckReading(file, "scene", content), "") << entry.path();
+        for (const std::string& type : content.tableTypes)
+            EXPECT_EQ(fuzzing::CheckReading(file, type, content), "") << entry.path() << " as " << type;
         ++inputs;
     }
     EXPECT_GT(inputs, 0);

@@ -17,6 +17,7 @@
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/presentation/PerpCreator.h"
+#include "tests/support/ShippedBucket.h"
 
 using namespace engine;
 using namespace game;
@@ -26,6 +27,7 @@ namespace {
 // The shipped scenes "Data", which holds the fight's managers, and "Encounter".
 struct PerpRigContent : ::testing::Test {
     Engine e;
+    testsupport::ShippedBucket bucket{e};
     LogCapture log;
     EncounterManager* manager = nullptr;
     PerpGenerator* generator = nullptr;

@@ -305,10 +305,8 @@ TEST_F(SaveFileTest, ASaveCutOffAtAnyStepLeavesAFileThatLoads) {
         {"write.open", false},
         {"write.data", false},
         {"write.sync", false},
-        {"replace.sync-source", false},
         {"replace.unlink-backup", false},
         {"replace.link-backup", false},
-        {"replace.sync-backup", false},
         {"replace.rename", false},
         {"replace.sync-folder", true},
     };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -15,6 +16,8 @@
 using namespace game;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct EncounterOutputFile : ::testing::Test {
     testsupport::TempFolder folder;
@@ -31,37 +34,82 @@ struct EncounterOutputFile : ::testing::Test {
         output->AddToLog("--- Players move triggered ---");
         output->AddToLog("--- Players move ended ---");
     }
-    void TearDown() override { engine::DeviceClock::Set(nullptr); }
+    void TearDown() override {
+        engine::DeviceClock::Set(nullptr);
+        engine::File::SetFaultInjector(nullptr);
+    }
+    std::set<std::string> Files() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) names.insert(entry.path().filename());
+        return names;
+    }
 };
 
 }  // namespace
 
-TEST(EncounterOutput, FileNameJoinsTheTimeWithoutSeparators) {
-    EXPECT_EQ(EncounterOutput::LogFileName(9, 5, 3, 7, 2017), "Log_95372017.txt");
-    EXPECT_EQ(EncounterOutput::LogFileName(23, 59, 31, 12, 2024), "Log_235931122024.txt");
-    EXPECT_EQ(EncounterOutput::LogFileName(0, 0, 1, 1, 2020), "Log_00112020.txt");
+// Zero-padded, to the second: the times of the old unpadded names that shared one file are apart.
+TEST(EncounterOutput, FileNamesAreTheLocalTimeToTheSecond) {
+    struct Case {
+        engine::DateTime time;
+        const char* stem;
+    };
+    for (const Case& c : {Case{{2017, 7, 3, 9, 5, 0}, "Log_20170703-090500"},
+                          Case{{2024, 12, 1, 1, 23, 0}, "Log_20241201-012300"},
+                          Case{{2024, 2, 11, 12, 3, 0}, "Log_20240211-120300"},
+                          Case{{2024, 12, 31, 23, 59, 59}, "Log_20241231-235959"}})
+        EXPECT_EQ(EncounterOutput::LogFileStem(c.time), c.stem);
 }
 
-// Every line, each with a line end, into the data folder; the list is kept, and a second write in the
-// same minute replaces the first.
-TEST_F(EncounterOutputFile, WritesEveryLineToTheDataFolder) {
+// Every line, each with a line end, into a file of its own; the list is kept, so a later fight's file
+// holds the earlier lines too, and fights in the same second are numbered rather than overwritten.
+TEST_F(EncounterOutputFile, EachFightWritesAFileOfItsOwn) {
     output->createLogs = true;
+    const std::string first = "--- Players move triggered ---\n--- Players move ended ---\n";
     output->PrintOutLog();
-    EXPECT_EQ(output->logFile, (folder.Path() / "Log_95372017.txt").string());
-    EXPECT_EQ(engine::File::ReadAllText(output->logFile),
-              "--- Players move triggered ---\n--- Players move ended ---\n");
+    EXPECT_EQ(output->logFile, folder / "Log_20170703-090500.txt");
+    EXPECT_EQ(engine::File::ReadAllText(output->logFile), first);
     EXPECT_EQ(output->encounterLogList.size(), 2u);
     output->AddToLog("Perp 0 has been killed");
     output->PrintOutLog();
-    EXPECT_EQ(engine::File::ReadAllText(output->logFile),
-              "--- Players move triggered ---\n--- Players move ended ---\nPerp 0 has been killed\n");
+    output->PrintOutLog();
+    EXPECT_EQ(output->logFile, folder / "Log_20170703-090500-3.txt");
+    EXPECT_EQ(engine::File::ReadAllText(folder / "Log_20170703-090500.txt"), first);
+    EXPECT_EQ(engine::File::ReadAllText(folder / "Log_20170703-090500-2.txt"), first + "Perp 0 has been killed\n");
+    EXPECT_EQ(Files().size(), 3u);
+}
+
+// A link planted at the log's name is left alone, and so is what it points at.
+TEST_F(EncounterOutputFile, ALinkAtTheNameIsNeitherFollowedNorReplaced) {
+    testsupport::TempFolder elsewhere;
+    const std::string target = elsewhere / "precious";
+    ASSERT_TRUE(engine::File::WriteAllText(target, "keep me"));
+    fs::create_symlink(target, folder.Path() / "Log_20170703-090500.txt");
+    output->createLogs = true;
+    output->PrintOutLog();
+    EXPECT_EQ(output->logFile, folder / "Log_20170703-090500-2.txt");
+    EXPECT_EQ(engine::File::ReadAllText(target), "keep me");
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "Log_20170703-090500.txt"));
+}
+
+// Cut off at any step (a kill, a full disk), a log is whole under its name or not there at all.
+TEST_F(EncounterOutputFile, ALogCutOffAtAnyStepLeavesNoPartOfIt) {
+    output->createLogs = true;
+    for (const char* stop : {"write.data", "write.sync", "new.rename"}) {
+        engine::File::SetFaultInjector([&](std::string_view step) { return step == stop; });
+        engine::LogCapture log;
+        output->logFile = "earlier";
+        output->PrintOutLog();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the battle log could not be written")) << stop;
+        EXPECT_EQ(output->logFile, "earlier") << stop;
+        EXPECT_TRUE(Files().empty()) << stop << ": " << *Files().begin();
+    }
 }
 
 TEST_F(EncounterOutputFile, WritesNothingUnlessAsked) {
     output->logFile = "earlier";
     output->PrintOutLog();
     EXPECT_EQ(output->logFile, "earlier");
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 // A file that cannot be written is reported; the caller goes on and the lines stay.

@@ -21,6 +21,7 @@
 #include "game/hero/PlayerCharacterManager.h"
 #include "tests/support/FightWorld.h"
 #include "tests/support/HandWorld.h"
+#include "tests/support/ShippedBucket.h"
 
 using namespace game;
 using testsupport::FightWorld;
@@ -221,6 +222,7 @@ TEST(TraitRoutine, ADamageTraitsSecondaryEffectsReachThePlateAndTheCards) {
 // area are wired; each trait shows at most its one animation, which ends and hides it again.
 TEST(TraitRoutine, EveryShippedTraitPlaysThroughTheShippedScene) {
     engine::Engine e;
+    testsupport::ShippedBucket bucket(e);
     engine::LogCapture log;
     engine::RegisterEngineTypes();
     RegisterGameTypes();
