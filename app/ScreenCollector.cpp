@@ -286,12 +286,12 @@ public:
         bool keyed = (!covered || apart) && ReadKeyed(go, parts, rect, layer, described);
         if (keyed) ctx.owner = static_cast<int>(candidates_.size()) - 1;
         if (covered && !keyed) {
-            ReadImage(go, parts, rect, layer, ctx.alpha, true, {});  // still hides what is below it
+            ReadImage(go, parts, rect, layer, ctx.alpha, true, nullptr);  // still hides what is below it
             return;
         }
         if (described && !keyed && ReadDescribed(go, rect, layer, described)) return;
         ReadTexts(go, parts, rect, layer, ctx.alpha, described);
-        ReadImage(go, parts, rect, layer, ctx.alpha, keyed, described ? described->label : std::string());
+        ReadImage(go, parts, rect, layer, ctx.alpha, keyed, described ? &described->label : nullptr);
         if (auto* sprite = parts.sprite;
             !keyed && sprite && sprite->enabled() && !sprite->sprite.empty() && sprite->color.a > 0)
             if (const Glyphs::Glyph* glyph = Glyphs::Current().ForSprite(sprite->sprite))
@@ -432,7 +432,7 @@ private:
                    const Description* described) {
         auto* button = parts.button;
         if (button && !button->enabled()) button = nullptr;
-        if (!button && !Touchable(parts, described.get())) return false;
+        if (!button && !Touchable(parts, described)) return false;
         // A collider is touched through its camera, a UI element inside its rectangle.
         std::optional<Rect> where = rect;
         if (parts.collider) {
@@ -492,7 +492,7 @@ private:
 
     // A filled image is a bar, said with the word its ScreenLabel gives.
     void ReadImage(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
-                   bool keyed, const std::string& label) {
+                   bool keyed, const std::string* label) {
         auto* image = parts.image;
         if (!image || !image->enabled() || !rect || !OnScreen(rect->center(), screen_)) return;
         float shown = image->color.a * alpha;
