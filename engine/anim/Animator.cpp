@@ -119,7 +119,19 @@ void Animator::EnterState(int state) {
     r.state = state;
     r.elapsed = 0;
     r.fresh = true;
+    SetObjects(state);
     CallHooks(state, HookCall::Enter, serial);
+}
+
+void Animator::SetObjects(int state) {
+    const AnimatorStateData& data = run_->data->states[static_cast<size_t>(state)];
+    for (const AnimatorObjectActivity& o : data.objects) {
+        if (Transform* t = transform()->Find(o.path))
+            t->gameObject()->SetActive(o.active);
+        else
+            Log::Warning(Label() + ": state '" + data.name + "' shows or hides '" + o.path +
+                         "', which is not below the animator");
+    }
 }
 
 bool Animator::CallHooks(int state, HookCall call, uint64_t serial) {
@@ -151,6 +163,7 @@ void Animator::Advance(float deltaTime) {
     const uint64_t serial = r.serial;
     if (r.pendingEnter) {
         r.pendingEnter = false;
+        SetObjects(r.state);
         if (!CallHooks(r.state, HookCall::Enter, serial)) return;
     }
     double step = static_cast<double>(deltaTime) * speed * data->states[r.state].speed;

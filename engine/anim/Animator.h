@@ -85,6 +85,8 @@ private:
     void StartOver() const;
     void Record(std::string call);
     void EnterState(int state);
+    // The objects the state shows or hides, as it is entered.
+    void SetObjects(int state);
     // False when the state changed while the hooks ran (a hook called Play).
     bool CallHooks(int state, HookCall call, uint64_t serial);
     bool FireEvents(double from, double to, bool inclusive, uint64_t serial);

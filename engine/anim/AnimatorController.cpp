@@ -94,12 +94,14 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         for (size_t k = 0; k < state.events.size(); ++k) {
             AnimatorClipEvent& e = state.events[k];
             const json& raw = events[k];
-            const int given =
-                int(raw.contains("int")) + int(raw.contains("float")) + int(raw.contains("string"));
+            const int given = int(raw.contains("int")) + int(raw.contains("float")) +
+                              int(raw.contains("string")) + int(raw.contains("bool"));
             if (given > 1)
-                return error = at + "." + At("events", k) + ": give at most one of int, float and string",
+                return error = at + "." + At("events", k) + ": give at most one of int, float, string and bool",
                        nullptr;
-            if (raw.contains("int"))
+            if (raw.contains("bool"))
+                e.arg = e.boolArg;
+            else if (raw.contains("int"))
                 e.arg = e.intArg;
             else if (raw.contains("float"))
                 e.arg = e.floatArg;

@@ -4,12 +4,13 @@
 //    "entry": "Idle",
 //    "states": [{"name": "Idle", "length": 1, "loop": true},
 //               {"name": "Attack", "length": 0.5, "events": [{"time": 0.25, "method": "OnHit", "int": 2}],
-//                "hooks": [{"type": "PlaySound", "sound": 3}]}],
+//                "hooks": [{"type": "PlaySound", "sound": 3}],
+//                "objects": [{"path": "Burst", "active": true}]}],
 //    "transitions": [{"from": "Idle", "to": "Attack", "conditions": [{"parameter": "Hit"}]},
 //                    {"from": "Attack", "to": "Idle", "exitTime": 1},
 //                    {"from": "*", "to": "Idle", "conditions": [{"parameter": "State", "mode": "Equals",
 //                                                               "threshold": 0}]}]}
-// "from": "*" is any state. A clip event carries at most one of "int", "float" and "string". Giving
+// "from": "*" is any state. A clip event carries at most one of "int", "float", "string" and "bool". Giving
 // "exitTime" implies "hasExitTime". Conditions: Int Equals/NotEquals/Greater/Less, Float Greater/Less,
 // Bool IsTrue/IsFalse, Trigger IsTrue (the default mode).
 #include <memory>
@@ -46,6 +47,7 @@ struct AnimatorClipEvent {
     int intArg = 0;
     float floatArg = 0;
     std::string stringArg;
+    bool boolArg = false;
     MethodArg arg;  // set on load from whichever argument member was given
 
     template <class V>
@@ -55,6 +57,20 @@ struct AnimatorClipEvent {
         v("int", intArg);
         v("float", floatArg);
         v("string", stringArg);
+        v("bool", boolArg);
+    }
+};
+
+// An object below the animator's that the state shows or hides as it is entered, as a clip that animates
+// the object's activity would.
+struct AnimatorObjectActivity {
+    std::string path;  // from the animator's object, "Panel/Title"
+    bool active = true;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("path", path);
+        v("active", active);
     }
 };
 
@@ -73,6 +89,7 @@ struct AnimatorStateData {
     float speed = 1;
     std::vector<AnimatorClipEvent> events;   // in time order after loading
     std::vector<StateHookDefinition> hooks;  // read separately: each has a type of its own
+    std::vector<AnimatorObjectActivity> objects;  // set on entering, before the enter hooks
 
     template <class V>
     void Reflect(V& v) {
@@ -81,6 +98,7 @@ struct AnimatorStateData {
         v("loop", loop);
         v("speed", speed);
         v("events", events);
+        v("objects", objects);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/input/PhysicsWorld.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/KeptList.h"
 
 namespace engine {
 
@@ -122,11 +123,15 @@ bool Collider2D::RayMeetsZ(const Ray& ray, float z, float maxDistance, float& di
 }
 
 Vector2 Collider2D::WorldCenter() const {
-    return CenterOf(WorldPolygon());
+    KeptList<Vector2, Collider2D> polygon;
+    WorldPolygon(*polygon);
+    return CenterOf(*polygon);
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    return Contains(WorldPolygon(), point);
+    KeptList<Vector2, Collider2D> polygon;
+    WorldPolygon(*polygon);
+    return Contains(*polygon, point);
 }
 
 bool Collider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, RayHit2D& hit) const {
@@ -134,7 +139,9 @@ bool Collider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, R
     if (length < 1e-9f) return false;
     Vector2 dir = direction * (1.0f / length);
     float t = 0;
-    if (!ClipRay(WorldPolygon(), origin, dir, maxDistance, t)) return false;
+    KeptList<Vector2, Collider2D> polygon;
+    WorldPolygon(*polygon);
+    if (!ClipRay(*polygon, origin, dir, maxDistance, t)) return false;
     FillHit(*this, origin + dir * t, t, hit);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/object/KeptList.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -42,8 +43,9 @@ void Input::Latch() {
     keys_ = fed_.keys;
     acceleration_ = hasAccelerometer_ ? fed_.acceleration : Vector3{};
     gyro_ = hasGyroscope_ && gyroEnabled_ ? fed_.gyro : Gyroscope{};
-    auto listeners = listeners_;  // a listener may add another
-    for (auto& [order, fn] : listeners) fn();
+    KeptList<std::pair<int, std::function<void()>>, Input> listeners;  // a listener may add another
+    listeners->assign(listeners_.begin(), listeners_.end());
+    for (auto& [order, fn] : *listeners) fn();
 }
 
 void Input::AddFrameListener(int order, std::function<void()> listener) {

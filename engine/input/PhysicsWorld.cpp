@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
 #include "engine/input/Physics2D.h"
+#include "engine/object/KeptList.h"
 
 namespace engine {
 
@@ -15,18 +16,14 @@ namespace {
 // After the UI event system.
 constexpr int kPointerOrder = 100;
 
-// Enabled behaviours on the object, gathered first so that a call may change the object.
-std::vector<Ref<Behaviour>> BehavioursOf(GameObject* go) {
-    std::vector<Ref<Behaviour>> out;
-    if (!go || !go->activeInHierarchy()) return out;
-    for (auto& c : go->components())
-        if (auto* b = ComponentIndex::As<Behaviour>(*c)) out.emplace_back(b);
-    return out;
-}
-
+// Calls the enabled behaviours on the object, gathered first so that a call may change the object.
 template <class Fn>
 void Tell(GameObject* go, Fn&& call) {
-    for (auto& ref : BehavioursOf(go))
+    if (!go || !go->activeInHierarchy()) return;
+    KeptList<Ref<Behaviour>, PhysicsWorld> found;
+    for (auto& c : go->components())
+        if (auto* b = ComponentIndex::As<Behaviour>(*c)) found->emplace_back(b);
+    for (auto& ref : *found)
         if (Behaviour* b = ref.TryGet(); b && b->isActiveAndEnabled()) call(*b);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/loop/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <typeinfo>
@@ -169,9 +170,21 @@ void Engine::RegisterComponent(Component* c) {
 }
 
 void Engine::Join(CallList list, Component* c) {
-    auto& members = calls_[list].members;
-    c->callIndex_[list] = members.size();
-    members.push_back(c);
+    Calls& calls = calls_[list];
+    const size_t index = calls.members.size();
+    c->callIndex_[list] = index;
+    calls.members.push_back(c);
+    if (index % 64 == 0) calls.callable.push_back(0);
+    calls.Mark(index, c->started_ && c->enabledInEngine_);
+}
+
+void Engine::NoteCallable(Component* c) {
+    const bool callable = c->started_ && c->enabledInEngine_;
+    for (size_t list = 0; list < kCallLists; ++list) {
+        Calls& calls = calls_[list];
+        const size_t index = c->callIndex_[list];
+        if (index < calls.members.size() && calls.members[index] == c) calls.Mark(index, callable);
+    }
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -180,6 +193,7 @@ void Engine::UnregisterComponent(Component* c) {
         size_t& index = c->callIndex_[list];
         if (index < calls.members.size() && calls.members[index] == c) {
             calls.members[index] = nullptr;
+            calls.Mark(index, false);
             calls.holes = true;
         }
         index = Component::kNoCall;
@@ -191,17 +205,26 @@ void Engine::CloseHoles() {
         Calls& calls = calls_[list];
         if (!calls.holes) continue;
         std::erase(calls.members, nullptr);
-        for (size_t i = 0; i < calls.members.size(); ++i) calls.members[i]->callIndex_[list] = i;
+        calls.callable.assign((calls.members.size() + 63) / 64, 0);
+        for (size_t i = 0; i < calls.members.size(); ++i) {
+            Component* c = calls.members[i];
+            c->callIndex_[list] = i;
+            calls.Mark(i, c->started_ && c->enabledInEngine_);
+        }
         calls.holes = false;
     }
 }
 
 void Engine::ForEachUpdatable(CallList list, void (Component::*call)()) {
-    const auto& members = calls_[list].members;
-    for (size_t i = 0; i < members.size(); ++i) {
-        Component* c = members[i];
-        if (c && c->started_ && c->enabledInEngine_) (c->*call)();
-    }
+    // A call may change any member's bit or add members: the word is read again after each call, from
+    // the next member on.
+    const Calls& calls = calls_[list];
+    for (size_t w = 0; w < calls.callable.size(); ++w)
+        for (uint64_t word = calls.callable[w]; word != 0;) {
+            const int bit = std::countr_zero(word);
+            (calls.members[w * 64 + static_cast<size_t>(bit)]->*call)();
+            word = bit == 63 ? 0 : calls.callable[w] & (~uint64_t{0} << (bit + 1));
+        }
 }
 
 void Engine::QueueStart(Component* c) {
@@ -219,6 +242,7 @@ void Engine::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enabledInEngine_) continue;
             c->started_ = true;
+            NoteCallable(c);
             c->Start();
         }
     }

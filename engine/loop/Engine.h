@@ -117,6 +117,8 @@ public:
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
     void QueueStart(Component* c);
+    // The component's started or enabled state changed: its marks in the call lists follow.
+    void NoteCallable(Component* c);
     void QueueDestroy(Object* o, float delay);
     void QueueInvoke(Component* c, std::string method, float delay);
     void ProcessDestroys();
@@ -140,11 +142,20 @@ private:
     // The components that get a call, in the order they woke: every live one (the application's
     // events), and those whose type has its own FixedUpdate, Update or LateUpdate. A component that
     // goes leaves a hole that the end of the frame closes, so calls may remove components while a
-    // list is walked.
+    // list is walked. Beside the members, a bit for each that is started and enabled, so that a walk
+    // passes the disabled ones 64 at a time without reading them.
     enum CallList : size_t { kLiveCalls, kFixedUpdateCalls, kUpdateCalls, kLateUpdateCalls, kCallLists };
     struct Calls {
         std::vector<Component*> members;
+        std::vector<uint64_t> callable;
         bool holes = false;
+        void Mark(size_t index, bool on) {
+            const uint64_t bit = uint64_t{1} << (index % 64);
+            if (on)
+                callable[index / 64] |= bit;
+            else
+                callable[index / 64] &= ~bit;
+        }
     };
     void AdvanceClock();
     void RunHooks(FramePhase phase);

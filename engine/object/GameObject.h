@@ -52,6 +52,13 @@ public:
             if (auto* t = ComponentIndex::As<T>(*c)) return t;
         return nullptr;
     }
+    // The first T for which pred holds, without making a list (for what runs on every object each frame).
+    template <class T, class Pred>
+    T* FindComponent(Pred&& pred) const {
+        for (auto& c : components_)
+            if (auto* t = ComponentIndex::As<T>(*c); t && pred(*t)) return t;
+        return nullptr;
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;

@@ -57,6 +57,7 @@ void Lifecycle::Refresh(Component& c) {
     bool want = ShouldBeEnabled(c);
     if (want == c.enabledInEngine_) return;
     c.enabledInEngine_ = want;
+    Engine::Current().NoteCallable(&c);
     if (want) {
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
@@ -73,6 +74,7 @@ void Lifecycle::Retire(Component& c) {
     c.retiring_ = true;
     if (c.enabledInEngine_) {
         c.enabledInEngine_ = false;
+        Engine::Current().NoteCallable(&c);
         if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllCoroutines();
         c.OnDisable();
     }
@@ -91,6 +93,7 @@ void Lifecycle::Retire(GameObject& root) {
     ForEachComponentOfTree(root, [](Component& c) {
         if (c.enabledInEngine_) {
             c.enabledInEngine_ = false;
+            Engine::Current().NoteCallable(&c);
             if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllCoroutines();
             c.OnDisable();
         }

@@ -61,6 +61,8 @@ public:
         }
         ReadOnlyPass(const ReadOnlyPass&) = delete;
         ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
+        // A number for the pass under way, never the same twice; 0 outside one.
+        static uint64_t Current() { return current_; }
 
     private:
         friend class Transform;

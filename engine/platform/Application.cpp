@@ -1,8 +1,11 @@
 #include "engine/platform/Application.h"
 
+#include <algorithm>
+
 #include "engine/loop/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Notices.h"
 
 namespace engine {
 
@@ -46,8 +49,18 @@ std::string Application::version() {
 }
 
 void Application::OpenURL(const std::string& url) {
-    // The address is shown rather than handed to a shell: it may come from data files.
-    Log::Info("Open in your browser: " + url);
+    // Nothing is opened on this machine: the address is shown for the player to open, never handed to
+    // a shell. It comes from settings, so one that could move the terminal (control characters) is
+    // not shown.
+    const bool printable = std::none_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+    if (url.empty() || !printable) {
+        Log::Error("Application: an outside address that is empty or holds control characters was not shown");
+        return;
+    }
+    Notices::Post("Open in your browser: " + url);
     State().urls.push_back(url);
 }
 

@@ -40,7 +40,9 @@ void RegisterEngineTypes() {
     r.Register<Button>("Button");
     r.Register<RectTransform>("RectTransform");
     r.Register<Canvas>("Canvas");
-    r.Register<CanvasGroup>("CanvasGroup");
+    // Switched by animation events: a disabled group lets what is below it show as it is.
+    r.Register<CanvasGroup>("CanvasGroup")
+        .Method("SetEnabled", static_cast<void (CanvasGroup::*)(bool)>(&CanvasGroup::SetEnabled));
     r.Register<CanvasInput>("CanvasInput");
     r.Register<ClipRect>("ClipRect");
     r.Register<ScreenLabel>("ScreenLabel");

@@ -32,8 +32,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+    for (const auto& f : Engine::Current().Scenes().ComponentsOfType<Camera>())
+        if (f.object->activeInHierarchy() && f.component->isActiveAndEnabled() &&
+            f.component->CompareTag("MainCamera"))
+            return f.component;
     return nullptr;
 }
 

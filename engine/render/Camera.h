@@ -3,6 +3,7 @@
 
 #include "engine/input/Ray.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/KeptList.h"
 #include "engine/object/Math.h"
 
 namespace engine {
@@ -50,8 +51,9 @@ public:
     // Casts the pointer's ray through each camera, highest depth first, until one cast hits.
     template <class Cast>
     static auto CastThroughCameras(Vector2 screenPoint, Cast cast) -> decltype(cast(Ray{}, 0.0f)) {
-        auto cameras = AllByDepth();
-        for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        KeptList<Camera*, struct CastThroughCamerasList> cameras;
+        AllByDepth(*cameras);
+        for (auto it = cameras->rbegin(); it != cameras->rend(); ++it) {
             Ray ray = (*it)->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
             if (auto hit = cast(ray, (*it)->farClipPlane - (*it)->nearClipPlane)) return hit;
         }

@@ -73,10 +73,16 @@ float Canvas::ScaleOf(const Canvas& root) {
     if (root.mode == CanvasMode::World) return 1;
     Vector2 ref = root.referenceResolution;
     if (ref.x <= 0 || ref.y <= 0) return 1;
-    float byWidth = std::log2(static_cast<float>(Screen::width()) / ref.x);
-    float byHeight = std::log2(static_cast<float>(Screen::height()) / ref.y);
+    const int width = Screen::width(), height = Screen::height();
+    Scaled& kept = root.scaled_;
+    if (kept.width == width && kept.height == height && kept.referenceResolution == ref &&
+        kept.matchHeight == root.matchHeight)
+        return kept.scale;
+    float byWidth = std::log2(static_cast<float>(width) / ref.x);
+    float byHeight = std::log2(static_cast<float>(height) / ref.y);
     float match = std::clamp(root.matchHeight, 0.0f, 1.0f);
-    return std::exp2(byWidth + (byHeight - byWidth) * match);
+    kept = {width, height, ref, root.matchHeight, std::exp2(byWidth + (byHeight - byWidth) * match)};
+    return kept.scale;
 }
 
 Vector2 Canvas::size() const {

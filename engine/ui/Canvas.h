@@ -69,6 +69,15 @@ private:
     mutable Canvas* root_ = nullptr;
     mutable uint64_t rootVersion_ = 0;
     mutable bool rootKnown_ = false;
+    // The scale for the screen and settings it was last worked out for: every size under the canvas
+    // asks for it.
+    struct Scaled {
+        int width = -1, height = -1;
+        Vector2 referenceResolution;
+        float matchHeight = 0;
+        float scale = 1;
+    };
+    mutable Scaled scaled_;
 
     // Of a root canvas, without looking for the root again.
     static bool OverlayOf(const Canvas& root);

@@ -10,11 +10,13 @@ template <class Fn>
 void ForEachGroup(const GameObject& go, Fn&& fn) {
     for (const GameObject* o = &go; o; o = o->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            fn(*g);
-            stop = stop || g->independent;
-        }
+        o->FindComponent<CanvasGroup>([&](CanvasGroup& g) {
+            if (g.enabled()) {
+                fn(g);
+                stop = stop || g.independent;
+            }
+            return false;
+        });
         if (stop) return;
     }
 }

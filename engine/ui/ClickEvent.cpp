@@ -34,6 +34,11 @@ bool PersistentCall::Call(const MethodArg& eventValue) const {
     Component* c = dynamic_cast<Component*>(t);
     const std::function<void(Component&, const MethodArg&)>* m = c ? c->Type().FindMethod(method) : nullptr;
     if (auto* go = dynamic_cast<GameObject*>(t)) {
+        // A scene shows or hides an object with a button, as an editor binding would.
+        if (method == "SetActive" && argument == CallArgument::Bool) {
+            go->SetActive(boolArg);
+            return true;
+        }
         for (auto& comp : go->components())
             if ((m = comp->Type().FindMethod(method))) {
                 c = comp.get();

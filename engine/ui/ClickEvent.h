@@ -14,7 +14,8 @@ namespace engine {
 // EventValue passes the event's own value (a slider's value, a toggle's state); with a click it is None.
 enum class CallArgument { None, Int, Float, Bool, String, Object, EventValue };
 
-// One scene-bound call: a method of the target (a component, or any component of a target object).
+// One scene-bound call: a method of the target (a component, or any component of a target object), or
+// "SetActive" with a bool on a target object, which shows or hides it.
 struct PersistentCall {
     Ref<Object> target;
     std::string method;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/input/Input.h"
+#include "engine/object/KeptList.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -44,32 +45,33 @@ GameObject* HandlerOf(GameObject* start) {
 template <class H, class Fn>
 void Execute(GameObject* go, Fn&& call) {
     if (!go) return;
-    std::vector<Ref<Component>> found;
+    KeptList<Ref<Component>, EventSystem> found;
     for (auto& c : go->components())
-        if (ComponentIndex::As<H>(*c)) found.emplace_back(c.get());
-    for (auto& ref : found)
+        if (ComponentIndex::As<H>(*c)) found->emplace_back(c.get());
+    for (auto& ref : *found)
         if (Component* c = ref.TryGet(); c && Eligible(*c)) call(*ComponentIndex::As<H>(*c));
 }
 
 bool InsideMasks(const GameObject& go, const CanvasRay& ray) {
     for (const GameObject* o = &go; o; o = o->parent()) {
         auto* rt = o->GetComponent<RectTransform>();
-        for (ClipRect* mask : o->GetComponents<ClipRect>()) {
-            if (!mask->enabled() || !rt) continue;
+        if (!rt) continue;
+        const auto outside = [&](const ClipRect& mask) {
+            if (!mask.enabled()) return false;
             Vector3 world;
             float distance = 0;
-            if (!ray.HitPlane(*o->transform(), world, distance)) return false;
+            if (!ray.HitPlane(*o->transform(), world, distance)) return true;
             Vector3 local = o->transform()->InverseTransformPoint(world);
-            if (!rt->rect().Contains({local.x, local.y})) return false;
-        }
+            return !rt->rect().Contains({local.x, local.y});
+        };
+        if (o->FindComponent<ClipRect>(outside)) return false;
     }
     return true;
 }
 
 bool AncestorCanvasesEnabled(const Canvas& canvas) {
     for (const GameObject* o = canvas.gameObject()->parent(); o; o = o->parent())
-        for (Canvas* c : o->GetComponents<Canvas>())
-            if (!c->enabled()) return false;
+        if (o->FindComponent<Canvas>([](const Canvas& c) { return !c.enabled(); })) return false;
     return true;
 }
 
@@ -101,8 +103,8 @@ struct Walk {
                 if (!nested->enabled()) return;
             }
         int myDepth = depth++;
-        for (Graphic* g : go.GetComponents<Graphic>())
-            if (g->isActiveAndEnabled() && g->raycastTarget && Test(go, myDepth)) break;
+        go.FindComponent<Graphic>(
+            [&](const Graphic& g) { return g.isActiveAndEnabled() && g.raycastTarget && Test(go, myDepth); });
         for (auto& child : go.children()) Visit(*child, false);
     }
 
@@ -142,9 +144,10 @@ EventSystem& EventSystem::Current() {
     return Engine::Current().GetSystem<EventSystem>();
 }
 
-std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
+namespace {
+// Every hit under the point, in the canvases' scene order.
+void Gather(Vector2 screenPoint, std::vector<Candidate>& found) {
     const Transform::ReadOnlyPass reading;
-    std::vector<Candidate> found;
     int depth = 0;
     int index = -1;  // among the canvases on active objects, in scene order
     for (const auto& entry : Engine::Current().Scenes().ComponentsOfType<Canvas>()) {
@@ -166,35 +169,53 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
         Walk walk{*ray, screenPoint, canvas, proto, depth, found};
         walk.Visit(*canvas.gameObject(), true);
     }
-    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.overlay != b.overlay) return a.overlay;
-        if (a.result.sortOrder != b.result.sortOrder) return a.result.sortOrder > b.result.sortOrder;
-        if (a.canvasDistance != b.canvasDistance) return a.canvasDistance < b.canvasDistance;
-        if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
-        return a.result.depth > b.result.depth;
-    });
+}
+
+// Nearer the player: overlays, then higher sort orders, nearer canvases, later canvases, deeper objects.
+bool Before(const Candidate& a, const Candidate& b) {
+    if (a.overlay != b.overlay) return a.overlay;
+    if (a.result.sortOrder != b.result.sortOrder) return a.result.sortOrder > b.result.sortOrder;
+    if (a.canvasDistance != b.canvasDistance) return a.canvasDistance < b.canvasDistance;
+    if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
+    return a.result.depth > b.result.depth;
+}
+}  // namespace
+
+std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    KeptList<Candidate, EventSystem> found;
+    Gather(screenPoint, *found);
+    std::stable_sort(found->begin(), found->end(), Before);
     std::vector<UiHit> out;
-    out.reserve(found.size());
-    for (auto& c : found) out.push_back(std::move(c.result));
+    out.reserve(found->size());
+    for (auto& c : *found) out.push_back(std::move(c.result));
     return out;
 }
 
+std::optional<UiHit> EventSystem::RaycastNearest(Vector2 screenPoint) const {
+    KeptList<Candidate, EventSystem> found;
+    Gather(screenPoint, *found);
+    // The first among equals, as the sorted list would have it first.
+    const Candidate* best = nullptr;
+    for (const Candidate& c : *found)
+        if (!best || Before(c, *best)) best = &c;
+    if (!best) return std::nullopt;
+    return best->result;
+}
+
 bool EventSystem::IsPointerOverUIObject() const {
-    return !RaycastAll(Input::pointerPosition()).empty();
+    return RaycastNearest(Input::pointerPosition()).has_value();
 }
 
 std::optional<Vector2> EventSystem::ScreenPointOf(const GameObject& element) const {
     auto* rt = element.GetComponent<RectTransform>();
     std::optional<Vector2> centre = rt ? rt->ScreenCenter() : std::nullopt;
     if (!centre) return std::nullopt;
-    auto hits = RaycastAll(*centre);
-    if (hits.empty() || !hits.front().gameObject->transform()->IsChildOf(element.transform()))
-        return std::nullopt;
+    const auto hit = RaycastNearest(*centre);
+    if (!hit || !hit->gameObject->transform()->IsChildOf(element.transform())) return std::nullopt;
     return centre;
 }
 
 void EventSystem::Process() {
-    Canvas::UpdateAll();
     if (!enabled) {
         data_ = PointerEventData{};
         entered_.clear();
@@ -203,10 +224,12 @@ void EventSystem::Process() {
     bool down = Input::GetPointerDown();
     bool up = Input::GetPointerUp();
     if (!down && !up && !Input::GetPointer()) return;
+    // Only a cast needs the canvases where the screen and the cameras put them now; the screen's
+    // reader places them itself.
+    Canvas::UpdateAll();
     data_.position = Input::pointerPosition();
     data_.delta = Input::pointerDelta();
-    auto hits = RaycastAll(data_.position);
-    data_.currentHit = hits.empty() ? UiHit{} : hits.front();
+    data_.currentHit = RaycastNearest(data_.position).value_or(UiHit{});
     GameObject* over = data_.currentHit.gameObject.TryGet();
     if (down) {
         Hover(over);

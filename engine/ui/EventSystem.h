@@ -44,6 +44,8 @@ public:
     std::vector<UiHit> RaycastAll(Vector2 screenPoint) const;
     // Anything hit at the pointer's position.
     bool IsPointerOverUIObject() const;
+    // The first of RaycastAll's hits, without the list.
+    std::optional<UiHit> RaycastNearest(Vector2 screenPoint) const;
     // Where a tap reaches the element: the centre of its rectangle, when the first hit there is the
     // element or one of its children; empty when it is covered, hidden or has no rectangle.
     std::optional<Vector2> ScreenPointOf(const GameObject& element) const;

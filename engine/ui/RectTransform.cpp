@@ -29,12 +29,26 @@ Sizing SizingOf(const GameObject* go) {
 }
 
 Vector2 SizeOf(const Sizing& s);
+Vector2 AnchoredSize(const RectTransform& rt);
+}  // namespace
 
-// Within its parent by its anchors, widened by its size offset.
+struct RectSizing {
+    // Within its parent by its anchors, widened by its size offset.
+    static Vector2 Anchored(const RectTransform& rt) {
+        const uint64_t pass = Transform::ReadOnlyPass::Current();
+        if (pass != 0 && rt.sizedInPass_ == pass) return rt.sizeInPass_;
+        Vector2 parent = SizeOf(SizingOf(rt.gameObject()->parent()));
+        const Vector2 size{parent.x * (rt.anchorMax.x - rt.anchorMin.x) + rt.sizeOffset.x,
+                           parent.y * (rt.anchorMax.y - rt.anchorMin.y) + rt.sizeOffset.y};
+        rt.sizedInPass_ = pass;
+        rt.sizeInPass_ = size;
+        return size;
+    }
+};
+
+namespace {
 Vector2 AnchoredSize(const RectTransform& rt) {
-    Vector2 parent = SizeOf(SizingOf(rt.gameObject()->parent()));
-    return {parent.x * (rt.anchorMax.x - rt.anchorMin.x) + rt.sizeOffset.x,
-            parent.y * (rt.anchorMax.y - rt.anchorMin.y) + rt.sizeOffset.y};
+    return RectSizing::Anchored(rt);
 }
 
 Vector2 SizeOf(const Sizing& s) {

@@ -56,6 +56,13 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     // Where the rectangle's centre shows on screen; empty behind the canvas's camera.
     std::optional<Vector2> ScreenCenter() const;
+
+private:
+    // A walk of the screen asks each object's size many times, and each answer walks up to the canvas:
+    // within a read-only pass, where nothing changes, it is worked out once.
+    friend struct RectSizing;
+    mutable uint64_t sizedInPass_ = 0;
+    mutable Vector2 sizeInPass_;
 };
 
 }  // namespace engine

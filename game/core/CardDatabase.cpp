@@ -1,14 +1,12 @@
 #include "game/core/CardDatabase.h"
 
-#include "engine/platform/services/Analytics.h"
-#include "game/core/Player.h"
-
 #include <algorithm>
 #include <set>
 #include <string>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
@@ -92,7 +90,10 @@ void CardDatabase::KeepLevelInRows(BaseCard& card) {
     if (!card.canLevel) return;
     // Never below level 1, even for a card without rows: readers count rows from level 1.
     const int32_t top = std::max(card.LevelCount(), 1);
-    if (card.currentLevel > top) card.currentLevel = top;
+    if (card.currentLevel > top) {
+        card.currentLevel = top;
+        NoteCardsChanged();
+    }
 }
 
 std::vector<std::shared_ptr<BaseCard>> CardDatabase::GetUnlockedCardsByType(CardType type) {
@@ -135,16 +136,6 @@ std::vector<std::shared_ptr<BaseCard>> CardDatabase::GetBoostersAndDuplicates() 
     return result;
 }
 
-namespace {
-// Sent on every upgrade request, as the screens that ask have already checked the costs.
-void ReportUpgrade(const BaseCard& card) {
-    engine::EventParameters parameters{{"CardType", engine::EnumName(card.cardType)},
-                                       {"CardNewLevel", card.currentLevel}};
-    if (Player* player = Player::Instance()) parameters.emplace_back("PlayerLevel", player->level);
-    engine::Analytics::Current().CustomEvent("Upgraded Card", parameters);
-}
-}  // namespace
-
 std::shared_ptr<BaseCard> CardDatabase::UpgradeCard(const std::shared_ptr<BaseCard>& upgradingCard,
                                                     int32_t xpAmount) {
     if (!upgradingCard) {
@@ -152,7 +143,8 @@ std::shared_ptr<BaseCard> CardDatabase::UpgradeCard(const std::shared_ptr<BaseCa
         return nullptr;
     }
     std::shared_ptr<BaseCard> result = Upgrade(upgradingCard, xpAmount);
-    ReportUpgrade(*result);
+    // Sent on every upgrade request, as the screens that ask have already checked the costs.
+    ServiceEvents::UpgradedCard(result->cardType, result->currentLevel);
     return result;
 }
 
@@ -173,6 +165,7 @@ std::shared_ptr<BaseCard> CardDatabase::Upgrade(const std::shared_ptr<BaseCard>&
         }
         entry->currentXpCount -= (*entry->cardLevel)[static_cast<size_t>(row)]->xpNeededForNextLevel;
         entry->currentLevel += 1;
+        CardsChanged();
         return entry;
     }
     return upgradingCard;
@@ -184,6 +177,7 @@ void CardDatabase::IncrementAndUnlockCard(const std::shared_ptr<BaseCard>& card)
         c.isUnlocked = true;
         if (c.currentXpCount == 0) c.currentXpCount = 1;
     });
+    CardsChanged();
 }
 
 void CardDatabase::DecrementAndLockCard(const std::shared_ptr<BaseCard>& card) {
@@ -192,6 +186,7 @@ void CardDatabase::DecrementAndLockCard(const std::shared_ptr<BaseCard>& card) {
         c.isUnlocked = false;
         if (c.currentXpCount == 1) c.currentXpCount = 0;
     });
+    CardsChanged();
 }
 
 }  // namespace game

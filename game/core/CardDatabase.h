@@ -19,6 +19,13 @@ public:
     std::vector<std::shared_ptr<BaseCard>> cards;
     // The gas-grenade card, looked up again whenever the table is enabled.
     std::shared_ptr<BaseCard> chokeGas;
+    // Counts the changes to the cards' experience, levels and locks, so that the marks worked out from
+    // them are worked out again only after one. Whatever writes those fields calls CardsChanged.
+    uint64_t cardChanges = 0;
+    void CardsChanged() { ++cardChanges; }
+    static void NoteCardsChanged() {
+        if (CardDatabase* cards = Instance()) cards->CardsChanged();
+    }
 
     template <class V>
     void Reflect(V& v) {

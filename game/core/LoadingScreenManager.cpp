@@ -14,6 +14,7 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/menus/FirstTimePatrol.h"
 #include "game/menus/TarvosMap.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EnvironmentManager.h"
@@ -161,10 +162,12 @@ void LoadingScreenManager::ContinueButtonPressed() {
         decks->SetActiveCards(true);
     }
     if (engine::Preferences::GetInt("Tutorial") == 1) ShowObject(encounter->settingsButton, true);
-    if (encounter->waveMode)
+    if (encounter->waveMode) {
         encounter->StartWaveScreenRoutine();
-    else
+    } else {
         encounter->ShowOnScreenWaveAndTurnText();
+        if (FirstTimePatrol* guide = FirstTimePatrol::ShowsGuide()) guide->DisplayPatrolDescriptionMessage();
+    }
     if (audio) {
         audio->ChangeToCodeAlertMusic();
         audio->SwitchToMainAudio();

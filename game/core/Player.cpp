@@ -1,7 +1,10 @@
 #include "game/core/Player.h"
 
+#include <string>
+
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
 #include "game/core/DebugManager.h"
 #include "game/core/GameTimeManager.h"
 #include "game/core/SaveAndLoadManager.h"
@@ -22,14 +25,21 @@ constexpr int kNoTableArmour = 100;
 LevelData Player::LevelRow(int forLevel) const {
     const int rows = static_cast<int>(korvanLevel.size());
     if (rows == 0) {
-        engine::Log::Error("Player: korvanLevel has no rows; using health 100, armour 100 and no level-up");
+        if (!reportedNoRows_)
+            engine::Log::Error("Player: korvanLevel has no rows; using health 100, armour 100 and no level-up");
+        reportedNoRows_ = true;
         LevelData fallback;
         fallback.korvanLevel = forLevel;
         fallback.health = kNoTableHealth;
         fallback.armour = kNoTableArmour;
         return fallback;
     }
-    if (forLevel >= 1 && forLevel < rows) return korvanLevel[forLevel - 1];
+    if (!HasLevelRow(forLevel) && reportedLevel_ != forLevel) {
+        engine::Log::Warning("Player: level " + std::to_string(forLevel) + " has no row in the level table of " +
+                             std::to_string(rows) + " rows; its last row is used");
+        reportedLevel_ = forLevel;
+    }
+    if (forLevel >= 1 && forLevel < rows) return korvanLevel[static_cast<size_t>(forLevel - 1)];
     return korvanLevel.back();
 }
 
@@ -37,6 +47,17 @@ void Player::ResetDailyTasksIfNewDay() {
     // Only inequality counts: the same day number a month later is not a new day.
     const int today = GameTimeManager::GetDay();
     if (today == dailyTaskDate) return;
+    // A clock set back before the counted day began would hand out the day's rewards again.
+    const int now = GameTimeManager::GetEpochTime();
+    const int dayBegan = engine::Preferences::GetInt(kDailyTaskTimePreference);
+    if (dayBegan > 0 && now < dayBegan) {
+        engine::Log::Warning("Player: the device clock reads " + GameTimeManager::GetFormattedStringFromEpochTime(now) +
+                             ", before the daily tasks' day began at " +
+                             GameTimeManager::GetFormattedStringFromEpochTime(dayBegan) +
+                             "; the daily tasks are kept as they are");
+        return;
+    }
+    engine::Preferences::SetInt(kDailyTaskTimePreference, now);
     dailyPerpsArrested = 0;
     dailyCodeAlertsResponded = 0;
     dailyVarnelPlayed = 0;
@@ -45,15 +66,11 @@ void Player::ResetDailyTasksIfNewDay() {
     dailyTaskDate = today;
     hasClaimedDailyReward = false;
     hasDailyReset = true;
-    DailyRoster* roster = DailyRoster::Instance();
-    if (!roster) {
-        engine::Log::Warning("Player: no DailyRoster loaded; its task flags were not reset for the new day");
-        return;
-    }
-    for (DailyTask& task : roster->dailyTasks) {
-        task.hasUnlocked = false;
-        task.hasClaimed = false;
-    }
+    if (DailyRoster* roster = DailyRoster::Instance())
+        for (DailyTask& task : roster->dailyTasks) {
+            task.hasUnlocked = false;
+            task.hasClaimed = false;
+        }
 }
 
 void Player::FinishLoading() {

@@ -160,9 +160,19 @@ public:
         v("hasLoadedPlayerData", hasLoadedPlayerData);
     }
 
+    // Epoch seconds at which the day of the daily counters began, kept beside the save: a device clock
+    // set back before it is not a new day.
+    static constexpr const char* kDailyTaskTimePreference = "DailyTaskTime";
+
     // The row of the current level while 1 <= level < rows, the last row for any other level.
     int MaxHealth() const { return LevelRow(level).health; }
     int MaxArmour() const { return LevelRow(level).armour; }
+    // The row of `forLevel` by the same rule; a level with no row of its own is reported once.
+    LevelData LevelRow(int forLevel) const;
+    // Whether the table has a row of that level's own.
+    bool HasLevelRow(int forLevel) const {
+        return forLevel >= 1 && forLevel <= static_cast<int>(korvanLevel.size());
+    }
 
     // Fills the record from the loaded save record, whose fields carry the same names (the two timers
     // excepted). Runs once at start-up.
@@ -205,9 +215,12 @@ protected:
     virtual void SaveGame();
 
 private:
-    LevelData LevelRow(int forLevel) const;
     void ResetDailyTasksIfNewDay();
     void FinishLoading();
+
+    // Each damaged table or level is told once, not on every frame that reads it.
+    mutable bool reportedNoRows_ = false;
+    mutable int reportedLevel_ = 0;
 };
 
 }  // namespace game

@@ -389,6 +389,7 @@ void SaveAndLoadManager::UnlockGrenadesOnce() {
     }
     for (int32_t id : kGrenadeCardIDs)
         if (std::shared_ptr<BaseCard> card = cards->FindByID(id)) card->isUnlocked = true;
+    cards->CardsChanged();
     engine::Preferences::SetInt(kUnlockGrenadesKey, 1);
 }
 
@@ -446,6 +447,7 @@ void SaveAndLoadManager::ApplyLoadedRecord(const SaveData& s) {
                 card->quantityInInventory = (*s.quantityOfCard)[i];
                 card->isUnlocked = (*s.isUnlocked)[i];
             }
+            cards->CardsChanged();
         } else {
             MissingTable("CardDatabase", "cards");
         }

@@ -4,8 +4,6 @@
 
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/services/Attribution.h"
-#include "engine/platform/services/Social.h"
 #include "game/core/GameTimeManager.h"
 #include "game/core/Player.h"
 #include "game/encounter/CodeAlertTimer.h"
@@ -13,6 +11,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/results/ResultHandler.h"
 #include "game/services/FyberInitialization.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
@@ -126,7 +125,7 @@ void CodeAlertSetup::DoubleRewardsAd() {
         engine::Log::Error("CodeAlertSetup: no advert service; the double rewards cannot be offered");
         return;
     }
-    ads->SetupAndPlayAd(AdRequestLocation::DoubleRewards, this);
+    ads->SetupAndPlayAd(AdRequestLocation::DoubleRewards, nullptr, this, nullptr, nullptr);
     engine::Log::Error("Requested ad from Code Alert");
 }
 
@@ -142,17 +141,7 @@ void CodeAlertSetup::AdWatchedSuccessfully() {
     } else {
         engine::Log::Error("CodeAlertSetup: no city map; the paid code alert cannot start");
     }
-    const std::string level = std::to_string(player ? player->level : 1);
-    engine::Social::Current().LogAppEvent(
-        "fb_mobile_content_view", {{"fb_content_id", "patrol_double_credits_advert_complete"},
-                                   {"fb_description", "Finished watching the patrol double credits advert!"},
-                                   {"fb_success", "1"},
-                                   {"fb_level", level}});
-    engine::Attribution::Current().SendRichEvent(
-        "af_ad_view", {{"af_content_id", "patrol_double_credits_advert_complete"},
-                       {"af_description", "Finished watching the patrol double credits advert!"},
-                       {"af_success", "1"},
-                       {"af_level", level}});
+    ServiceEvents::Send(ServiceEvents::Pair::PatrolDoubleCreditsAdvert);
 }
 
 }  // namespace game

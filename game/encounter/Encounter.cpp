@@ -14,9 +14,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/services/Analytics.h"
-#include "engine/platform/services/Attribution.h"
-#include "engine/platform/services/Social.h"
 #include "engine/scene/World.h"
 #include "engine/ui/TextMesh.h"
 #include "game/combat/NameplateManager.h"
@@ -35,9 +32,11 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/encounter/FightMessages.h"
+#include "game/encounter/InterrogationManager.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/menus/FirstTimePatrol.h"
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/NewTutorialManager.h"
@@ -53,8 +52,8 @@
 #include "game/results/DailyRoster.h"
 #include "game/results/ResultHandler.h"
 #include "game/results/ResultsVisualHandler.h"
-#include "game/encounter/InterrogationManager.h"
 #include "game/services/FyberInitialization.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
@@ -176,10 +175,7 @@ engine::Routine Encounter::SetUpScenario(bool fromFresh) {
     manager->perpCount = static_cast<int>(fight.numberOfPerps.size());
     manager->gameEnded = false;
     if (fromFresh) {
-        engine::Analytics::Current().CustomEvent("Enter Varnel Fight",
-                                                 {{"EncounterID", record->id},
-                                                  {"ScenarioName", record->scenario.scenarioName},
-                                                  {"Difficulty", DifficultyName()}});
+        ServiceEvents::EnterVarnelFight(record->id, record->scenario.scenarioName, DifficultyName());
         if (Player* player = Player::Instance()) {
             player->health = player->MaxHealth();
             player->armour = player->MaxArmour();
@@ -315,10 +311,7 @@ void Encounter::GiveSpeechBubbles(engine::GameObject& owner, const std::vector<S
 // ---- Cutscenes ---------------------------------------------------------------------------------
 
 engine::Routine Encounter::CutsceneRoutine() {
-    if (ResultsVisualHandler* older = ResultsVisualHandler::Instance())
-        older->HideResultsScreen();
-    else
-        engine::Log::Error("Encounter: no ResultsVisualHandler to hide as the cutscene starts");
+    if (ResultsVisualHandler* older = ResultsVisualHandler::Instance()) older->HideResultsScreen();
     ShowObjectOf(onScreenWaveText, false);
     ShowObjectOf(turnCounterText, false);
     KorvanDeckManager* decks = KorvanDeckManager::Instance();
@@ -365,6 +358,8 @@ engine::Routine Encounter::CutsceneRoutine() {
             ShowObject(settingsButton, true);
             SwapSettingsLayout(true);
         }
+        if (engine::Preferences::GetInt("IsFromNewTutorial") == 1)
+            if (FirstTimeSupportDeck* hint = FirstTimeSupportDeck::Instance()) hint->ActivateSwapToSupportMessageOne();
         co_return;
     }
     ShowObject(scenarioChapterUI, false);
@@ -574,6 +569,12 @@ void Encounter::EncounterHasEnded() {
         engine::Preferences::GetInt("FirstTimeSupportMessage1") == 0)
         if (FirstTimeSupportDeck* hint = FirstTimeSupportDeck::Instance())
             ShowObject(hint->swapGlowObj, false);
+    if (engine::Preferences::GetInt("Tutorial") == 1 && !isPlayingScenario)
+        if (EncounterManager* m = EncounterManager::Instance(); m && m->GetArrestedCount() > 0)
+            if (FirstTimePatrol* guide = FirstTimePatrol::ShowsGuide()) {
+                guide->DisplayPatrolInterrogateMessage();
+                guide->DisplayPatrolInterrogateHowToMessage();
+            }
     CardCollidersEnabled(false);
     if (KorvanDeckManager::Instance() && KorvanDeckManager::Instance()->isTutorial)
         if (NewTutorialManager* tutorial = NewTutorialManager::Instance()) {
@@ -604,18 +605,13 @@ void Encounter::EndEncounter() {
     Player* player = Player::Instance();
     if (isPlayingScenario) {
         if (scenarioSelected)
-            engine::Analytics::Current().CustomEvent(
-                "End Varnel Fight", {{"EncounterID", scenarioSelected->id},
-                                     {"ScenarioName", scenarioSelected->scenario.scenarioName},
-                                     {"Difficulty", DifficultyName()}});
+            ServiceEvents::EndVarnelFight(scenarioSelected->id, scenarioSelected->scenario.scenarioName,
+                                          DifficultyName());
         if (player)
             player->dailyVarnelPlayed =
                 DailyRoster::AddToDailyCount(player->dailyVarnelPlayed, 1, kDailyStoryTask);
     } else {
-        engine::Analytics::Current().CustomEvent(
-            engine::Preferences::GetInt("Tutorial") != 0 ? "Complete Code Alert"
-                                                         : "Complete Tutorial Code Alert",
-            {{"CodeAlertID", currentCodeDetails.offence}, {"PlayerLevel", player ? player->level : 1}});
+        ServiceEvents::CompleteCodeAlert(currentCodeDetails.offence);
         if (player) {
             player->dailyCodeAlertsResponded =
                 DailyRoster::AddToDailyCount(player->dailyCodeAlertsResponded, 1, kDailyCodeAlertsTask);
@@ -734,11 +730,7 @@ void Encounter::SetupCodeAlert(int perpCount, CodeDetails codeDetails, int envir
     }
     EncounterManager* manager = EncounterManager::Instance();
     if (manager) manager->playerCardPlays = 0;
-    engine::Analytics::Current().CustomEvent(
-        engine::Preferences::GetInt("Tutorial") != 0 ? "Enter Code Alert" : "Enter Tutorial Code Alert",
-        {{"CodeAlertOffence", codeDetails.offence},
-         {"PlayerLevel", player ? player->level : 1},
-         {"PerpCount", perpCount}});
+    ServiceEvents::EnterCodeAlert(codeDetails.offence, perpCount);
     if (KorvanTrait* trait = KorvanTrait::Instance()) trait->ResetTraitBar();
     wasScenario = false;
     if (manager) manager->gameEnded = false;
@@ -937,6 +929,7 @@ engine::Routine Encounter::WaveScreen() {
     co_await engine::WaitForSeconds{1.0f};
     ShowObject(waveScreen, false);
     handDisabled(false);
+    if (FirstTimePatrol* guide = FirstTimePatrol::ShowsGuide()) guide->DisplayPatrolDescriptionMessage();
     decks = KorvanDeckManager::Instance();
     if (decks && decks->swapHandsCollider) decks->swapHandsCollider->SetEnabled(true);
 }
@@ -970,7 +963,7 @@ void Encounter::ContinueEncounter() {
         audio->StopLoopAudio();
     }
     if (ads)
-        ads->SetupAndPlayAd(AdRequestLocation::Continue, this);
+        ads->SetupAndPlayAd(AdRequestLocation::Continue, nullptr, nullptr, this, nullptr);
     else
         engine::Log::Error("Encounter: no advert service; the continue cannot be offered");
 }
@@ -1006,17 +999,7 @@ void Encounter::Continue() {
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->ContinueMusic();
     if (continueAdAvailabilityScript) continueAdAvailabilityScript->ContinueAdButton(false);
-    const std::string level = to_string(player ? player->level : 1);
-    engine::Social::Current().LogAppEvent("fb_mobile_content_view",
-                                          {{"fb_content_id", "continue_advert_complete"},
-                                           {"fb_description", "Finished watching the continue advert!"},
-                                           {"fb_success", "1"},
-                                           {"fb_level", level}});
-    engine::Attribution::Current().SendRichEvent(
-        "af_ad_view", {{"af_content_id", "continue_advert_complete"},
-                       {"af_description", "Finished watching the continue advert!"},
-                       {"af_success", "1"},
-                       {"af_level", level}});
+    ServiceEvents::Send(ServiceEvents::Pair::ContinueAdvert);
 }
 
 void Encounter::OnBackButtonPressed() {

@@ -54,15 +54,14 @@ public:
     int eaglesEarned = 0;                    // Eagles of this encounter's star goals
     std::shared_ptr<BaseCard> cardToUnlock;  // the chapter's reward card
     engine::Ref<engine::Animator> clueCardAnimator;  // the clue card won in an interrogation
+    engine::Ref<engine::GameObject> clueCardWonAnimObj;  // that animation's object
+    bool clueCardWonAnimComplete = false;                // set as the animation's last state is left
     // The interrogated perp's speech bubble: its answer to the last interrogation card.
     engine::Ref<engine::TextMesh> perpInterrogationText;
     engine::Ref<engine::GameObject> perpInterrogationBubble;
     // The hero's line of the interrogation card being played.
     engine::Ref<engine::GameObject> korvanInterrogationBubble;
     engine::Ref<engine::Text> korvanInterrogationText;
-    // The clue-card-won animation; its exit hook hides it and sets the flag.
-    engine::Ref<engine::GameObject> clueCardWonAnimObj;
-    bool clueCardWonAnimComplete = false;
     // The trait animations, one per character card type of a trait; the exit of each one's animation
     // state hides them all and sets isTraitAnimOver.
     engine::Ref<engine::GameObject> psiBlastTraitAnim;
@@ -81,11 +80,11 @@ public:
         v("encounterCore", encounterCore);
         v("encounter", encounter);
         v("clueCardAnimator", clueCardAnimator);
+        v("clueCardWonAnimObj", clueCardWonAnimObj);
         v("perpInterrogationText", perpInterrogationText);
         v("perpInterrogationBubble", perpInterrogationBubble);
         v("korvanInterrogationBubble", korvanInterrogationBubble);
         v("korvanInterrogationText", korvanInterrogationText);
-        v("clueCardWonAnimObj", clueCardWonAnimObj);
         v("psiBlastTraitAnim", psiBlastTraitAnim);
         v("cyclopsLaserTraitAnim", cyclopsLaserTraitAnim);
         v("twinCannonsTraitAnim", twinCannonsTraitAnim);

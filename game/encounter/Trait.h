@@ -13,7 +13,7 @@ namespace game {
 // The widgets of one trait row of the profile screen; the screen fills them in.
 class Trait : public engine::Behaviour {
 public:
-    TraitType type = TraitType::Auto;
+    TraitType type = TraitType::Auto;  // set by the screen; a scene's "type" names the component
     engine::Ref<engine::Text> traitName;
     engine::Ref<engine::Text> levelCount;
     engine::Ref<engine::Image> traitArtwork;
@@ -27,7 +27,6 @@ public:
     template <class V>
     void Reflect(V& v) {
         Behaviour::Reflect(v);
-        v("type", type);
         v("traitName", traitName);
         v("levelCount", levelCount);
         v("traitArtwork", traitArtwork);

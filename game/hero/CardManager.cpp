@@ -56,7 +56,7 @@ engine::Color Darker(engine::Color origin, engine::Color by) {
 void Darken(engine::SpriteRenderer* part, engine::Color origin, engine::Color by) {
     if (!part) return;
     const engine::Color dark = Darker(origin, by);
-    // Written only when it changes: this runs every frame while the hero's move is under way.
+    // Written only when it changes: a darkened face is darkened again when it is shown disabled anew.
     if (part->color.r != dark.r || part->color.g != dark.g || part->color.b != dark.b) part->color = dark;
 }
 
@@ -88,6 +88,7 @@ void CardManager::StyleCard(const std::shared_ptr<BaseCard>& cardDetails) {
     if (background) backgroundOrigin = kWhite;
     if (cardTrim) trimOrigin = cardTrim->color;
     if (cardArtwork) artworkOrigin = kWhite;
+    shownLook_ = Look::Unknown;
 }
 
 void CardManager::ChangeToDisabledColours() {
@@ -100,6 +101,7 @@ void CardManager::ChangeToDisabledColours() {
     Darken(background.TryGet(), backgroundOrigin, disabledColor);
     Darken(cardArtwork.TryGet(), artworkOrigin, disabledColor);
     Darken(cardTrim.TryGet(), trimOrigin, disabledColor);
+    shownLook_ = Look::Disabled;
 }
 
 void CardManager::ChangeToRegularColours() {
@@ -107,6 +109,25 @@ void CardManager::ChangeToRegularColours() {
     if (background) background->color = backgroundOrigin;
     if (cardArtwork) cardArtwork->color = artworkOrigin;
     if (cardTrim) cardTrim->color = trimOrigin;
+    shownLook_ = Look::Regular;
+}
+
+void CardManager::Show(Look look) {
+    if (look == shownLook_) return;
+    switch (look) {
+        case Look::Frozen:
+            if (background) background->color = kFrozenColour;
+            shownLook_ = Look::Frozen;
+            break;
+        case Look::Disabled:
+            ChangeToDisabledColours();
+            break;
+        case Look::Regular:
+            ChangeToRegularColours();
+            break;
+        case Look::Unknown:
+            break;
+    }
 }
 
 void CardManager::RemoveVisualsOnCard() {
@@ -203,24 +224,19 @@ engine::Routine CardManager::CardFollowInput() {
 
 void CardManager::Update() {
     if (isFrozen) {
-        if (background) background->color = kFrozenColour;
+        Show(Look::Frozen);
     } else if (const EncounterManager* manager = EncounterManager::Instance()) {
         if (manager->korvanPlayedCard) {
-            ChangeToDisabledColours();
+            Show(Look::Disabled);
         } else if (!isDisabled) {
             if (cardInstance && HasUses(*cardInstance)) {
-                if (!isTraitCard) ChangeToRegularColours();
+                if (!isTraitCard) Show(Look::Regular);
                 if (cardCollider) cardCollider->SetEnabled(true);
             }
-            if (isTraitCard) {
-                if (TraitFill() >= 1)
-                    ChangeToRegularColours();
-                else
-                    ChangeToDisabledColours();
-            }
+            if (isTraitCard) Show(TraitFill() >= 1 ? Look::Regular : Look::Disabled);
         } else if (!isTraitCard) {
             if (cardCollider) cardCollider->SetEnabled(false);
-            ChangeToDisabledColours();
+            Show(Look::Disabled);
         }
     }
     const KorvanDeckManager* decks = KorvanDeckManager::Instance();

@@ -127,6 +127,11 @@ public:
     void OnPointerTapped() override;
 
 private:
+    // The colours last put on the face, so that a frame where nothing changed writes nothing.
+    enum class Look : uint8_t { Unknown, Frozen, Disabled, Regular };
+    Look shownLook_ = Look::Unknown;
+    void Show(Look look);
+
     bool IsMultiTarget() const { return selectionLimit != 1; }
     float TraitFill() const;
     void SetScale(float scale);

@@ -284,6 +284,7 @@ void KorvanDeckManager::AddCardToTraitSlot(const CardPtr& card, bool fromInitLoa
     card->quantityInInventory = 1;
     card->isUnlocked = true;
     card->isInDeck = true;
+    CardDatabase::NoteCardsChanged();
     Save();
 }
 

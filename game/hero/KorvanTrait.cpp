@@ -24,10 +24,10 @@ namespace game {
 namespace {
 
 // The tutorial's last part, in which the player must use the trait before playing on.
+// Asked every frame: the lesson's step is looked at before the preference, which is looked up by name.
 bool InTutorialTraitLesson() {
-    if (engine::Preferences::GetInt("Tutorial") != 0) return false;
     const NewTutorialManager* tutorial = NewTutorialManager::Instance();
-    return tutorial && tutorial->progress == TutorialProgress::Part7;
+    return tutorial && tutorial->progress == TutorialProgress::Part7 && engine::Preferences::GetInt("Tutorial") == 0;
 }
 
 }  // namespace

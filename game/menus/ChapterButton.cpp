@@ -2,8 +2,14 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/GameTimeManager.h"
+#include "game/core/Player.h"
 #include "game/menus/ChapterDifficulty.h"
 #include "game/menus/TarvosMap.h"
+#include "game/presentation/AudioManager.h"
+#include "game/results/ResultHandler.h"
+#include "game/services/FyberInitialization.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
@@ -87,6 +93,24 @@ void ChapterButton::ShowLockState() {
         SetActive(unlockedObject, false);
         SetActive(lockedObject, true);
     }
+}
+
+void ChapterButton::DoubleRewardsAd() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMainMenuGeneralSelect();
+    FyberInitialization* ads = FyberInitialization::Instance();
+    if (!ads) {
+        engine::Log::Error("ChapterButton: no advert service; the double rewards cannot be offered");
+        return;
+    }
+    ads->SetupAndPlayAd(AdRequestLocation::DoubleRewards, this, nullptr, nullptr, nullptr);
+}
+
+void ChapterButton::AdWatchedSuccessfully() {
+    engine::Log::Error("Ad watched successfully");
+    if (ResultHandler* results = ResultHandler::Instance()) results->hasWatchedAdvert = true;
+    if (Player* player = Player::Instance()) player->SetInterstitialStartTime(GameTimeManager::GetEpochTime());
+    if (playButton) playButton->onClick.Invoke();
+    ServiceEvents::Send(ServiceEvents::Pair::VarnelDoubleCreditsAdvert);
 }
 
 void ChapterButton::OnEnable() {

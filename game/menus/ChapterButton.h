@@ -13,7 +13,7 @@ namespace game {
 class TarvosMap;
 
 // One chapter entry of the city map's lists: its title, whether it is open on the list's difficulty,
-// the stars won there, the kinds of reward it gives, and its play and star-goal buttons.
+// the stars won there, the kinds of reward it gives, and its play, star-goal and double-rewards buttons.
 class ChapterButton : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> playButton;
@@ -70,6 +70,11 @@ public:
     int EntryDifficulty() const;
     // The open or locked face and the stars won, for the entry's difficulty. Stars are only switched on.
     void ShowLockState();
+
+    // The double-rewards button: a rewarded advert, then the chapter with its credits doubled.
+    void DoubleRewardsAd();
+    // The advert was watched to the end: the chapter starts as from its play button.
+    void AdWatchedSuccessfully();
 
     void OnEnable() override;
 };

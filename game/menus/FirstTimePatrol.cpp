@@ -1,21 +1,39 @@
 #include "game/menus/FirstTimePatrol.h"
 
+#include "engine/platform/Preferences.h"
+#include "game/core/ShowObject.h"
+
 namespace game {
 
+FirstTimePatrol* FirstTimePatrol::ShowsGuide() {
+    if (engine::Preferences::GetInt("IsFromNewTutorial") != 1 ||
+        engine::Preferences::GetInt("HasDoneNewPatrolTutorial") != 0)
+        return nullptr;
+    return Instance();
+}
+
+void FirstTimePatrol::DisplayPatrolDescriptionMessage() {
+    ShowObject(patrolDescriptionObj, true);
+}
+
 void FirstTimePatrol::DisablePatrolDescriptionMessage() {
-    if (patrolDescriptionObj) patrolDescriptionObj->SetActive(false);
+    ShowObject(patrolDescriptionObj, false);
+}
+
+void FirstTimePatrol::DisplayPatrolInterrogateMessage() {
+    ShowObject(patrolInterrogateObj, true);
 }
 
 void FirstTimePatrol::DisablePatrolInterrogateMessage() {
-    if (patrolInterrogateObj) patrolInterrogateObj->SetActive(false);
+    ShowObject(patrolInterrogateObj, false);
 }
 
 void FirstTimePatrol::DisplayPatrolInterrogateHowToMessage() {
-    if (patrolInterrogateHowToObj) patrolInterrogateHowToObj->SetActive(true);
+    ShowObject(patrolInterrogateHowToObj, true);
 }
 
 void FirstTimePatrol::DisablePatrolInterrogateHowToMessage() {
-    if (patrolInterrogateHowToObj) patrolInterrogateHowToObj->SetActive(false);
+    ShowObject(patrolInterrogateHowToObj, false);
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 
 namespace game {
 
-// The first code alert's hints after the tutorial: its description, then how to interrogate.
+// The first patrol's guide after the tutorial: what a patrol is, then how to interrogate an arrested
+// perp. Each operation shows or hides one panel; its callers act only while "IsFromNewTutorial" is 1
+// and "HasDoneNewPatrolTutorial" is 0 (ShowsGuide).
 class FirstTimePatrol : public MonoSingleton<FirstTimePatrol> {
 public:
     engine::Ref<engine::GameObject> patrolDescriptionObj;
@@ -20,7 +22,13 @@ public:
         v("patrolInterrogateHowToObj", patrolInterrogateHowToObj);
     }
 
+    // The guide of a player who came through the tutorial and has not finished it: the one there is,
+    // else none.
+    static FirstTimePatrol* ShowsGuide();
+
+    void DisplayPatrolDescriptionMessage();
     void DisablePatrolDescriptionMessage();
+    void DisplayPatrolInterrogateMessage();
     void DisablePatrolInterrogateMessage();
     void DisplayPatrolInterrogateHowToMessage();
     void DisablePatrolInterrogateHowToMessage();

@@ -5,7 +5,9 @@
 
 namespace game {
 
-// The first-time hints about swapping to the support hand. Only what the hand swap calls is here.
+// The first-time hints about the support hand, for a player who came through the tutorial: the first
+// shows (with a glow on the swap control) until the hero first swaps hands; the second after each swap
+// until its own control dismisses it.
 class FirstTimeSupportDeck : public MonoSingleton<FirstTimeSupportDeck> {
 public:
     engine::Ref<engine::GameObject> swapToSupportDeckP1Obj;
@@ -20,8 +22,10 @@ public:
         v("swapGlowObj", swapGlowObj);
     }
 
+    void ActivateSwapToSupportMessageOne();
     void DisableSwapToSupportMessageOne();
     void ActivateSwapToSupportMessageTwo();
+    void DisableSwapToSupportMessageTwo();
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/menus/Settings.h"
 #include "game/menus/TarvosMap.h"
 #include "game/results/UnlockPatrols.h"
+#include "game/services/RateUsManager.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void MainMenuCanvas::ChangeTab(int tab) {
 
 void MainMenuCanvas::ShowMainMenuCanvas() {
     if (mainMenuCanvas) mainMenuCanvas->SetEnabled(true);
+    if (RateUsManager* rating = RateUsManager::Instance()) rating->RateApp();
     if (UnlockPatrols* patrols = UnlockPatrols::Instance()) patrols->UnlockPatrol();
 }
 
@@ -134,6 +136,7 @@ void MainMenuCanvas::ShowDeck(bool fromSettings) {
 
 // The profile leaves the tab bar as it was: the previous tab stays highlighted.
 void MainMenuCanvas::ShowKorvanProfile(bool fromSettings) {
+    if (playerProfileScript) playerProfileScript->GetKorvanStats();
     SetGroup(profileObjects, true);
     HideKorvanStats();
     HideShop();

@@ -1,13 +1,23 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Math.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasInput.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/MonoSingleton.h"
+#include "game/menus/PackResultsState.h"
+#include "game/results/PlayerProfile.h"
+#include "game/results/ResultData.h"
 
 namespace game {
 
@@ -16,7 +26,9 @@ class ScreenSelect;
 // The main menu: one canvas whose screens are groups of objects switched on and off as a whole. The
 // current screen is kept in screenState, so that closing the settings panel brings it back. The
 // encounter and the results screens hand back through ShowTarvos, one screen operation and
-// ShowMainMenuCanvas, in either order: none of them depends on another having run.
+// ShowMainMenuCanvas, in either order: none of them depends on another having run. Three overlays play
+// over the current screen (MainMenuOverlays.cpp): the reward of a collected commendation or daily task,
+// the level-up, and the cards of an opened pack.
 class MainMenuCanvas : public MonoSingleton<MainMenuCanvas> {
 public:
     enum class MainMenuScreenState : int32_t {
@@ -33,6 +45,7 @@ public:
     engine::Ref<engine::Canvas> mainMenuCanvas;
     engine::Ref<engine::GameObject> tarvos;  // the city map's object
     engine::Ref<ScreenSelect> screenSelect;
+    engine::Ref<PlayerProfile> playerProfileScript;
     std::vector<engine::Ref<engine::GameObject>> profileObjects;
     std::vector<engine::Ref<engine::GameObject>> korvanStatsObjects;
     std::vector<engine::Ref<engine::GameObject>> shopObjects;
@@ -43,9 +56,41 @@ public:
     bool isFrontPageDealActive = false;
     engine::Ref<engine::GameObject> frontPageDeal;
     engine::Ref<engine::CanvasInput> rayCaster;  // off while a modal overlay waits for a tap
+    // The commendation reward: switched on by the collect buttons, off by its animation's last step.
+    engine::Ref<engine::GameObject> commendationRewardObj;
+    engine::Ref<engine::Animator> commendationRewardAnim;  // integer commendationRewardState, trigger "Skip"
+    // The level-up: raised by each level-up, shown when a results screen closes.
+    engine::Ref<engine::GameObject> levelUpObj;
+    engine::Ref<engine::Animator> levelUpAnim;  // trigger "UserInteracted"
+    engine::Ref<engine::Text> levelUpText;
+    bool playLevelAnim = false;
+    // The pack results: one stage per card of an opened pack.
+    engine::Ref<engine::GameObject> packResultAnimObj;
+    engine::Ref<engine::Animator> packResultAnim;  // integer "State" (a PackResultsState), "UserInteracted"
+    engine::Ref<engine::Image> actionCardImage;
+    engine::Ref<engine::Text> actionCardMultiplierText;
+    engine::Ref<engine::Text> actionCardNameText;
+    engine::Ref<engine::Text> actionCardQuantityText;
+    engine::Ref<engine::GameObject> actionCardQuantityBar;  // its horizontal scale is the fill
+    engine::Ref<engine::Text> actionCardRarity;
+    engine::Ref<engine::Image> specialCardImage;
+    engine::Ref<engine::Text> specialCardMultiplierText;
+    engine::Ref<engine::Text> specialCardNameText;
+    engine::Ref<engine::Text> armourCardMultiplierText;
+    engine::Ref<engine::Text> medipackCardMultiplierText;
+    engine::Ref<engine::Text> interrogationCardMultiplierText;
+    bool readyForNextPackStage = false;  // the animation lets the stage on show end
     bool isDeckCollectionScrolling = false;
     bool isDeckCardDragging = false;
     engine::Ref<engine::GameObject> notEnoughClueCardsWindow;
+    engine::Ref<engine::Image> specialCardBack;
+    engine::Ref<engine::Image> specialCardBorder;
+    engine::Color redActionCard{1, 0, 0, 1};      // special actions other than armour and healing
+    engine::Color purpleSpecialCard{0.6f, 0.2f, 0.8f, 1};  // traits
+    std::string commendationRewardState = "State";
+    int commendationRewardInt = 0;
+    engine::Coroutine packResultsRoutine;  // the running experience count-up, or none
+    CardDuplicates packDuplicate;          // the stage on show
     MainMenuScreenState screenState = MainMenuScreenState::KorvanStats;
 
     template <class V>
@@ -54,6 +99,7 @@ public:
         v("mainMenuCanvas", mainMenuCanvas);
         v("tarvos", tarvos);
         v("screenSelect", screenSelect);
+        v("playerProfileScript", playerProfileScript);
         v("profileObjects", profileObjects);
         v("korvanStatsObjects", korvanStatsObjects);
         v("shopObjects", shopObjects);
@@ -64,9 +110,36 @@ public:
         v("isFrontPageDealActive", isFrontPageDealActive);
         v("frontPageDeal", frontPageDeal);
         v("rayCaster", rayCaster);
+        v("commendationRewardObj", commendationRewardObj);
+        v("commendationRewardAnim", commendationRewardAnim);
+        v("levelUpObj", levelUpObj);
+        v("levelUpAnim", levelUpAnim);
+        v("levelUpText", levelUpText);
+        v("playLevelAnim", playLevelAnim);
+        v("packResultAnimObj", packResultAnimObj);
+        v("packResultAnim", packResultAnim);
+        v("actionCardImage", actionCardImage);
+        v("actionCardMultiplierText", actionCardMultiplierText);
+        v("actionCardNameText", actionCardNameText);
+        v("actionCardQuantityText", actionCardQuantityText);
+        v("actionCardQuantityBar", actionCardQuantityBar);
+        v("actionCardRarity", actionCardRarity);
+        v("specialCardImage", specialCardImage);
+        v("specialCardMultiplierText", specialCardMultiplierText);
+        v("specialCardNameText", specialCardNameText);
+        v("armourCardMultiplierText", armourCardMultiplierText);
+        v("medipackCardMultiplierText", medipackCardMultiplierText);
+        v("interrogationCardMultiplierText", interrogationCardMultiplierText);
+        v("readyForNextPackStage", readyForNextPackStage);
         v("isDeckCollectionScrolling", isDeckCollectionScrolling);
         v("isDeckCardDragging", isDeckCardDragging);
         v("notEnoughClueCardsWindow", notEnoughClueCardsWindow);
+        v("specialCardBack", specialCardBack);
+        v("specialCardBorder", specialCardBorder);
+        v("redActionCard", redActionCard);
+        v("purpleSpecialCard", purpleSpecialCard);
+        v("commendationRewardState", commendationRewardState);
+        v("commendationRewardInt", commendationRewardInt);
         v("screenState", screenState);
     }
 
@@ -114,8 +187,32 @@ public:
     void PlayMainMenuGeneralBack();
     void PlayGeneralSelectSFX();
 
+    // Commendation reward. The argument (the reward's Eagles) does not change what is shown: the loop
+    // counter starts at 1 and each entry of the animation's loop state counts it down.
+    void SetCommendationRewardState(int state);
+    void CountDownCommendationRewardLoop();
+    void SkipCommendation();
+    void ResetCommendationRewardState();
+
+    // Level-up: shown, with the level at that moment, when a level-up has come since the last showing.
+    void CheckAndPlayLevelUpAnim();
+    void UserInteractedWithLevelUp();
+
+    // Pack results: the cards of an opened pack, one stage each; the list is only read. Entries of a
+    // kind the reveal has no stage for are passed over.
+    void StartCardPackAnim(std::vector<CardDuplicates> cardsRewarded);
+    void SetPackResultsStateAndMultiplierAmount(PackResultsState state, int amount,
+                                                std::shared_ptr<BaseCard> cardRewarded, bool isGrenade);
+    void StartPackResultsCountUp();
+    void UserInteractedWithPackResultsAnim();
+    engine::Routine PackResultsRoutine(std::vector<CardDuplicates> cardsRewarded);
+    engine::Routine PackResultsCountUpRoutine();
+
 private:
     void ChangeTab(int tab);
+    // The card's experience against what its level needs, on the pack-results stage.
+    void ShowPackExperience(const BaseCard& card, int experience);
+    engine::Coroutine packResultsReveal_;
 };
 
 }  // namespace game

@@ -1,15 +1,23 @@
 #include "game/menus/MenuTypes.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/menus/ButtonBounce.h"
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterStarInfo.h"
+#include "game/menus/CloseSettings.h"
 #include "game/menus/FirstTimePatrol.h"
+#include "game/menus/FirstTimePatrolScreen.h"
 #include "game/menus/FirstTimeSupportDeck.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/MainMenuController.h"
 #include "game/menus/NewTutorialManager.h"
+#include "game/menus/PackResultsHooks.h"
+#include "game/menus/PostTutorialManager.h"
 #include "game/menus/PurchaseScenario.h"
 #include "game/menus/ScreenCollider.h"
 #include "game/menus/ScreenSelect.h"
+#include "game/menus/Settings.h"
 #include "game/menus/StoryButton.h"
 #include "game/menus/TarvosMap.h"
 #include "game/menus/TutorialDataSceneManager.h"
@@ -39,14 +47,36 @@ void RegisterMenuTypes() {
         .Method("HideNotEnoughClueCardsWindow", &MainMenuCanvas::HideNotEnoughClueCardsWindow)
         .Method("PlayTabSelectSound", &MainMenuCanvas::PlayTabSelectSound)
         .Method("PlayMainMenuGeneralBack", &MainMenuCanvas::PlayMainMenuGeneralBack)
-        .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX);
+        .Method("PlayGeneralSelectSFX", &MainMenuCanvas::PlayGeneralSelectSFX)
+        .Method("SetCommendationRewardState", &MainMenuCanvas::SetCommendationRewardState)
+        .Method("CountDownCommendationRewardLoop", &MainMenuCanvas::CountDownCommendationRewardLoop)
+        .Method("SkipCommendation", &MainMenuCanvas::SkipCommendation)
+        .Method("ResetCommendationRewardState", &MainMenuCanvas::ResetCommendationRewardState)
+        .Method("CheckAndPlayLevelUpAnim", &MainMenuCanvas::CheckAndPlayLevelUpAnim)
+        .Method("UserInteractedWithLevelUp", &MainMenuCanvas::UserInteractedWithLevelUp)
+        .Method("StartPackResultsCountUp", &MainMenuCanvas::StartPackResultsCountUp)
+        .Method("UserInteractedWithPackResultsAnim", &MainMenuCanvas::UserInteractedWithPackResultsAnim);
     // The catcher's button taps it.
     r.Register<ScreenCollider>("ScreenCollider").Method("OnPointerTapped", &ScreenCollider::OnPointerTapped);
     r.Register<NewTutorialManager>("NewTutorialManager")
         .Method("OnButtonSkipTutorialPressed", &NewTutorialManager::OnButtonSkipTutorialPressed);
     r.Register<TutorialDataSceneManager>("TutorialDataSceneManager");
     r.Register<FirstTimePatrol>("FirstTimePatrol");
-    r.Register<FirstTimeSupportDeck>("FirstTimeSupportDeck");
+    r.Register<FirstTimePatrolScreen>("FirstTimePatrolScreen");
+    r.Register<FirstTimeSupportDeck>("FirstTimeSupportDeck")
+        .Method("DisableSwapToSupportMessageTwo", &FirstTimeSupportDeck::DisableSwapToSupportMessageTwo);
+    r.Register<PostTutorialManager>("PostTutorialManager")
+        .Method("TurnOffVarnelMessage", &PostTutorialManager::TurnOffVarnelMessage);
+    r.Register<Settings>("Settings")
+        .Method("MusicToggle", &Settings::MusicToggle)
+        .Method("SFXToggle", &Settings::SFXToggle)
+        .Method("UpdateMusicSlider", &Settings::UpdateMusicSlider)
+        .Method("UpdateSFXSlider", &Settings::UpdateSFXSlider)
+        .Method("SettingsButtonPressSFX", &Settings::SettingsButtonPressSFX)
+        .Method("UnlockAllCards", &Settings::UnlockAllCards);
+    r.Register<CloseSettings>("CloseSettings").Method("OnCloseSettingsPressed", &CloseSettings::OnCloseSettingsPressed);
+    r.Register<MainMenuController>("MainMenuController");
+    r.Register<ButtonBounce>("ButtonBounce");
     r.Register<ScreenSelect>("ScreenSelect").Method("ChangeState", &ScreenSelect::ChangeState);
     r.Register<TarvosMap>("TarvosMap")
         .Method("ChangeDifficulty", &TarvosMap::ChangeDifficulty)
@@ -57,12 +87,16 @@ void RegisterMenuTypes() {
         .Method("RefreshCodeAlertsConfirmation", &TarvosMap::RefreshCodeAlertsConfirmation)
         .Method("PlayGeneralBackSfx", &TarvosMap::PlayGeneralBackSfx);
     r.Register<StoryButton>("StoryButton");
-    r.Register<ChapterButton>("ChapterButton");
+    r.Register<ChapterButton>("ChapterButton").Method("DoubleRewardsAd", &ChapterButton::DoubleRewardsAd);
     r.Register<ChapterStarInfo>("ChapterStarInfo");
     r.Register<PurchaseScenario>("PurchaseScenario")
         .Method("IncrementAmount", &PurchaseScenario::IncrementAmount)
         .Method("DecrementAmount", &PurchaseScenario::DecrementAmount)
         .Method("PurchaseChapter", &PurchaseScenario::PurchaseChapter);
+    engine::AnimationSystem::RegisterHook<PackResultsInteractionBehaviour>("PackResultsInteractionBehaviour");
+    engine::AnimationSystem::RegisterHook<PackResultsPlayBuyCardInSfx>("PackResultsPlayBuyCardInSfx");
+    engine::AnimationSystem::RegisterHook<PackResultsReadyForNextPackStage>("PackResultsReadyForNextPackStage");
+    engine::AnimationSystem::RegisterHook<PackResultsStartCountUp>("PackResultsStartCountUp");
 }
 
 }  // namespace game

@@ -5,8 +5,6 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/services/Attribution.h"
-#include "engine/platform/services/Social.h"
 #include "game/core/CardDatabase.h"
 #include "game/core/EnableMainDatabases.h"
 #include "game/core/Player.h"
@@ -15,6 +13,7 @@
 #include "game/hero/CardManager.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/results/DailyRoster.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
@@ -198,14 +197,7 @@ engine::Routine NewTutorialManager::LoadMainMenuRoutine() {
     // Written before the menu loads: a game stopped during the load starts in the menu next time.
     engine::Preferences::SetInt("Tutorial", 1);
     engine::Preferences::SetInt("IsFromNewTutorial", 1);
-    engine::Social::Current().LogAppEvent("fb_mobile_tutorial_completion",
-                                          {{"fb_content_id", "tutorial_complete"},
-                                           {"fb_description", "Finished the tutorial!"},
-                                           {"fb_success", "1"}});
-    engine::Attribution::Current().SendRichEvent("af_tutorial_completion",
-                                                 {{"af_content_id", "tutorial_complete"},
-                                                  {"af_description", "Finished the tutorial!"},
-                                                  {"af_success", "1"}});
+    ServiceEvents::Send(ServiceEvents::Pair::TutorialComplete);
     if (EnableMainDatabases* databases = EnableMainDatabases::Instance()) databases->EnableDatabases();
     Player* player = Player::Instance();
     if (player) {

@@ -3,13 +3,36 @@
 #include "engine/object/GameObject.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/menus/MainMenuCanvas.h"
+#include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
 
 namespace game {
 
+namespace {
+// The states of the menu's own modal overlays, which take the menu's buttons out of reach while armed.
+bool IsMenuModal(ScreenColliderState state) {
+    return state == ScreenColliderState::MainMenuCanvasPurchaseWindow ||
+           state == ScreenColliderState::MainMenuCanvasLevelUp || state == ScreenColliderState::PackResultsAnim;
+}
+}  // namespace
+
+ScreenCollider* ScreenCollider::Current() {
+    const PerspectiveCameraHandler* camera = PerspectiveCameraHandler::Instance();
+    if (camera && camera->screenCollider) return camera->screenCollider.TryGet();
+    return woken_.TryGet();
+}
+
+void ScreenCollider::Awake() {
+    woken_ = engine::Ref<ScreenCollider>(this);
+}
+
 void ScreenCollider::EnableScreenCollider(ScreenColliderState colliderState) {
     currentState = colliderState;
+    if (IsMenuModal(colliderState))
+        if (MainMenuCanvas* menu = MainMenuCanvas::Instance(); menu && menu->rayCaster)
+            menu->rayCaster->SetEnabled(false);
     gameObject()->SetActive(true);
 }
 
@@ -37,8 +60,19 @@ void ScreenCollider::OnPointerTapped() {
             if (EncounterManager* manager = EncounterManager::Instance()) manager->UserInteracted();
             gameObject()->SetActive(false);
             break;
+        case ScreenColliderState::MainMenuCanvasLevelUp:
+        case ScreenColliderState::PackResultsAnim: {
+            // Without the menu the tap only disarms; the catcher stays up for the next one.
+            MainMenuCanvas* menu = MainMenuCanvas::Instance();
+            if (!menu) break;
+            if (state == ScreenColliderState::MainMenuCanvasLevelUp)
+                menu->UserInteractedWithLevelUp();
+            else
+                menu->UserInteractedWithPackResultsAnim();
+            gameObject()->SetActive(false);
+            break;
+        }
         default:
-            // The menu's overlays continue through their own screens.
             break;
     }
 }

@@ -19,7 +19,7 @@ enum class ScreenColliderState : int32_t {
 };
 
 // The full-screen tap catcher: an overlay waiting for a tap arms it with its state; the next tap on its
-// collider continues that overlay and disarms it. Only the fight's overlays are handled here so far.
+// collider continues that overlay and disarms it. The purchase window's tap is the shop's.
 class ScreenCollider : public MonoSingleton<ScreenCollider> {
 public:
     ScreenColliderState currentState = ScreenColliderState::NotSet;
@@ -30,8 +30,16 @@ public:
         v("currentState", currentState);
     }
 
+    // The game's one catcher, to be armed: the one the encounter camera names while a fight is
+    // loaded, else the one of the loaded scenes, which waits switched off until it is armed.
+    static ScreenCollider* Current();
+
+    void Awake() override;
     void EnableScreenCollider(ScreenColliderState colliderState);
     void OnPointerTapped() override;
+
+private:
+    inline static engine::Ref<ScreenCollider> woken_;
 };
 
 }  // namespace game

@@ -46,14 +46,28 @@ void ScreenSelect::CheckForGoldenState() {
     if (player->level >= 2 && sinceFourHourPack > kFourHourPackSeconds) goldenShopObj->SetActive(true);
 }
 
+bool ScreenSelect::SecondMarkShown() const {
+    return exclamationDeck2Obj && exclamationDeck2Obj->activeInHierarchy();
+}
+
 void ScreenSelect::CheckCardUpgrades() {
     bool found = false;
-    if (CardDatabase* cards = CardDatabase::Instance())
+    CardDatabase* cards = CardDatabase::Instance();
+    if (cards)
         cards->ForEachUnlockedCardOfTypes({CardType::Action, CardType::Trait},
                                           [&found](const auto& card) { found = found || CanBeUpgraded(*card); });
-    if (!exclamationDeckObj) return;
-    const bool secondShown = exclamationDeck2Obj && exclamationDeck2Obj->activeInHierarchy();
-    exclamationDeckObj->SetActive(found && !secondShown);
+    checkedCards_ = cards;
+    checkedChanges_ = cards ? cards->cardChanges : 0;
+    checkedSecondShown_ = SecondMarkShown();
+    if (exclamationDeckObj) exclamationDeckObj->SetActive(found && !checkedSecondShown_);
+}
+
+void ScreenSelect::CheckCardUpgradesOnChange() {
+    const CardDatabase* cards = CardDatabase::Instance();
+    if (cards == checkedCards_ && (!cards || cards->cardChanges == checkedChanges_) &&
+        SecondMarkShown() == checkedSecondShown_)
+        return;
+    CheckCardUpgrades();
 }
 
 void ScreenSelect::CheckLevelUpCards() {
@@ -69,9 +83,13 @@ void ScreenSelect::CheckLevelUpCards() {
     exclamationDeck2Obj->SetActive(false);
 }
 
+void ScreenSelect::OnEnable() {
+    CheckCardUpgrades();
+}
+
 void ScreenSelect::LateUpdate() {
     CheckForGoldenState();
-    CheckCardUpgrades();
+    CheckCardUpgradesOnChange();
 }
 
 }  // namespace game

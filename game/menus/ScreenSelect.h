@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/anim/Animator.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -36,11 +38,20 @@ public:
     // The first deck mark: an unlocked Action card, else Trait card, with the experience for its next
     // level. Hidden while the second mark shows.
     void CheckCardUpgrades();
+    // The same, each frame, only once the cards or the second mark changed since it was last worked out.
+    void CheckCardUpgradesOnChange();
     // The second deck mark, on a level-up only: a support or interrogation card below its last level
     // and below the hero's.
     void CheckLevelUpCards();
 
+    void OnEnable() override;
     void LateUpdate() override;
+
+private:
+    bool SecondMarkShown() const;
+    const void* checkedCards_ = nullptr;
+    uint64_t checkedChanges_ = 0;
+    bool checkedSecondShown_ = false;
 };
 
 }  // namespace game

@@ -26,8 +26,10 @@
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterDifficulty.h"
 #include "game/menus/ChapterStarInfo.h"
+#include "game/menus/FirstTimePatrolScreen.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/MenuSound.h"
+#include "game/menus/PostTutorialManager.h"
 #include "game/menus/StoryButton.h"
 #include "game/presentation/EnvironmentDatabase.h"
 #include "game/presentation/ModelManager.h"
@@ -349,8 +351,10 @@ void TarvosMap::OpenScenario(std::shared_ptr<BaseEncounter> scenario, int diffic
     SetActive(orsinaxScrollView, false);
     SetActive(starInfoButtonObject, false);
     selectedScenario = scenario;
-    if (engine::Preferences::GetInt("Tutorial") == 1 && engine::Preferences::GetInt("PostTutorial") == 0)
+    if (engine::Preferences::GetInt("Tutorial") == 1 && engine::Preferences::GetInt("PostTutorial") == 0) {
+        if (PostTutorialManager* hints = PostTutorialManager::Instance()) SetActive(hints->clueCardsObj, false);
         engine::Preferences::SetInt("PostTutorial", 1);
+    }
     StartScenario(difficulty);
 }
 
@@ -651,6 +655,10 @@ void TarvosMap::StartCodeAlert(int perpCount, CodeDetails codeDetails, int envir
     if (EncounterOutput* output = EncounterOutput::Instance()) output->ClearLogs();
     if (ModelManager* models = ModelManager::Instance()) models->ChangeToLoadingPosition();
     encounter->perpsSetForCodeAlert.clear();
+    if (FirstTimePatrolScreen* hint = FirstTimePatrolScreen::Instance(); hint && FirstTimePatrolScreen::HintPending()) {
+        engine::Preferences::SetInt("FirstTimePatrolMessage", 1);
+        SetActive(hint->firstTimePatrolObj, false);
+    }
     gameObject()->SetActive(false);
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->HideMainMenuCanvas();
     encounter->isPlayingScenario = false;

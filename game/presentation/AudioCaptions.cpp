@@ -26,7 +26,7 @@ bool Digit(char c) {
 
 void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (!label) return;
-    label->SetText(text);
+    if (label->text != text) label->SetText(text);
     label->SetEnabled(!text.empty());
 }
 
@@ -79,16 +79,16 @@ std::string AudioCaptions::CaptionOf(std::string_view clipName) {
 
 void AudioCaptions::LateUpdate() {
     const double now = engine::Time::timeAsDouble();
-    TakeNewPlays(now);
-    while (!captions_.empty() && captions_.front().until <= now) captions_.pop_front();
+    bool changed = TakeNewPlays(now);
+    for (; !captions_.empty() && captions_.front().until <= now; changed = true) captions_.pop_front();
     Show(musicCaption, MusicText());
-    Show(soundCaption, SoundText());
+    Show(soundCaption, SoundText(changed));
 }
 
-void AudioCaptions::TakeNewPlays(double now) {
+bool AudioCaptions::TakeNewPlays(double now) {
     const auto& plays = engine::Engine::Current().GetSystem<engine::AudioRecorder>().Plays();
     if (seen_ > plays.size()) seen_ = 0;  // the record was cleared
-    if (seen_ == plays.size()) return;
+    if (seen_ == plays.size()) return false;
     const AudioManager* audio = AudioManager::Instance();
     const std::string voice = audio && audio->voAudioSource ? audio->voAudioSource->gameObject()->Path() : "";
     for (; seen_ < plays.size(); ++seen_) {
@@ -99,21 +99,31 @@ void AudioCaptions::TakeNewPlays(double now) {
         captions_.push_back({play.source == voice ? "Korvan: " + words : words, now + captionSeconds});
     }
     while (static_cast<int>(captions_.size()) > std::max(maxCaptions, 0)) captions_.pop_front();
+    return true;
 }
 
-std::string AudioCaptions::MusicText() const {
+const std::string& AudioCaptions::MusicText() {
     const AudioManager* audio = AudioManager::Instance();
-    if (!audio || !audio->musicAudio) return "";
-    const engine::AudioSource* track = HeardTrack(*audio);
-    return track ? "\u266A " + CaptionOf(track->clipName()) : "";
+    const engine::AudioSource* track = audio && audio->musicAudio ? HeardTrack(*audio) : nullptr;
+    if (!track) {
+        heardClip_.clear();
+        musicText_.clear();
+    } else if (track->clipName() != heardClip_ || musicText_.empty()) {
+        heardClip_ = track->clipName();
+        musicText_ = "\u266A " + CaptionOf(heardClip_);
+    }
+    return musicText_;
 }
 
-std::string AudioCaptions::SoundText() const {
+const std::string& AudioCaptions::SoundText(bool captionsChanged) {
     const AudioManager* audio = AudioManager::Instance();
-    if (!audio || !audio->sfxAudio) return "";
-    std::string text;
-    for (const Caption& c : captions_) text += (text.empty() ? "" : " \u00B7 ") + c.text;
-    return text;
+    const bool heard = audio && audio->sfxAudio;
+    if (heard == sfxHeard_ && !captionsChanged) return soundText_;
+    sfxHeard_ = heard;
+    soundText_.clear();
+    if (heard)
+        for (const Caption& c : captions_) soundText_ += (soundText_.empty() ? "" : " \u00B7 ") + c.text;
+    return soundText_;
 }
 
 }  // namespace game

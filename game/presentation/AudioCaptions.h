@@ -39,12 +39,18 @@ private:
         std::string text;
         double until = 0;
     };
-    void TakeNewPlays(double now);
-    std::string MusicText() const;
-    std::string SoundText() const;
+    // True when the captions changed.
+    bool TakeNewPlays(double now);
+    // Worked out again only when what is heard changed: this runs every frame.
+    const std::string& MusicText();
+    const std::string& SoundText(bool captionsChanged);
 
     std::deque<Caption> captions_;
     size_t seen_ = 0;  // plays of the engine's record already captioned
+    std::string heardClip_;
+    std::string musicText_;
+    std::string soundText_;
+    bool sfxHeard_ = false;
 };
 
 }  // namespace game

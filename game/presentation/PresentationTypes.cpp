@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/combat/PerpManager.h"
 #include "game/menus/ScreenCollider.h"
-#include "game/menus/Settings.h"
 #include "game/presentation/AddAttachmentSlotTest.h"
 #include "game/presentation/AssignTargetObject.h"
 #include "game/presentation/AudioCaptions.h"
@@ -87,7 +86,6 @@ void RegisterPresentationTypes() {
     registry.Register<AudioCaptions>("AudioCaptions");
     registry.Register<CardCam>("CardCam");
     registry.Register<DestroySpeechBubble>("DestroySpeechBubble");
-    registry.Register<Settings>("Settings");
     registry.Register<EnvironmentDatabase>("EnvironmentDatabase");
     registry.Register<EnvironmentManager>("EnvironmentManager")
         .Method("MoveEnvironmentOnScreen", &EnvironmentManager::MoveEnvironmentOnScreen)

@@ -336,6 +336,7 @@ void ResultHandler::GiveCardExperience(const std::vector<CardDuplicates>& list) 
     for (const CardDuplicates& entry : list)
         if (CardPtr card = cards->FindByID(entry.duplicateSelected->id))
             card->currentXpCount += entry.amountOfDuplicatesGiven;
+    cards->CardsChanged();
 }
 
 // ---- Paying out --------------------------------------------------------------------------------

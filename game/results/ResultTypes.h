@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The results calculation and the story results screen with its animation hooks.
+// The results calculation and screens, the progress screens around them, and their animation hooks.
 void RegisterResultTypes();
 
 }  // namespace game

@@ -28,14 +28,6 @@ public:
     }
 };
 
-// The interrogation's clue card being shown.
-class ClueCardWonSfxOnEnable : public engine::StateHook {
-public:
-    void OnStateEnter(engine::Animator&) override {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlayInterrogationCardReveal();
-    }
-};
-
 class TriggerCardEarnedAudio : public engine::StateHook {
 public:
     void OnStateEnter(engine::Animator&) override {

@@ -11,9 +11,9 @@
 #include "game/core/DebugManager.h"
 #include "game/core/Player.h"
 #include "game/encounter/EncounterManager.h"
+#include "game/menus/MainMenuCanvas.h"
 #include "game/menus/ScreenCollider.h"
 #include "game/presentation/AudioManager.h"
-#include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/ResultHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
@@ -26,11 +26,6 @@ using std::to_string;
 
 constexpr int kMostCardsShown = 4;  // the animation shows at most four clue or interrogation cards
 constexpr int kFirstGrenadeCardID = 4;
-
-// x over what is needed; a level that needs nothing counts as full, so no bar divides by zero.
-float Fill(int have, int need) {
-    return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f;
-}
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -67,14 +62,6 @@ const CardDuplicates* Shown(const std::vector<CardDuplicates>& list, int count) 
 }
 
 }  // namespace
-
-int CardExperienceNeeded(const BaseCard& card) {
-    if (!card.cardLevel || card.currentLevel < 1 ||
-        card.currentLevel > static_cast<int>(card.cardLevel->size()))
-        return 0;
-    const auto& row = (*card.cardLevel)[static_cast<size_t>(card.currentLevel - 1)];
-    return row ? row->xpNeededForNextLevel : 0;
-}
 
 template <class Screen>
 void RewardsScreen<Screen>::Show(const engine::Ref<engine::GameObject>& object, bool show) {
@@ -141,6 +128,8 @@ void RewardsScreen<Screen>::StartCountUpCoroutine(RewardsCountUpState rewardsCou
     currentState = rewardsCountUpState;
     if (countUpRoutine) this->StopCoroutine(countUpRoutine);
     countUpRoutine = this->StartCoroutine(CountUpCoroutine(rewardsCountUpState));
+    // A count with nothing to count ends in its first step: a later tap has nothing to finish.
+    if (!countUpRoutine.IsRunning()) countUpRoutine = {};
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayCounter();
 }
 
@@ -187,6 +176,8 @@ engine::Routine RewardsScreen<Screen>::CountUpCoroutine(RewardsCountUpState rewa
     duration_ = kCountUpSeconds;
     startTIme_ = engine::Time::time();
     while (CountUpStep()) co_await engine::EndOfFrame{};
+    // Done: a later tap, on this screen or the next, must not write this count's values again.
+    countUpRoutine = {};
 }
 
 template <class Screen>
@@ -239,7 +230,7 @@ void RewardsScreen<Screen>::ShowFinalValues(RewardsCountUpState state, bool from
             if (fromTap) {
                 SetText(korvanExperienceText,
                         to_string(player->experience) + "/" + to_string(player->xpNextLevel));
-                SetBar(korvanExperienceBar, Fill(player->experience, player->xpNextLevel));
+                SetBar(korvanExperienceBar, ProgressFill(player->experience, player->xpNextLevel));
             } else {
                 SetText(korvanExperienceText, to_string(player->experience) + "/" +
                                                   to_string(HeroExperienceNeeded(*player, player->level)));
@@ -293,21 +284,21 @@ void RewardsScreen<Screen>::ShowCardPage(const BaseCard& card, int copies, int e
     SetText(rarityValueText, Capitals(engine::EnumName(card.cardRarity)));
     const int need = CardExperienceNeeded(card);
     SetText(cardQuantityText, to_string(experience) + " / " + to_string(need));
-    SetBar(cardQuantityBarFill, std::min(1.0f, Fill(experience, need)));
+    SetBar(cardQuantityBarFill, ProgressFill(experience, need));
 }
 
 template <class Screen>
 void RewardsScreen<Screen>::ShowCardExperience(const BaseCard& card, int experience) {
     const int need = CardExperienceNeeded(card);
     SetText(cardQuantityText, to_string(experience) + "/" + to_string(need));
-    SetBar(cardQuantityBarFill, std::min(1.0f, Fill(experience, need)));
+    SetBar(cardQuantityBarFill, ProgressFill(experience, need));
 }
 
 template <class Screen>
 void RewardsScreen<Screen>::ShowHeroExperience(int level, int experience, int needed) {
     SetText(korvanLevelText, "Level " + to_string(level));
     SetText(korvanExperienceText, to_string(experience) + "/" + to_string(needed));
-    SetBar(korvanExperienceBar, Fill(experience, needed));
+    SetBar(korvanExperienceBar, ProgressFill(experience, needed));
 }
 
 template <class Screen>
@@ -317,17 +308,15 @@ void RewardsScreen<Screen>::SetParameter(const char* name, int value) {
 
 template <class Screen>
 void RewardsScreen<Screen>::EnterInteractionState(bool isFinalAnim, ScreenColliderState waiting) {
-    Screen* screen = Screen::Instance();
-    PerspectiveCameraHandler* camera = PerspectiveCameraHandler::Instance();
-    ScreenCollider* catcher = camera && camera->screenCollider ? camera->screenCollider.TryGet()
-                              : screen                         ? screen->tapCatcher.TryGet()
-                                                               : nullptr;
+    ScreenCollider* catcher = ScreenCollider::Current();
     if (!isFinalAnim) {
         if (catcher) catcher->EnableScreenCollider(waiting);
         return;
     }
+    Screen* screen = Screen::Instance();
     if (screen && screen->RewardObj()) screen->RewardObj()->SetActive(false);
     if (catcher) catcher->gameObject()->SetActive(false);
+    if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->CheckAndPlayLevelUpAnim();
 }
 
 template class RewardsScreen<VarnelsRewardsHandler>;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
+#include "game/results/LevelProgress.h"
 #include "game/results/RewardsCountUpState.h"
 
 namespace game {
@@ -46,10 +47,7 @@ public:
     engine::Ref<engine::Text> korvanExperienceText;
     engine::Ref<engine::GameObject> korvanExperienceBar;
     engine::Ref<engine::Text> creditsTotalText;
-    // The tap catcher the screen arms when no camera handler names one: the screen outlives the fight's
-    // scene and with it the encounter camera.
-    engine::Ref<ScreenCollider> tapCatcher;
-    engine::Coroutine countUpRoutine;  // the last count-up started
+    engine::Coroutine countUpRoutine;  // the running count-up; none once it has ended
     RewardsCountUpState currentState = RewardsCountUpState::CreditCountUp;
     int actionCardCount = 0;  // action pages still to show; entry actionCardCount - 1 is on display
     int traitCardCount = 0;
@@ -69,7 +67,6 @@ public:
         v("korvanExperienceText", korvanExperienceText);
         v("korvanExperienceBar", korvanExperienceBar);
         v("creditsTotalText", creditsTotalText);
-        v("tapCatcher", tapCatcher);
     }
 
     // One tap: the sequence moves on; a count-up jumps to its final values.
@@ -79,7 +76,7 @@ public:
     void SetShownActionCard();
     void SetShownTraitCard();
     // A state of the screen's animation that waits for a tap arms the tap catcher as `waiting`; the
-    // closing state shuts the screen and takes the catcher away.
+    // closing state shuts the screen, takes the catcher away and lets the menu announce a level-up.
     static void EnterInteractionState(bool isFinalAnim, ScreenColliderState waiting);
 
 protected:
@@ -108,8 +105,5 @@ private:
     float duration_ = kCountUpSeconds;
     float startTIme_ = 0;
 };
-
-// The experience a card needs to leave its current level; 0 when its rows do not say.
-int CardExperienceNeeded(const BaseCard& card);
 
 }  // namespace game

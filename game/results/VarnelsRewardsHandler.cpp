@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "game/core/CardDatabase.h"
 #include "game/core/SaveAndLoadManager.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterDatabase.h"
@@ -42,6 +43,7 @@ void VarnelsRewardsHandler::StartVarnelResultVisuals(bool displayFirstEagle, boo
         card->quantityInInventory = 1;
         card->isUnlocked = true;
         card->currentXpCount = 1;
+        CardDatabase::NoteCardsChanged();
         SetParameter(card->cardType == CardType::Action ? newActionCardState : newTraitCardState, 1);
         if (actionCardTotal == 0 && traitCardTotal == 0) SetShownNewCard(card);
     }

@@ -1,52 +1,46 @@
 #include "game/services/FyberInitialization.h"
 
 #include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/services/Ads.h"
-#include "engine/platform/services/Analytics.h"
-#include "game/core/Player.h"
+#include "game/core/DebugManager.h"
 #include "game/encounter/CodeAlertSetup.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterManager.h"
-#include "game/presentation/AudioManager.h"
+#include "game/menus/ChapterButton.h"
+#include "game/results/ResultHandler.h"
+#include "game/services/AdvertSound.h"
+#include "game/services/DroneAdvertHandler.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
-namespace {
-
-int PlayerLevel() {
-    const Player* player = Player::Instance();
-    return player ? player->level : 1;
+engine::AdListener FyberInitialization::FyberRewardedListener::For(engine::Ref<FyberInitialization> fyber) {
+    engine::AdListener listener;
+    listener.onShown = [](const std::string& id) { engine::Log::Error("Place ment ID Show: " + id); };
+    listener.onHidden = [](const std::string& id) {
+        AdvertSound::Restore();
+        engine::Log::Error("Place ment ID Hide: " + id);
+    };
+    // The service outlives this component; each answer checks that it is still there.
+    listener.onShowFailed = [fyber](const std::string& id, const std::string&) {
+        engine::Log::Info("Placement ID failed: " + id);
+        if (FyberInitialization* f = fyber.TryGet()) f->OnShowFailed();
+        AdvertSound::Restore();
+    };
+    listener.onCompleted = [fyber](const std::string& id, bool rewarded) {
+        engine::Log::Info("Placement ID complete: " + id + "and is user rewarded: " + (rewarded ? "True" : "False"));
+        AdvertSound::Restore();
+        if (FyberInitialization* f = fyber.TryGet()) f->OnCompleted(rewarded);
+    };
+    return listener;
 }
-
-}  // namespace
 
 void FyberInitialization::Awake() {
     engine::Ads& ads = engine::Ads::Current();
     ads.SetConsent(engine::Settings::GetBool("adsConsent"));
     ads.Start(engine::Settings::GetString("adsAppId"), engine::Settings::GetBool("adsConsent"));
     placementId = engine::Settings::GetString("adsRewardedPlacementId");
-    // The service outlives this component; each answer checks that it is still there.
-    engine::Ref<FyberInitialization> self(this);
-    engine::AdListener listener;
-    listener.onShown = [](const std::string& id) { engine::Log::Error("Place ment ID Show: " + id); };
-    listener.onHidden = [](const std::string& id) {
-        RestoreSound();
-        engine::Log::Error("Place ment ID Hide: " + id);
-    };
-    listener.onShowFailed = [self](const std::string& id, const std::string&) {
-        engine::Log::Error("Placement ID failed: " + id);
-        if (FyberInitialization* fyber = self.TryGet()) fyber->OnShowFailed();
-        RestoreSound();
-    };
-    listener.onCompleted = [self](const std::string& id, bool rewarded) {
-        engine::Log::Error("Placement ID complete: " + id +
-                           "and is user rewarded: " + (rewarded ? "True" : "False"));
-        RestoreSound();
-        if (FyberInitialization* fyber = self.TryGet()) fyber->OnCompleted(rewarded);
-    };
-    ads.SetListener(engine::AdKind::Rewarded, std::move(listener));
+    ads.SetListener(engine::AdKind::Rewarded, FyberRewardedListener::For(engine::Ref<FyberInitialization>(this)));
     ads.Request(engine::AdKind::Rewarded, placementId);
 }
 
@@ -55,82 +49,125 @@ void FyberInitialization::OnDestroy() {
     MonoSingleton<FyberInitialization>::OnDestroy();
 }
 
+void FyberInitialization::OnApplicationQuit() {
+    // Quitting while an advert plays saves the sound as the player had it, not as the advert left it.
+    if (AdvertSound::IsSilenced()) AdvertSound::Restore();
+    MonoSingleton<FyberInitialization>::OnApplicationQuit();
+}
+
 bool FyberInitialization::isAdAvailable() const {
     return engine::Ads::Current().IsAvailable(engine::AdKind::Rewarded, placementId);
 }
 
-bool FyberInitialization::PlayIfAvailable(AdRequestLocation newLocation) {
+void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, ChapterButton* cbutton,
+                                         CodeAlertSetup* codeAlert, Encounter* encounter,
+                                         DroneAdvertHandler* droneController) {
     engine::Ads& ads = engine::Ads::Current();
     if (!isAdAvailable()) {
         engine::Log::Error("No Reward ad");
         ads.Request(engine::AdKind::Rewarded, placementId);
-        return false;
+        return;
     }
-    SilenceSound();
+    AdvertSound::Silence();
     currentRequestLocation = newLocation;
-    return true;
-}
-
-void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, CodeAlertSetup* codeAlert) {
-    if (!PlayIfAvailable(newLocation)) return;
-    currentCodeAlert = engine::Ref<CodeAlertSetup>(codeAlert);
-    engine::Ads::Current().Show(engine::AdKind::Rewarded, placementId);
-}
-
-void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, Encounter* encounter) {
-    if (!PlayIfAvailable(newLocation)) return;
-    if (newLocation == AdRequestLocation::Continue && encounter) {
-        currentEncounter = engine::Ref<Encounter>(encounter);
-        if (encounter->isPlayingScenario) {
-            if (encounter->scenarioSelected)
-                engine::Analytics::Current().CustomEvent("Continue Advert Occured",
-                                                         {{"AdLocation", "Varnel"},
-                                                          {"EncounterID", encounter->scenarioSelected->id},
-                                                          {"PlayerLevel", PlayerLevel()}});
-        } else {
-            engine::Analytics::Current().CustomEvent(
-                "Continue Advert Occured", {{"AdLocation", "Code Alert"},
-                                            {"CodeAlertOffence", encounter->currentCodeDetails.offence},
-                                            {"PlayerLevel", PlayerLevel()}});
-        }
+    switch (newLocation) {
+        case AdRequestLocation::NotSet:
+            if (DebugManager::GetDebugState())
+                engine::Log::Error(
+                    "Incentivized reward called for... but from where we don't know. Set location correctly");
+            break;
+        case AdRequestLocation::DoubleRewards:
+            if (cbutton) {
+                currentChapter = cbutton;
+                currentCodeAlert = nullptr;
+                currentEncounter = nullptr;
+                if (const auto& chapter = cbutton->chapterEncounter)
+                    ServiceEvents::ChapterDoubleRewardsAdvert(chapter->scenario.scenarioName, chapter->id);
+            } else if (codeAlert) {
+                currentCodeAlert = codeAlert;
+                currentChapter = nullptr;
+                currentEncounter = nullptr;
+                ServiceEvents::CodeAlertDoubleRewardsAdvert(codeAlert->currentDetails.offence);
+                engine::Log::Error("Double rewards from code alert button, button not null");
+            }
+            break;
+        case AdRequestLocation::Continue:
+            if (encounter) {
+                currentEncounter = encounter;
+                currentChapter = nullptr;
+                currentCodeAlert = nullptr;
+                if (!encounter->isPlayingScenario)
+                    ServiceEvents::CodeAlertContinueAdvert(encounter->currentCodeDetails.offence);
+                else if (encounter->scenarioSelected)
+                    ServiceEvents::VarnelContinueAdvert(encounter->scenarioSelected->id);
+            }
+            break;
+        case AdRequestLocation::Drone:
+            if (droneController) {
+                adDroneController = droneController;
+                ServiceEvents::DroneAdvert();
+            }
+            break;
+        case AdRequestLocation::SpeedHealing:
+            break;
     }
-    engine::Ads::Current().Show(engine::AdKind::Rewarded, placementId);
+    ads.Show(engine::AdKind::Rewarded, placementId);
 }
 
 void FyberInitialization::OnShowFailed() {
-    if (currentRequestLocation != AdRequestLocation::Continue) return;
-    const EncounterManager* manager = EncounterManager::Instance();
-    if (Encounter* encounter = manager ? manager->encounter.TryGet() : nullptr)
-        encounter->OnBackButtonPressed();
-}
-
-void FyberInitialization::OnCompleted(bool rewarded) {
-    if (currentRequestLocation == AdRequestLocation::DoubleRewards) {
-        if (CodeAlertSetup* codeAlert = currentCodeAlert.TryGet(); codeAlert && rewarded)
-            codeAlert->AdWatchedSuccessfully();
-        return;
+    switch (currentRequestLocation) {
+        case AdRequestLocation::Continue: {
+            // Not shown: the fight is given up as on the lose screen.
+            const EncounterManager* manager = EncounterManager::Instance();
+            if (Encounter* encounter = manager ? manager->encounter.TryGet() : nullptr)
+                encounter->OnBackButtonPressed();
+            break;
+        }
+        case AdRequestLocation::DoubleRewards:
+            if (ResultHandler* results = ResultHandler::Instance()) results->hasWatchedAdvert = false;
+            break;
+        case AdRequestLocation::Drone:
+            if (DroneAdvertHandler* drone = adDroneController.TryGet()) drone->AdFailedToShow();
+            break;
+        case AdRequestLocation::NotSet:
+            if (DebugManager::GetDebugState()) engine::Log::Error("Incentivized reward Failed");
+            break;
+        case AdRequestLocation::SpeedHealing:
+            break;
     }
-    if (currentRequestLocation != AdRequestLocation::Continue) return;
-    Encounter* encounter = currentEncounter.TryGet();
-    if (!encounter) return;
-    if (rewarded)
-        encounter->Continue();
-    else
-        encounter->OnBackButtonPressed();
 }
 
-void FyberInitialization::SilenceSound() {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    if (engine::Preferences::GetInt("MusicAudio") == 1) audio->MusicAudioOff(false);
-    if (engine::Preferences::GetInt("SFXAudio") == 1) audio->SFXAudioOff(false);
-}
-
-void FyberInitialization::RestoreSound() {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    if (engine::Preferences::GetInt("MusicAudio") == 1) audio->MusicAudioOn(false);
-    if (engine::Preferences::GetInt("SFXAudio") == 1) audio->SFXAudioOn(false);
+void FyberInitialization::OnCompleted(bool userRewarded) {
+    switch (currentRequestLocation) {
+        case AdRequestLocation::NotSet:
+            if (DebugManager::GetDebugState())
+                engine::Log::Error(
+                    "Incentivized reward done, but from where we don't know. Set location correctly");
+            break;
+        case AdRequestLocation::DoubleRewards:
+            if (!userRewarded) {
+                engine::Log::Info("Double rewards video skipped, no reward");
+                break;
+            }
+            engine::Log::Info("Double rewards watched");
+            if (ChapterButton* chapter = currentChapter.TryGet()) chapter->AdWatchedSuccessfully();
+            if (CodeAlertSetup* codeAlert = currentCodeAlert.TryGet()) codeAlert->AdWatchedSuccessfully();
+            break;
+        case AdRequestLocation::Continue:
+            if (Encounter* encounter = currentEncounter.TryGet()) {
+                if (userRewarded)
+                    encounter->Continue();
+                else
+                    encounter->OnBackButtonPressed();
+            }
+            break;
+        case AdRequestLocation::Drone:
+            // The drone pays whether or not the advert was watched to the end.
+            if (DroneAdvertHandler* drone = adDroneController.TryGet()) drone->AdWatchedSuccessfully();
+            break;
+        case AdRequestLocation::SpeedHealing:
+            break;
+    }
 }
 
 }  // namespace game

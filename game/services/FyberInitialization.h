@@ -2,40 +2,49 @@
 #include <string>
 
 #include "engine/object/Ref.h"
+#include "engine/platform/services/Ads.h"
 #include "game/core/MonoSingleton.h"
 #include "game/services/AdRequestLocation.h"
 
 namespace game {
 
+class ChapterButton;
 class CodeAlertSetup;
+class DroneAdvertHandler;
 class Encounter;
 
 // The rewarded advert placement: whether an advert is ready, showing one for a request location, and
-// the outcome handed to the object that asked. The sound the player has on is silenced while it plays.
-// The continue after a defeat and the code alerts' double rewards ask for one.
+// the outcome handed to the object that asked: a chapter entry or a code alert's briefing (double
+// credits), the lost encounter (continue), the menu's drone. The sound the player has on is silenced
+// while it plays. An asker destroyed meanwhile (a rebuilt list) is found gone and told nothing.
 class FyberInitialization : public MonoSingleton<FyberInitialization> {
 public:
     AdRequestLocation currentRequestLocation = AdRequestLocation::NotSet;
+    engine::Ref<ChapterButton> currentChapter;
+    engine::Ref<CodeAlertSetup> currentCodeAlert;
     engine::Ref<Encounter> currentEncounter;
-    engine::Ref<CodeAlertSetup> currentCodeAlert;  // the briefing that asked for double rewards
-    std::string placementId;
+    engine::Ref<DroneAdvertHandler> adDroneController;
+    std::string placementId;  // from the settings
+
+    // The listener the service tells of the placement's adverts.
+    class FyberRewardedListener {
+    public:
+        static engine::AdListener For(engine::Ref<FyberInitialization> fyber);
+    };
 
     // Starts the service and requests the first advert.
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
     bool isAdAvailable() const;
-    // No advert ready: logged, a new one requested, and nothing else happens.
-    void SetupAndPlayAd(AdRequestLocation newLocation, Encounter* encounter);
-    void SetupAndPlayAd(AdRequestLocation newLocation, CodeAlertSetup* codeAlert);
+    // The caller passes the one object of its location and null for the others. No advert ready: logged,
+    // a new one requested, and nothing else happens.
+    void SetupAndPlayAd(AdRequestLocation newLocation, ChapterButton* cbutton, CodeAlertSetup* codeAlert,
+                        Encounter* encounter, DroneAdvertHandler* droneController);
 
-private:
-    // Shows the advert once the caller is recorded; false when none was ready.
-    bool PlayIfAvailable(AdRequestLocation newLocation);
     void OnShowFailed();
-    void OnCompleted(bool rewarded);
-    static void SilenceSound();
-    static void RestoreSound();
+    void OnCompleted(bool userRewarded);
 };
 
 }  // namespace game

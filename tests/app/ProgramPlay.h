@@ -36,7 +36,20 @@ struct ProgramPlay {
             std::vector<std::string>{"--data-dir", data.string(), "--content", KORVAN_CONTENT_DIR, "--seed",
                                      std::to_string(seed), "--speed", "0"});
         game->Write("seconds 4\n");
-        return Until([](const std::string& s) { return s.find("%\n") == std::string::npos; }, 20);
+        if (!Until([](const std::string& s) { return s.find("%\n") == std::string::npos; }, 20)) return false;
+        return PassTheTitle();
+    }
+    // A run's first menu opens on the title: a tap passes it. A start into the tutorial has none yet.
+    bool PassTheTitle() {
+        bool title = false;
+        if (!Until([&](const std::string& s) {
+                title = s.find("Tap to start") != std::string::npos;
+                return title || s.find("Tutorial\n") != std::string::npos;
+            }, 20))
+            return false;
+        if (!title) return true;
+        Send("tap Tap to start");
+        return UntilShown("Judge Korvan");
     }
     // Quits the way the player does; true when the program ended well.
     bool Quit() {
@@ -69,9 +82,8 @@ struct ProgramPlay {
         Send("press Back");
         if (!UntilShown("Skip tutorial")) return false;
         Send("press Skip tutorial");
-        return Until([](const std::string& s) {
-            return s.find("Tutorial\n") == std::string::npos && s.find("Judge Korvan") != std::string::npos;
-        });
+        if (!UntilShown("Tap to start")) return false;
+        return PassTheTitle();
     }
     std::string Output() const { return game ? game->Output() : ""; }
     // The game's log in the data folder, every start's.

@@ -23,6 +23,9 @@
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/core/CardDatabase.h"
+#include "game/core/GameTimeManager.h"
+#include "game/core/Player.h"
 #include "game/core/SaveAndLoad.h"
 #include "game/encounter/CodeDatabase.h"
 #include "game/encounter/Encounter.h"
@@ -30,6 +33,8 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/MainMenuController.h"
+#include "game/menus/PostTutorialManager.h"
 #include "game/menus/TarvosMap.h"
 #include "game/results/UnlockPatrols.h"
 #include "tests/support/FightPolicy.h"
@@ -106,6 +111,7 @@ struct ScreenFit : ::testing::Test {
         Settings::OpenDefaults();
         RegisterEngineTypes();
         game::RegisterGameTypes();
+        game::MainMenuController::firstBoot = true;  // as the program starts
         engine = std::make_unique<Engine>();
         runner = std::make_unique<app::CommandRunner>(collector);
     }
@@ -191,7 +197,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     auto encounter = [] { return game::Encounter::instance.TryGet(); };
     auto backOnTheMap = [&] {
         return engine->Scenes().GetSceneByName("Encounter") == nullptr && menu() && Shown(menu()->tarvos) &&
-               !Showing("COMPLETE");
+               !Showing("COMPLETE") && !Shown(menu()->levelUpObj);
     };
     auto fighting = [] {
         const auto* m = game::EncounterManager::Instance();
@@ -211,18 +217,35 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
                     d->altCardPool.front()->gameObject()->activeInHierarchy() && fighting();
          }},
         {"the tutorial's map", [&] { return Showing("Skip tutorial"); }},
+        {"the title", [&] { return Showing("Tap to start"); }},
+        {"the new case on the menu", [&] { return menu() && Showing("A new case is waiting"); }},
+        {"how to get clue cards", [&] { return Showing("Clue cards open locked chapters"); }},
         {"the menu", [&] { return menu() && Showing("Judge Korvan"); }},
         {"the city map", [&] { return menu() && Shown(menu()->tarvos) && !Showing("Skip tutorial"); }},
         {"a chapter's goals", [&] { return Showing("Complete Chapter"); }},
         {"the shop", [&] { return menu() && Showing("Shop") && !Showing("Judge Korvan") && !Shown(menu()->tarvos); }},
         {"the deck", [&] { return menu() && !menu()->deckBuilderObjects.empty() && Shown(menu()->deckBuilderObjects.front()); }},
-        {"the settings", [&] { return Showing("Settings") && !Showing("Profile"); }},
+        {"the settings", [&] { return Showing("Music volume") && !Showing("Profile"); }},
+        {"the settings with music and effects off", [&] { return Showing("Music: off") && Showing("Sound effects: off"); }},
+        {"the rating prompt", [&] { return Showing("Are you enjoying the game?"); }},
+        {"the rating prompt's contact page", [&] { return Showing("Would you tell us"); }},
+        {"the support hand's first hint", [&] { return Showing("Tip: swap hands for your support cards"); }},
+        {"the support hand's second hint", [&] { return Showing("support cards are used up"); }},
+        {"the patrol board's first hint", [&] { return Showing("Tip: accept an alert in time"); }},
+        {"a patrol's guide", [&] { return Showing("Tip: arrest perps"); }},
         {"the patrol board", [&] { return menu() && !menu()->patrolObjects.empty() && Shown(menu()->patrolObjects.front()); }},
         {"the encounter's loading screen", [&] { return Showing("Loading") && game::Encounter::instance; }},
         {"a wave's banner", [&] { return encounter() && Shown(encounter()->waveScreen); }},
         {"the lose screen", [&] { return encounter() && Shown(encounter()->loseScreen); }},
         {"a chapter's results", [&] { return Showing("CHAPTER COMPLETE"); }},
         {"a patrol's results", [&] { return Showing("PATROL COMPLETE"); }},
+        {"the profile", [&] { return Showing("Manual traits") && Showing("UNLOCK AT LEVEL"); }},
+        {"the profile's automatic traits", [&] { return Showing("Street Sense"); }},
+        {"the commendations", [&] { return Showing("Commendations") && Showing("Eagles x"); }},
+        {"the daily roster", [&] { return Showing("Tasks collected"); }},
+        {"a reward collected", [&] { return menu() && Shown(menu()->commendationRewardObj); }},
+        {"the level-up", [&] { return menu() && Shown(menu()->levelUpObj); }},
+        {"a pack's cards", [&] { return menu() && Shown(menu()->packResultAnimObj); }},
     };
 
     // A first start: the loading screen, then the tutorial's first lesson.
@@ -235,16 +258,40 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Run("esc");
     Run("y");
     Press("Skip tutorial");
+    ASSERT_TRUE(Until([&] { return Showing("Tap to start"); }, 10));
+    Run("tap Tap to start");
     ASSERT_TRUE(Until([&] { return Showing("Judge Korvan"); }, 10));
 
     // The menu's screens, by their keys.
     for (const char* line : {"s", "d", "h"}) Run(line);
     Press("Settings");
+    Press("Music: on");
+    Press("Sound effects: on");
+    Press("Music: off");
+    Press("Sound effects: off");
     Press("Close");
     Press("Profile");
+    Press("Automatic traits");
+    Press("Manual traits");
     Run("m");
     Press("Goals");
     Press("Close");
+    // How to get clue cards, as the commendations' story button shows it to a player without any.
+    const int clueCards = game::Player::Instance()->varnels;
+    game::Player::Instance()->varnels = 0;
+    game::PostTutorialManager::Instance()->GiveClueCards();
+    Frames(5);
+    game::Player::Instance()->varnels = clueCards;
+
+    // The progress screens by their keys; a goal met and collected plays the reward.
+    game::Player::Instance()->arrestProgress = 10;
+    Run("h");
+    Run("c");
+    Press("Collect");
+    Frames(90);
+    Run("esc");
+    Run("r");
+    Run("esc");
 
     // A story chapter, its fights played by the policy, the support hand shown once.
     testsupport::StartStoryChapter(game::EncounterDatabase::Instance()->FindByID(kFirstChapter), 0);
@@ -276,6 +323,16 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         Play(patrol, [&] { return Showing("PATROL COMPLETE"); }, 900);
         Play(patrol, backOnTheMap, 120);
     }
+
+#include "game/core/CardDatabase.h"
+    // The rating prompt on a return to the menu, past level 3 and half an hour of play; its second page.
+    game::Player* player = game::Player::Instance();
+    player->level = 4;
+    player->SetRateAppStartTime(game::GameTimeManager::GetEpochTime() - 1801);
+    menu()->ShowMainMenuCanvas();
+    Frames(5);
+    Press("Not really");
+    Press("Contact us");
 
     for (const auto& [name, showing] : wanted) EXPECT_TRUE(seen.count(name)) << "never seen: " << name;
 }

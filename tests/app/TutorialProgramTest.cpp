@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "tests/app/ProgramPlay.h"
@@ -22,6 +24,9 @@ bool OnTheTutorialMap(const std::string& screen) {
 }
 bool InTheTutorial(const std::string& screen) {
     return screen.find("Tutorial\n") != std::string::npos;
+}
+bool OnTheTitle(const std::string& screen) {
+    return screen.find("Tap to start") != std::string::npos;
 }
 bool OnTheMenu(const std::string& screen) {
     return !InTheTutorial(screen) && screen.find("Judge Korvan") != std::string::npos &&
@@ -64,9 +69,9 @@ TEST(TutorialProgram, PlayedToItsEndItHandsOverToTheMenuAndTheNextStartOpensIt) 
     int lessons = 1;  // the first start begins the first lesson by itself
     for (;;) {
         ASSERT_TRUE(
-            policy.PlayUntil([](const std::string& s) { return OnTheTutorialMap(s) || OnTheMenu(s); }, 3000))
+            policy.PlayUntil([](const std::string& s) { return OnTheTutorialMap(s) || OnTheTitle(s); }, 3000))
             << policy.lastScreen;
-        if (OnTheMenu(policy.lastScreen)) break;
+        if (OnTheTitle(policy.lastScreen)) break;
         ASSERT_LT(lessons, 7) << policy.lastScreen;
         // The next lesson is the first one open on the map; the one that asks for it is unlocked first.
         if (const std::string unlock = KeyOf(policy.lastScreen, "Unlock"); !unlock.empty()) {
@@ -78,9 +83,12 @@ TEST(TutorialProgram, PlayedToItsEndItHandsOverToTheMenuAndTheNextStartOpensIt) 
         play.Send(next);
         ++lessons;
     }
+    ASSERT_TRUE(play.PassTheTitle()) << play.Output();  // the run's first menu opens on the title
     EXPECT_EQ(lessons, 6);  // six chapters, the last of two fights: seven parts
     EXPECT_GE(policy.cardsTried, 7);
-    EXPECT_NE(play.Log().find("fb_mobile_tutorial_completion"), std::string::npos) << play.Log();
+    std::stringstream events;
+    events << std::ifstream(play.data / "events.jsonl").rdbuf();
+    EXPECT_NE(events.str().find("\"name\":\"fb_mobile_tutorial_completion\""), std::string::npos) << events.str();
     EXPECT_EQ(play.Log().find("TarvosMap: code alert"), std::string::npos) << play.Log();  // no patrols here
     ASSERT_TRUE(play.Quit());
     auto save = play.Save();

@@ -69,7 +69,8 @@ public:
             return false;
         }
         framesSinceLook_ = 0;
-        const app::ScreenSnapshot screen = collector_.Collect();
+        collector_.Collect(screen_);  // read in place, as the terminal reads it
+        const app::ScreenSnapshot& screen = screen_;
         std::vector<std::string> captions;
         for (const app::ScreenElement& e : screen.elements)
             if (e.kind == app::ScreenElement::Kind::Button && e.enabled) captions.push_back(e.Caption());
@@ -167,6 +168,7 @@ private:
 
     static constexpr int kFramesBetweenLooks = 15;  // half a second
     app::ScreenCollector collector_;
+    app::ScreenSnapshot screen_;
     FightRule rule_;
     double advertUntil_ = 0;
     int framesSinceLook_ = 0;

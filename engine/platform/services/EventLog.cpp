@@ -73,7 +73,9 @@ bool EventLog::Append(std::string_view service, std::string_view name, const Str
 
 bool EventLog::Write(const std::string& line) {
     if (path_.empty()) {
-        Log::Error("Events: no data folder; an event was dropped");
+        // Nowhere to write at all (a run without a data folder): said once, not per event.
+        if (!toldNoFolder_) Log::Warning("Events: no data folder; events are not written");
+        toldNoFolder_ = true;
         return false;
     }
     // Append mode: each line lands at the end, after whatever was written before.

@@ -3,7 +3,8 @@
 // folder, one JSON object per line, appended:
 //   {"time":1700000000.5,"service":"analytics","name":"Upgraded Card","parameters":{"CardType":"Action"}}
 // time is UTC seconds from the DeviceClock; parameters keep their given order. A line that cannot be
-// written is logged and dropped; nothing else happens.
+// written is logged and dropped; nothing else happens. Without a data folder nothing is written, which
+// the log says once.
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@ private:
     bool Write(const std::string& line);
 
     std::string path_;
+    bool toldNoFolder_ = false;
 };
 
 }  // namespace engine

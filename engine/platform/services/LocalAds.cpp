@@ -1,7 +1,9 @@
 #include "engine/platform/services/LocalAds.h"
 
 #include "engine/loop/Engine.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/Settings.h"
 
 namespace engine {
@@ -165,12 +167,15 @@ void LocalAds::Show(AdKind kind, const std::string& placementId) {
     };
     if (ad.outcome == AdOutcome::Fail) {
         p.state = State::Idle;
+        Notices::Post("The advert could not be played.");
         TellShowFailed(kind, placementId, "the advert could not be played");
         Tell(0, kind, placementId, &AdListener::onUnavailable, reload);
         return;
     }
     p.state = State::Showing;
     showing_ = true;
+    // A phone shows the advert over the game; the player here reads that one plays, and how it ends.
+    Notices::Post("An advert is playing (" + FormatNumber(ad.playSeconds, 0) + " s).");
     Tell(0, kind, placementId, &AdListener::onShown);
     if (ad.click) Tell(ad.playSeconds / 2, kind, placementId, &AdListener::onClicked);
     const bool rewarded = ad.outcome == AdOutcome::Reward;
@@ -178,6 +183,7 @@ void LocalAds::Show(AdKind kind, const std::string& placementId) {
         PlacementFor(kind, placementId).state = State::Idle;
         showing_ = false;
         if (kind != AdKind::Rewarded) return;
+        Notices::Post(rewarded ? "The advert ended: its reward is earned." : "The advert was closed early: no reward.");
         auto call = listeners_[Index(kind)].onCompleted;
         if (call) call(placementId, rewarded);
     });

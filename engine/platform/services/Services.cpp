@@ -31,7 +31,7 @@ std::unique_ptr<Social> Services::MakeLocal(Social*) {
 }
 
 std::unique_ptr<Notifications> Services::MakeLocal(Notifications*) {
-    return std::make_unique<LocalNotifications>(engine_, LocalNotifications::Config::FromSettings());
+    return std::make_unique<LocalNotifications>(engine_, Application::persistentDataPath());
 }
 
 std::unique_ptr<GamesServices> Services::MakeLocal(GamesServices*) {

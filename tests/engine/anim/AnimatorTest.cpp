@@ -438,6 +438,32 @@ TEST_F(AnimatorTest, OneTurnedOffDuringTheStepIsSkippedAndOneMadeWaitsForTheNext
     EXPECT_EQ(g_log, (Lines{"enter Idle@1", "enter Idle@1", "Note idle-half@15", "enter Idle@16"}));
 }
 
+// A state shows and hides objects below its animator as it is entered, as a clip animating their
+// activity would; a path that leads nowhere is said, and the rest still switch.
+TEST_F(AnimatorTest, AStateShowsAndHidesTheObjectsBelowIt) {
+    auto* hero = GameObject::Create("Hero");
+    auto* panelA = GameObject::Create("A");
+    auto* panelB = GameObject::Create("B");
+    auto* inner = GameObject::Create("Inner");
+    panelA->SetActive(false);
+    panelA->transform()->SetParent(hero->transform());
+    panelB->transform()->SetParent(hero->transform());
+    inner->transform()->SetParent(panelB->transform());
+    auto* a = hero->AddComponent<Animator>();
+    a->controller = "Panels";
+    engine.RunFrame();
+    EXPECT_TRUE(panelA->activeSelf());
+    EXPECT_FALSE(panelB->activeSelf());
+    EXPECT_FALSE(inner->activeSelf());
+    LogCapture log;
+    a->SetInteger("State", 1);
+    engine.RunFrame();
+    EXPECT_FALSE(panelA->activeSelf());
+    EXPECT_TRUE(panelB->activeSelf());
+    EXPECT_FALSE(inner->activeSelf());  // what the state leaves alone stays as it was
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Missing', which is not below the animator"));
+}
+
 TEST_F(AnimatorTest, SceneFilesSetItsFieldsAndButtonsCanDriveIt) {
     RegisterEngineTypes();
     const ComponentType* type = TypeRegistry::Instance().Find("Animator");

@@ -156,7 +156,7 @@ TEST_F(SettingsTest, ADamagedFileIsNamedInTheLogKeptAndTheDefaultsUsed) {
 TEST_F(SettingsTest, OpenDefaultsWritesNothing) {
     Application::SetPersistentDataPath(folder.Path().string());
     Settings::OpenDefaults();
-    EXPECT_EQ(Settings::GetString("notificationChannelId"), "korvan_default");
+    EXPECT_EQ(Settings::GetString("notificationChannelId"), "default_channel");
     EXPECT_EQ(Settings::FilePath(), "");
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }

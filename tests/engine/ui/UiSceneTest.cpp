@@ -12,6 +12,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -114,6 +115,25 @@ TEST(UiScene, FieldsReferencesAndValueEventsLoadFromAScene) {
     EXPECT_FALSE(perp->GetComponent<SphereCollider>()->enabled());
     EXPECT_EQ(perp->GetComponent<BoxCollider2D>()->center, (Vector2{1, 0}));
     EXPECT_EQ(perp->GetComponent<TextMesh>()->PlainText(), "12");
+}
+
+// A button bound to an object's "SetActive" shows or hides it, as an editor's binding does.
+TEST(UiScene, AButtonShowsAndHidesObjects) {
+    RegisterEngineTypes();
+    Engine engine;
+    engine.Scenes().RegisterSceneSource("Popup", [] {
+        return ParseSceneText(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Open", "components": [{"type": "Button", "onClick": {"calls": [
+            {"target": {"ref": "Canvas/Popup"}, "method": "SetActive", "argument": "Bool", "bool": true},
+            {"target": {"ref": "Canvas/Home"}, "method": "SetActive", "argument": "Bool", "bool": false}]}}]},
+          {"name": "Home", "components": []},
+          {"name": "Popup", "active": false, "components": []}]}]})",
+                              "Popup.json", ".");
+    });
+    ASSERT_TRUE(engine.Scenes().LoadScene("Popup"));
+    GameObject::Find("Open")->GetComponent<Button>()->Press();
+    EXPECT_TRUE(GameObject::Find("Popup") && GameObject::Find("Popup")->activeSelf());
+    EXPECT_EQ(GameObject::Find("Home"), nullptr);  // found only while active
 }
 
 TEST(UiScene, MisspeltFieldIsReported) {

@@ -7,6 +7,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -58,6 +59,7 @@ struct PlayerTest : ::testing::Test {
     CountingPlayer* player = nullptr;
 
     void SetUp() override {
+        Preferences::OpenInMemory();
         DeviceClock::Set(clock);
         engine = std::make_unique<Engine>();
         player = GameObject::Create("PlayerData")->AddComponent<CountingPlayer>();
@@ -209,6 +211,7 @@ TEST_F(PlayerTest, DailyResetOnAnotherDayNumberOnly) {
     }
 }
 
+// The roster is an optional part of the menu: without one the counters still start afresh, and quietly.
 TEST_F(PlayerTest, DailyResetWithoutARosterStillResetsTheCounters) {
     SavedGame save;
     save.dailyTaskDate = 4;
@@ -219,7 +222,48 @@ TEST_F(PlayerTest, DailyResetWithoutARosterStillResetsTheCounters) {
     EXPECT_EQ(player->dailyTaskDate, 5);
     EXPECT_TRUE(player->hasDailyReset);
     EXPECT_TRUE(player->hasLoadedPlayerData);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no DailyRoster"));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Player"), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Player"), 0);
+}
+
+// A clock set back before the day of the counters began is no new day: the day's collected tasks stay
+// collected, so putting the clock forward again cannot pay them twice. A later day resets as before.
+TEST_F(PlayerTest, AClockSetBackBeforeTheCountedDayKeepsTheDailyTasks) {
+    DailyRoster* roster = AddRoster();
+    SavedGame save;
+    save.dailyTaskDate = 4;  // the 4th of March, counted from the last start
+    player->LoadPlayerData(save);
+    ASSERT_EQ(player->dailyTaskDate, 5);
+    roster->dailyTasks = FiveTasks();  // collected during the 5th
+    save.dailyTaskDate = 5;
+    save.dailyPerpsArrested = 7;
+    save.hasClaimedDailyReward = true;
+
+    clock->SetUtcSeconds(k2026Mar05At1200 - 86400);  // the 4th again
+    LogCapture log;
+    player->LoadPlayerData(save);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "before the daily tasks' day began"), 1);
+    EXPECT_EQ(player->dailyTaskDate, 5);
+    EXPECT_EQ(player->dailyPerpsArrested, 7);
+    EXPECT_TRUE(player->hasClaimedDailyReward);
+    EXPECT_TRUE(roster->dailyTasks[0].hasUnlocked);
+
+    clock->SetUtcSeconds(k2026Mar05At1200 + 86400);  // the 6th
+    player->LoadPlayerData(save);
+    EXPECT_EQ(player->dailyTaskDate, 6);
+    EXPECT_EQ(player->dailyPerpsArrested, 0);
+    EXPECT_FALSE(roster->dailyTasks[0].hasUnlocked);
+}
+
+// A level with no row of its own reads the last row and says so once, however often it is read.
+TEST_F(PlayerTest, ALevelWithoutARowIsReportedOnce) {
+    LogCapture log;
+    player->level = 9;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(player->MaxHealth(), 140);
+    player->level = 3;
+    EXPECT_EQ(player->MaxHealth(), 140);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "level 9 has no row in the level table of 3 rows"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "level 3"), 0);
 }
 
 TEST_F(PlayerTest, PauseAndQuitSaveOnlyOnceThePlayerDataHasLoaded) {

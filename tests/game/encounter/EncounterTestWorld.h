@@ -20,6 +20,7 @@
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/World.h"
 #include "game/GameTypes.h"
+#include "game/menus/MainMenuController.h"
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/LoadingScreenManager.h"
@@ -163,6 +164,7 @@ struct EncounterWorld {
         engine::Random::Seed(seed);
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
+        game::MainMenuController::firstBoot = false;  // later starts of the menu skip the title
         engine = std::make_unique<engine::Engine>();
         auto& services = engine::Services::Current();
         analytics = Install<engine::Analytics, RecordedEvents>(services);

@@ -17,6 +17,7 @@
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/menus/MainMenuController.h"
 #include "game/core/CardDatabase.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoad.h"
@@ -73,6 +74,7 @@ struct StoryChapterPlay : ::testing::Test {
         Settings::OpenDefaults();
         RegisterEngineTypes();
         RegisterGameTypes();
+        game::MainMenuController::firstBoot = false;  // the chapter is played past the title
     }
     void TearDown() override {
         Application::SetPersistentDataPath("");

@@ -20,6 +20,9 @@ TEST(MenuProgram, FromTheFirstScreenToAChapterAndBack) {
     fs::create_directories(data);
     std::ofstream(data / "preferences.json") << R"({"int": {"Tutorial": 1, "SFXAudio": 1}})";
     std::ofstream(temp.Path() / "script.txt") << "seconds 3\n"
+                                                 "expect Tap to start\n"
+                                                 "tap Tap to start\n"
+                                                 "frames 2\n"
                                                  "expect Judge Korvan\n"
                                                  "press Story\n"
                                                  "frames 2\n"

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
+#include "game/menus/MainMenuController.h"
 #include "game/core/Player.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/menus/ChapterButton.h"
@@ -70,7 +71,8 @@ struct MenuWorld {
     game::EncounterDatabase* encounters = nullptr;
     game::Player* player = nullptr;
 
-    explicit MenuWorld(int tutorialPreference = 1) {
+    // title: this is the run's first menu, which opens on the title.
+    explicit MenuWorld(int tutorialPreference = 1, bool title = false) {
         engine::DeviceClock::Set(clock);
         engine::Preferences::OpenInMemory();
         engine::Preferences::SetInt("Tutorial", tutorialPreference);
@@ -81,6 +83,7 @@ struct MenuWorld {
         engine::Application::SetPersistentDataPath(folder.Path().string());
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
+        game::MainMenuController::firstBoot = title;  // later starts of the menu skip the title
         engine = std::make_unique<engine::Engine>();
         engine->Scenes().LoadScene("Data");
         engine->Scenes().LoadScene("MainMenu", engine::LoadSceneMode::Additive);

@@ -115,4 +115,24 @@ TEST(ScreenSelect, TheDeckTabMarksCardsToUpgradeOrLevel) {
     EXPECT_TRUE(Active(tabs->exclamationDeck2Obj));
 }
 
+// The first mark is worked out again only once the cards change, and then on the next frame.
+TEST(ScreenSelect, TheDeckMarkFollowsTheCardsFrameByFrame) {
+    MenuWorld w;
+    ScreenSelect* tabs = w.menu->screenSelect.Get();
+    auto card = Card(CardType::Action, 3, 1, 10);
+    card->isUnlocked = false;
+    CardDatabase::Instance()->cards = {card};
+    tabs->CheckCardUpgrades();
+    w.engine->RunFrame();
+    EXPECT_FALSE(Active(tabs->exclamationDeckObj)) << "a locked card is never marked";
+
+    CardDatabase::Instance()->IncrementAndUnlockCard(card);  // won in a pack
+    w.engine->RunFrame();
+    EXPECT_TRUE(Active(tabs->exclamationDeckObj));
+
+    CardDatabase::Instance()->UpgradeCard(card, 0);
+    w.engine->RunFrame();
+    EXPECT_FALSE(Active(tabs->exclamationDeckObj)) << "the experience was paid for the level";
+}
+
 }  // namespace

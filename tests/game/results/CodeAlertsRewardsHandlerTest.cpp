@@ -30,7 +30,7 @@ struct Screen : EncounterWorld {
     }
     int Parameter(const char* name) const { return screen->codeAlertsRewardAnim->GetInteger(name); }
     bool Tap() {
-        ScreenCollider* catcher = screen->tapCatcher.TryGet();
+        ScreenCollider* catcher = ScreenCollider::Current();
         if (!catcher || !catcher->gameObject()->activeInHierarchy()) return false;
         catcher->GetComponent<Button>()->Press();
         engine->RunFrame();
@@ -102,5 +102,5 @@ TEST(CodeAlertsRewardsHandler, TheShippedScreenTapsThroughToItsEnd) {
               (std::vector<std::string>{"Credits", "Experience", "ActionCard", "TraitCard", "Close"}));
     w.engine->RunFor(0.3);
     EXPECT_FALSE(Active(w.screen->codeAlertsRewardObj));
-    EXPECT_FALSE(w.screen->tapCatcher->gameObject()->activeSelf());
+    EXPECT_FALSE(ScreenCollider::Current()->gameObject()->activeSelf());
 }

@@ -39,7 +39,7 @@ struct Screen : EncounterWorld {
     std::string Text(const Ref<engine::Text>& label) const { return label->text; }
     // A tap on the catcher as the player makes it; false while the screen does not wait for one.
     bool Tap() {
-        ScreenCollider* catcher = screen->tapCatcher.TryGet();
+        ScreenCollider* catcher = ScreenCollider::Current();
         if (!catcher || !catcher->gameObject()->activeInHierarchy()) return false;
         catcher->GetComponent<Button>()->Press();
         engine->RunFrame();
@@ -185,6 +185,31 @@ TEST(VarnelsRewardsHandler, CountUpsRunOnTheGameClockAndATapEndsThem) {
     }
 }
 
+// A count that has ended leaves nothing for a later tap to finish: the tap moves the sequence on and
+// writes no values of its own, here or on a later screen. Experience held past what the level needs is
+// drawn as a full bar, never beyond it.
+TEST(VarnelsRewardsHandler, AnEndedCountIsNotFinishedAgainAndTheBarStaysWithinFull) {
+    Screen w;
+    w.player->credits = 1000;
+    w.r.creditsEarned = 260;
+    w.screen->StartCountUpCoroutine(RewardsCountUpState::CreditCountUp);
+    w.engine->RunFor(2);
+    EXPECT_EQ(w.Text(w.screen->creditsTotalText), "1000");
+    EXPECT_FALSE(w.screen->countUpRoutine);
+    w.player->credits = 1500;  // paid elsewhere since
+    w.screen->UserInteracted();
+    EXPECT_EQ(w.Text(w.screen->creditsTotalText), "1000");
+
+    w.player->level = 1;
+    w.player->xpNextLevel = 100;
+    w.player->experience = 130;  // before the top bar has taken the level
+    w.r.xpEarned = 30;
+    w.screen->StartCountUpCoroutine(RewardsCountUpState::XpCountUp);
+    w.screen->UserInteracted();
+    EXPECT_EQ(w.Text(w.screen->korvanExperienceText), "130/100");
+    EXPECT_FLOAT_EQ(w.screen->korvanExperienceBar->transform()->localScale.x, 1.0f);
+}
+
 // The shipped sequence: credits, experience, each card page, the reward card, the stars, then the
 // screen and the tap catcher go; every step waits for a tap on the catcher.
 TEST(VarnelsRewardsHandler, TheShippedScreenTapsThroughToItsEnd) {
@@ -206,7 +231,7 @@ TEST(VarnelsRewardsHandler, TheShippedScreenTapsThroughToItsEnd) {
                                                 "NewCard", "Stars"}));
     w.engine->RunFor(0.3);
     EXPECT_FALSE(Active(w.screen->varnelsRewardObj));
-    EXPECT_FALSE(w.screen->tapCatcher->gameObject()->activeSelf());
+    EXPECT_FALSE(ScreenCollider::Current()->gameObject()->activeSelf());
     EXPECT_EQ(w.Parameter("ActionCardState"), 0);
 }
 

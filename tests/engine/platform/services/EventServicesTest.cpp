@@ -126,16 +126,20 @@ TEST_F(EventServicesTest, AFailedWriteIsLoggedAndTheGameGoesOn) {
     WriteFile("not-a-folder", "a file where the data folder should be");
     struct Case {
         std::string folder;
+        LogLevel level;
         const char* logged;
+        int times;
     };
-    const Case cases[] = {{DataFolder() + "/not-a-folder", "could not open"}, {"", "no data folder"}};
+    // A folder that cannot be written is told per event; having no folder at all is told once.
+    const Case cases[] = {{DataFolder() + "/not-a-folder", LogLevel::Error, "could not open", 2},
+                          {"", LogLevel::Warning, "no data folder", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
         LogCapture log;
         LocalAnalytics analytics({c.folder, true});
         analytics.CustomEvent("Lost", {{"a", 1}});
         analytics.CustomEvent("Lost again", {});
-        EXPECT_EQ(log.Count(LogLevel::Error, c.logged), 2);
+        EXPECT_EQ(log.Count(c.level, c.logged), c.times);
         EventLog direct(c.folder);
         EXPECT_FALSE(direct.Append("analytics", "x", EventParameters{}));
     }

@@ -20,7 +20,6 @@ TEST_F(ServicesTest, TheLocalServicesFollowTheSettingsFile) {
         "cloudRoot": "remote", "dataBucket": "other-bucket",
         "adsOutcome": "skip", "adsAvailableAfterSeconds": 0.5, "adsPlaySeconds": 1,
         "analyticsEnabled": false,
-        "notificationChannelId": "gifts",
         "gamesServicesSignInSucceeds": false, "gamesServicesLatencySeconds": 0
     })");
     ASSERT_TRUE(Settings::Open(DataFolder() + "/settings.json"));
@@ -41,12 +40,17 @@ TEST_F(ServicesTest, TheLocalServicesFollowTheSettingsFile) {
     ads.Request(AdKind::Rewarded, placement);
 
     Analytics::Current().CustomEvent("Disabled", {});
-    const int id = Notifications::Current().Schedule("Gift", "", 0);
+    Notifications::Current().RegisterChannel({"gifts", "Gifts", "", NotificationImportance::Default});
+    Notification gift;
+    gift.text = "Gift";
+    gift.fireTime = DeviceClock::ToDateTime(clock->UtcNowSeconds() + 1, 0);
+    const int id = Notifications::Current().Send(gift, "gifts");
     GamesServices& games = GamesServices::Current();
     games.Configure(Settings::GetString("gamesServicesClientId"));
     std::optional<bool> signedIn;
     games.SignIn([&](bool ok) { signedIn = ok; });
 
+    clock->Advance(1);
     ASSERT_TRUE(engine.RunUntil([&] { return ads.IsAvailable(AdKind::Rewarded, placement); }, 0.6));
     ads.Show(AdKind::Rewarded, placement);
     engine.RunFor(1.1);
