@@ -182,7 +182,7 @@ CommandResult CommandRunner::Keys(std::string_view line, bool confirmed) {
     ScreenSnapshot s = screen_.Collect();
     if (words.size() == 2) return DragBetween(first, KeyWord(words[1]));
     if (const ScreenElement* e = s.ByKey(first)) {
-        if (!e->confirm.empty() && !confirmed) {
+        if (!e->confirm.empty() && !confirmed && e->enabled) {
             confirming_ = first;
             return Output(e->confirm + " (y to confirm)");
         }

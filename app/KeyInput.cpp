@@ -46,7 +46,8 @@ KeyInput::Action KeyInput::Play() {
 }
 
 KeyInput::Action KeyInput::Touch(const ScreenElement& e) {
-    if (!e.confirm.empty()) {
+    // A button that cannot be pressed asks nothing: the command says why.
+    if (!e.confirm.empty() && e.enabled) {
         confirmKey_ = e.key;
         question_ = e.confirm + " (y: yes, any other key: no)";
         return {};

@@ -20,6 +20,8 @@ namespace app {
 namespace {
 // Pixels a drag moves per frame: quick, yet several frames so per-frame drag handlers run.
 constexpr float kDragStep = 60.0f;
+// Pixels of a drag's first, straight lift.
+constexpr float kLift = 12.0f;
 
 struct Queue {
     bool queued = false;
@@ -68,9 +70,15 @@ void Tap(engine::Vector2 point) { PointerDriver::Play({{point, true}, {point, fa
 
 void Drag(engine::Vector2 from, engine::Vector2 to) {
     std::vector<PointerStep> frames{{from, true}};
-    engine::Vector2 d = to - from;
-    int steps = std::max(1, static_cast<int>(std::ceil(d.Magnitude() / kDragStep)));
-    for (int i = 1; i <= steps; ++i) frames.push_back({from + d * (static_cast<float>(i) / static_cast<float>(steps)), true});
+    // The first step goes straight up or down towards the target, past the UI's drag threshold, as a
+    // finger takes a card off a row: what tells a drag from a sideways scroll then sees a drag. It takes
+    // the first step's frame, so a drag lasts as many frames as a straight one.
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).Magnitude() / kDragStep)));
+    const engine::Vector2 lifted{from.x, from.y + (to.y < from.y ? -kLift : kLift)};
+    frames.push_back({lifted, true});
+    const engine::Vector2 d = to - lifted;
+    const int rest = std::max(1, steps - 1);
+    for (int i = 1; i <= rest; ++i) frames.push_back({lifted + d * (static_cast<float>(i) / static_cast<float>(rest)), true});
     frames.push_back({to, true});  // the release frame sends no movement, so the last step lands first
     frames.push_back({to, false});
     PointerDriver::Play(std::move(frames));

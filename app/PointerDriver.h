@@ -29,7 +29,8 @@ struct PointerStep {
 
 // A finger's press and release at one point, a frame each.
 void Tap(engine::Vector2 point);
-// Press at `from`, move to `to` over several frames, hold there a frame, release.
+// Press at `from`, lift straight up or down a little, move to `to` over several frames, hold there a
+// frame, release.
 void Drag(engine::Vector2 from, engine::Vector2 to);
 // A drag that picks targets one after another (a spread shot): from one to the next it goes round by
 // `lift` pixels above them, so as not to pass over another; on each it stays two frames, and a target

@@ -52,8 +52,9 @@ std::string_view WordFor(const game::BaseCard& card) {
     return "";
 }
 
+// A common card's rarity goes unsaid: most cards are common, and the word would crowd every list.
 std::string_view RarityWord(game::CardRarity rarity) {
-    constexpr std::array<std::string_view, 5> kWords = {"common", "uncommon", "rare", "epic", "legendary"};
+    constexpr std::array<std::string_view, 5> kWords = {"", "uncommon", "rare", "epic", "legendary"};
     const auto i = static_cast<size_t>(rarity);
     return i < kWords.size() ? kWords[i] : "";
 }
@@ -79,23 +80,42 @@ void AddNumber(std::string& details, std::string_view word, int value) {
     Add(details, word, std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
+// The word a face's text carries itself, for a face that shows something else in that place (a booster
+// slot's copies where a card shows its cost); null when it carries none.
+template <class Label>
+const std::string* OwnWord(const engine::Ref<Label>& label) {
+    const Label* l = label.TryGet();
+    const auto* s = l ? l->gameObject()->template GetComponent<engine::ScreenLabel>() : nullptr;
+    return s && !s->label.empty() ? &s->label : nullptr;
+}
+
 // A card face's values as its texts show them, each with its word; none where the face shows nothing.
 template <class Face>
 void FaceDetails(const Face& face, const game::BaseCard* card, std::string& details, std::string& scratch) {
     details.clear();
-    if (Shown(face.moveCostText, scratch); !scratch.empty()) Add(details, "cost ", scratch);
+    // A face's own word for a value comes first; else the card's word for it.
+    auto add = [&](const std::string* own, std::string_view word) {
+        if (own)
+            Add(details, *own, " ", scratch);
+        else
+            Add(details, word, scratch);
+    };
+    if (Shown(face.moveCostText, scratch); !scratch.empty()) add(OwnWord(face.moveCostText), "cost ");
     if (Shown(face.cardEffectValueText, scratch); !scratch.empty()) {
         const std::string_view word = card ? WordFor(*card) : "";
-        if (word.empty())
+        if (const std::string* own = OwnWord(face.cardEffectValueText))
+            Add(details, *own, " ", scratch);
+        else if (word.empty())
             Add(details, scratch);
         else
             Add(details, scratch, " ", word);
     }
     if (Shown(face.usesCountText, scratch); !scratch.empty())
-        Add(details, card && card->specialCardType == game::SpecialCardType::Quantity ? "copies " : "uses ", scratch);
-    if (card) {
+        add(OwnWord(face.usesCountText),
+            card && card->specialCardType == game::SpecialCardType::Quantity ? "copies " : "uses ");
+    if (card && card->cardType != game::CardType::Booster) {  // a booster has no level to speak of
         AddNumber(details, "level ", card->currentLevel);
-        Add(details, RarityWord(card->cardRarity));  // the phone's pips
+        if (const std::string_view rarity = RarityWord(card->cardRarity); !rarity.empty()) Add(details, rarity);
     }
 }
 

@@ -30,10 +30,22 @@ std::string ScreenListing::Render(const ScreenSnapshot& snapshot, const std::vec
     const std::vector<ScreenItem> items = ScreenItems::Of(snapshot);
     std::string out;
     bool panelDone = !snapshot.fight.shown;
-    for (const ScreenItem& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const ScreenItem& item = items[i];
         if (!panelDone && !item.top) {
             out += Fight(snapshot.fight);
             panelDone = true;
+        }
+        // The texts of a row group read as one line, as on the screen: a caption and its value together.
+        const ScreenElement& e = snapshot.elements[item.element];
+        if (e.row >= 0 && e.kind == ScreenElement::Kind::Text && i > 0 && !out.empty() && out.back() == '\n') {
+            const ScreenElement& before = snapshot.elements[items[i - 1].element];
+            if (before.row == e.row && before.kind == ScreenElement::Kind::Text &&
+                items[i - 1].top == item.top) {
+                out.back() = ' ';
+                out += item.plain + "\n";
+                continue;
+            }
         }
         out += LineOf(snapshot, item);
     }

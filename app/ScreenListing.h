@@ -7,8 +7,8 @@
 namespace app {
 
 // The screen as plain lines, for scripts, pipes and screen readers: the same names, words and keys as
-// the terminal screen, one thing per line, in reading order (top down, left to right), then what is
-// heard and the notices. A fight lists its fighters and the newest of its messages after the screen's
+// the terminal screen, one thing per line (the texts of a row group on one), in reading order (top down,
+// left to right), then what is heard and the notices. A fight lists its fighters and the newest of its messages after the screen's
 // top row.
 //   KORVAN - Judge of Tarvos               a text
 //   Credits 1200                           a text with its word

@@ -4,6 +4,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/DebugManager.h"
 #include "game/data/DataTypes.h"
+#include "game/deckbuilder/DeckbuilderTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/results/ResultTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterPresentationTypes();
     RegisterMenuTypes();
+    RegisterDeckbuilderTypes();
     RegisterResultTypes();
     RegisterServiceTypes();
     RegisterDataTypes();

@@ -34,16 +34,21 @@ bool PersistentCall::Call(const MethodArg& eventValue) const {
     Component* c = dynamic_cast<Component*>(t);
     const std::function<void(Component&, const MethodArg&)>* m = c ? c->Type().FindMethod(method) : nullptr;
     if (auto* go = dynamic_cast<GameObject*>(t)) {
-        // A scene shows or hides an object with a button, as an editor binding would.
-        if (method == "SetActive" && argument == CallArgument::Bool) {
-            go->SetActive(boolArg);
-            return true;
-        }
         for (auto& comp : go->components())
             if ((m = comp->Type().FindMethod(method))) {
                 c = comp.get();
                 break;
             }
+    }
+    // A scene's own controls show and hide objects: SetActive with a bool on an object target.
+    if (auto* go = dynamic_cast<GameObject*>(t); go && !m && method == "SetActive") {
+        const MethodArg arg = Arg(eventValue);
+        if (const bool* on = std::get_if<bool>(&arg)) {
+            go->SetActive(*on);
+            return true;
+        }
+        Log::Error("A button call to 'SetActive' on '" + go->name + "' has no true or false");
+        return false;
     }
     if (!m) {
         Log::Error("No method '" + method + "' on the target of a button call");

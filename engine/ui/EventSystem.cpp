@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/input/Input.h"
+#include "engine/loop/Time.h"
 #include "engine/object/KeptList.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -203,7 +204,10 @@ std::optional<UiHit> EventSystem::RaycastNearest(Vector2 screenPoint) const {
 }
 
 bool EventSystem::IsPointerOverUIObject() const {
-    return RaycastNearest(Input::pointerPosition()).has_value();
+    // The frame's own cast answers for the pointer it was made at, as the pointer's handlers ask after it.
+    const Vector2 at = Input::pointerPosition();
+    if (castFrame_ == Time::frameCount() && castAt_ == at) return data_.currentHit.gameObject.TryGet() != nullptr;
+    return RaycastNearest(at).has_value();
 }
 
 std::optional<Vector2> EventSystem::ScreenPointOf(const GameObject& element) const {
@@ -230,6 +234,8 @@ void EventSystem::Process() {
     data_.position = Input::pointerPosition();
     data_.delta = Input::pointerDelta();
     data_.currentHit = RaycastNearest(data_.position).value_or(UiHit{});
+    castFrame_ = Time::frameCount();
+    castAt_ = data_.position;
     GameObject* over = data_.currentHit.gameObject.TryGet();
     if (down) {
         Hover(over);

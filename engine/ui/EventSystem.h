@@ -60,6 +60,8 @@ private:
 
     PointerEventData data_;
     std::vector<Ref<GameObject>> entered_;  // deepest first
+    int castFrame_ = -1;  // the frame of data_.currentHit's cast, and where it was made
+    Vector2 castAt_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterStarInfo.h"
 #include "game/menus/CloseSettings.h"
+#include "game/menus/FirstTimeDeckScreen.h"
 #include "game/menus/FirstTimePatrol.h"
 #include "game/menus/FirstTimePatrolScreen.h"
 #include "game/menus/FirstTimeSupportDeck.h"
@@ -61,6 +62,9 @@ void RegisterMenuTypes() {
     r.Register<NewTutorialManager>("NewTutorialManager")
         .Method("OnButtonSkipTutorialPressed", &NewTutorialManager::OnButtonSkipTutorialPressed);
     r.Register<TutorialDataSceneManager>("TutorialDataSceneManager");
+    r.Register<FirstTimeDeckScreen>("FirstTimeDeckScreen")
+        .Method("DisableDeckScreenFirstTimeMessage", &FirstTimeDeckScreen::DisableDeckScreenFirstTimeMessage)
+        .Method("DisableDeckScreenUpgradeMessage", &FirstTimeDeckScreen::DisableDeckScreenUpgradeMessage);
     r.Register<FirstTimePatrol>("FirstTimePatrol");
     r.Register<FirstTimePatrolScreen>("FirstTimePatrolScreen");
     r.Register<FirstTimeSupportDeck>("FirstTimeSupportDeck")

@@ -94,6 +94,12 @@ TEST(KeyInput, EachKeyActsAsItIsPressed) {
     }
     const Keys confirmed = Press({kEsc, 'y'});
     EXPECT_EQ(confirmed.confirmed, std::vector<bool>{true});  // the runner does not ask again
+    // A drastic button that cannot be pressed asks nothing: the runner says why it does nothing.
+    app::ScreenSnapshot off = Fight();
+    off.elements[4].enabled = false;
+    const Keys unasked = Press({kEsc}, off);
+    EXPECT_EQ(unasked.commands, std::vector<std::string>{"esc"});
+    EXPECT_EQ(unasked.prompt, "");
 }
 
 TEST(KeyInput, KeysThatDoNothingSaySo) {

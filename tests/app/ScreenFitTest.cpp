@@ -27,6 +27,7 @@
 #include "game/core/GameTimeManager.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoad.h"
+#include "game/deckbuilder/UIUpgradeManager.h"
 #include "game/encounter/CodeDatabase.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterDatabase.h"
@@ -65,7 +66,7 @@ std::string Problems(const app::ScreenSnapshot& s) {
         if (!l.fits)
             out += "does not fit" + at + " (needs " + std::to_string(l.rowsNeeded) + " rows):\n" +
                    app::ScreenLayout::LayOut(s, size.cols, l.rowsNeeded).grid.Text();
-        if (l.cutWords > 0) out += std::to_string(l.cutWords) + " words cut" + at + "\n";
+        if (l.cutWords > 0) out += std::to_string(l.cutWords) + " words cut" + at + ":\n" + l.grid.Text();
         for (size_t i = 0; i < l.boxes.size(); ++i)
             for (size_t j = i + 1; j < l.boxes.size(); ++j) {
                 const app::PlacedBox &a = l.boxes[i], &b = l.boxes[j];
@@ -233,6 +234,13 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         {"the support hand's second hint", [&] { return Showing("support cards are used up"); }},
         {"the patrol board's first hint", [&] { return Showing("Tip: accept an alert in time"); }},
         {"a patrol's guide", [&] { return Showing("Tip: arrest perps"); }},
+        {"the deck's first-time hint", [&] { return Showing("Your four decks are here"); }},
+        {"a card's detail screen", [&] {
+             const auto* detail = game::UIUpgradeManager::Instance();
+             return detail && Shown(detail->upgradeCardScreen);
+         }},
+        {"the world-space deck builder", [&] { return Showing("Swap the action and support rows"); }},
+        {"the upgrade panel with its boosters", [&] { return Showing("Boosters and spare copies"); }},
         {"the patrol board", [&] { return menu() && !menu()->patrolObjects.empty() && Shown(menu()->patrolObjects.front()); }},
         {"the encounter's loading screen", [&] { return Showing("Loading") && game::Encounter::instance; }},
         {"a wave's banner", [&] { return encounter() && Shown(encounter()->waveScreen); }},
@@ -262,8 +270,19 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Run("tap Tap to start");
     ASSERT_TRUE(Until([&] { return Showing("Judge Korvan"); }, 10));
 
-    // The menu's screens, by their keys.
-    for (const char* line : {"s", "d", "h"}) Run(line);
+    // The menu's screens, by their keys; on the deck screen a card's detail, and the world-space
+    // builder with its upgrade panel.
+    for (const char* line : {"s", "d"}) Run(line);
+    Press("Got it");
+    Run("tap Jab");
+    Press("Close");
+    Press("Card pages");
+    for (int32_t booster : {55, 56, 57, 58})  // a full booster panel
+        game::CardDatabase::Instance()->FindByID(booster)->quantityInInventory = 2;
+    Press("Boosters");
+    Run("esc");
+    Press("Deck screen");
+    Run("h");
     Press("Settings");
     Press("Music: on");
     Press("Sound effects: on");
@@ -324,9 +343,19 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         Play(patrol, backOnTheMap, 120);
     }
 
-#include "game/core/CardDatabase.h"
     // The rating prompt on a return to the menu, past level 3 and half an hour of play; its second page.
     game::Player* player = game::Player::Instance();
+    // A level-up announced on the menu, and the cards of a pack, each tapped through.
+    player->experience = player->xpNextLevel;
+    Frames(2);
+    menu()->CheckAndPlayLevelUpAnim();
+    Press("Tap to continue");
+    ASSERT_TRUE(Until([&] { return !Shown(menu()->levelUpObj); }, 5));
+    const game::CardDatabase* cards = game::CardDatabase::Instance();
+    menu()->StartCardPackAnim({{cards->FindByID(0), 2}, {cards->FindByID(64), 1}, {cards->FindByID(32), 3}});
+    for (int stage = 0; stage < 3; ++stage) Press("Tap to continue");
+    ASSERT_TRUE(Until([&] { return !Shown(menu()->packResultAnimObj); }, 5));
+
     player->level = 4;
     player->SetRateAppStartTime(game::GameTimeManager::GetEpochTime() - 1801);
     menu()->ShowMainMenuCanvas();

@@ -261,11 +261,14 @@ TEST(EventSystem, PointerOverUIObject) {
         Vector2 at;
         bool over;
     };
-    for (const Case& c :
-         {Case{{0, 0}, true}, Case{{400, 0}, true}, Case{{0, 700}, false}, Case{{-500, 0}, false}}) {
-        uitest::Step(board.engine, OnScreen(c.at.x, c.at.y), false);
-        EXPECT_EQ(EventSystem::Current().IsPointerOverUIObject(), c.over) << c.at.x << "," << c.at.y;
-    }
+    // Hovering, and touching (where the frame's own cast answers).
+    for (const bool touching : {false, true})
+        for (const Case& c :
+             {Case{{0, 0}, true}, Case{{400, 0}, true}, Case{{0, 700}, false}, Case{{-500, 0}, false}}) {
+            uitest::Step(board.engine, OnScreen(c.at.x, c.at.y), touching);
+            EXPECT_EQ(EventSystem::Current().IsPointerOverUIObject(), c.over)
+                << c.at.x << "," << c.at.y << (touching ? " touching" : "");
+        }
 }
 
 TEST(EventSystem, ButtonClicksRunOnClickOnlyWhenInteractable) {

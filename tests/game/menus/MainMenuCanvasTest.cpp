@@ -72,7 +72,8 @@ TEST(MainMenuCanvas, EachScreenShowsItsGroupTabStateAndSound) {
          4,
          State::Patrol,
          {"FlagSelect", "MissionsAppear"}},
-        {"deck", [](MainMenuCanvas& m) { m.ShowDeck(false); }, {"deck"}, 5, State::Deck, {"FlagSelect"}},
+        // The deck screen's collection shows its tab, with the tab's sound, as it is shown.
+        {"deck", [](MainMenuCanvas& m) { m.ShowDeck(false); }, {"deck"}, 5, State::Deck, {"TabSelect", "FlagSelect"}},
         // The profile and the settings panel leave the tab bar; the panel also leaves the state.
         {"profile",
          [](MainMenuCanvas& m) { m.ShowKorvanProfile(false); },
