@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Notices.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -107,6 +109,8 @@ const std::vector<CommandRunner::Command>& CommandRunner::Commands() {
         {{"frames"}, Takes::Number, "frames N", "run N frames (0 to 108000)", &CommandRunner::Frames},
         {{"seconds", "wait"}, Takes::Number, "seconds S", "run S seconds of game time (0 to 3600)",
          &CommandRunner::Seconds},
+        {{"clock"}, Takes::Number, "clock S", "move the device's clock S seconds on (back when negative)",
+         &CommandRunner::Clock},
         {{"screen", "print"}, Takes::Nothing, "screen", "print the screen as lines", &CommandRunner::Screen},
         {{"expect"}, Takes::Text, "expect TEXT", "fail unless TEXT is on the screen", &CommandRunner::Expect},
         {{"pause"}, Takes::Nothing, "pause", "send the game to the background", &CommandRunner::Pause},
@@ -322,6 +326,25 @@ CommandResult CommandRunner::Seconds(std::string_view arg) {
                     ", not " + Quoted(arg));
     engine::Engine::Current().RunUntil(Stopping, seconds);
     return {};
+}
+
+// As a player who changes the phone's time: game time runs on, and what reads the device clock sees the
+// new time from now on.
+CommandResult CommandRunner::Clock(std::string_view arg) {
+    double seconds = 0;
+    if (!ParseNumber(arg, seconds) || !std::isfinite(seconds) || std::abs(seconds) > kMaxClockShift)
+        return Fail("'clock' needs a number of seconds from -" + std::to_string(static_cast<long long>(kMaxClockShift)) +
+                    " to " + std::to_string(static_cast<long long>(kMaxClockShift)) + ", not " + Quoted(arg));
+    std::shared_ptr<engine::DeviceClock> base = engine::DeviceClock::Current();
+    double shift = seconds;
+    if (const auto* shifted = dynamic_cast<const engine::ShiftedClock*>(base.get())) {
+        shift += shifted->ShiftSeconds();
+        base = shifted->Base();
+    }
+    engine::DeviceClock::Set(std::make_shared<engine::ShiftedClock>(base, shift));
+    const engine::DateTime now = engine::DeviceClock::LocalNow();
+    return Output("The device clock reads " + engine::DeviceClock::ShortDateText(now) + " " +
+                  engine::DeviceClock::ShortTimeText(now) + ".\n");
 }
 
 CommandResult CommandRunner::Screen(std::string_view) {

@@ -27,6 +27,8 @@ public:
     // The longest run one command may ask for.
     static constexpr int kMaxFrames = 108000;
     static constexpr double kMaxSeconds = 3600;
+    // The furthest one command moves the device clock, either way: ten years.
+    static constexpr double kMaxClockShift = 10 * 366 * 86400.0;
 
     explicit CommandRunner(ScreenCollector& screen) : screen_(screen) {}
 
@@ -49,6 +51,7 @@ private:
     CommandResult Set(std::string_view arg);
     CommandResult Frames(std::string_view arg);
     CommandResult Seconds(std::string_view arg);
+    CommandResult Clock(std::string_view arg);
     CommandResult Screen(std::string_view arg);
     CommandResult Expect(std::string_view arg);
     CommandResult Pause(std::string_view arg);

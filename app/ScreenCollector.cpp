@@ -533,6 +533,13 @@ void AddPart(std::string& to, std::string_view what) {
     to += what;
 }
 
+// Line breaks before or after a text place it on a phone's panel; on a text screen they would only be
+// empty lines.
+void TrimOuterLineBreaks(std::string& text) {
+    text.erase(text.find_last_not_of('\n') + 1);  // npos + 1 is 0: a text of line breaks only
+    text.erase(0, text.find_first_not_of('\n'));
+}
+
 // A keyed element's name and values from what it holds: a description's, else its texts'.
 void NameFromParts(ScreenElement& keyed, const ScreenElement& part, std::string& scratch, std::string& plain) {
     if (part.kind != Kind::Text) return;
@@ -611,6 +618,7 @@ void ScreenCollector::Collect(ScreenSnapshot& snapshot) {
         e.kind = c.kind;
         e.rect = c.rect;
         Printable(e.text, c.ownText ? c.ownText : c.text, engine::LineBreaks::Keep);
+        TrimOuterLineBreaks(e.text);
         e.color = c.color;
         Printable(e.label, c.label);
         e.glyphColor = c.glyphColor;

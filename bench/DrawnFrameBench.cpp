@@ -12,6 +12,7 @@
 #include "app/ScreenCollector.h"
 #include "app/ScreenLayout.h"
 #include "bench/support/AllocationCount.h"
+#include "bench/support/SixPerpFight.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/EngineTypes.h"
@@ -20,28 +21,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/game/encounter/EncounterTestWorld.h"
-#include "tests/support/FightPolicy.h"
 
 namespace {
 
-using encountertest::EncounterWorld;
+using benchsupport::FightOfSixPerps;
 
 constexpr double kFrameBudgetMicroseconds = 66;
-
-// A fight of six perps on Hard, under way: the hero's move is on its way and the perps stand; the hero
-// cannot fall.
-std::unique_ptr<EncounterWorld> FightOfSixPerps() {
-    auto w = std::make_unique<EncounterWorld>();
-    for (auto& row : w->player->korvanLevel) row.health = 1000000;
-    std::vector<game::NumberOfPerps> perps;
-    for (int record : {0, 1, 2, 3, 4, 5}) perps.push_back(encountertest::StoryPerp(record, 500, 50, 100));
-    auto chapter = w->Add(encountertest::TestChapter(990, {perps}, 0));
-    testsupport::StartStoryChapter(chapter, 2);
-    testsupport::FightPolicy policy(7);
-    policy.PlayUntil([&] { return w->manager->isPlaying && w->manager->korvanPlayedCard; }, 60);
-    return w;
-}
 
 // Frames of the running fight as the terminal draws them: the game's frame, the read and, where the
 // screen changed, the layout. Most frames change nothing on the screen.

@@ -7,25 +7,11 @@
 
 #include "app/PointerDriver.h"
 #include "app/ScreenCollector.h"
-#include "tests/game/encounter/EncounterTestWorld.h"
-#include "tests/support/FightPolicy.h"
+#include "bench/support/SixPerpFight.h"
 
 namespace {
 
-using encountertest::EncounterWorld;
-
-// A fight of six perps on Hard, under way: the hero has played a card and the perps stand.
-std::unique_ptr<EncounterWorld> FightOfSixPerps() {
-    auto w = std::make_unique<EncounterWorld>();
-    for (auto& row : w->player->korvanLevel) row.health = 1000000;
-    std::vector<game::NumberOfPerps> perps;
-    for (int record : {0, 1, 2, 3, 4, 5}) perps.push_back(encountertest::StoryPerp(record, 500, 50, 100));
-    auto chapter = w->Add(encountertest::TestChapter(990, {perps}, 0));
-    testsupport::StartStoryChapter(chapter, 2);
-    testsupport::FightPolicy policy(7);
-    policy.PlayUntil([&] { return w->manager->isPlaying && w->manager->korvanPlayedCard; }, 60);
-    return w;
-}
+using benchsupport::FightOfSixPerps;
 
 void BM_CollectDuringAFightOfSixPerps(benchmark::State& state) {
     auto w = FightOfSixPerps();

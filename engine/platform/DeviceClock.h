@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -50,6 +51,23 @@ class SystemClock : public DeviceClock {
 public:
     double UtcNowSeconds() const override;
     int UtcOffsetMinutesAt(double utcSeconds) const override;
+};
+
+// Another clock moved by a number of seconds: the device's time after the player has changed it.
+class ShiftedClock : public DeviceClock {
+public:
+    ShiftedClock(std::shared_ptr<DeviceClock> base, double shiftSeconds)
+        : base_(std::move(base)), shiftSeconds_(shiftSeconds) {}
+
+    double UtcNowSeconds() const override { return base_->UtcNowSeconds() + shiftSeconds_; }
+    int UtcOffsetMinutesAt(double utcSeconds) const override { return base_->UtcOffsetMinutesAt(utcSeconds); }
+
+    const std::shared_ptr<DeviceClock>& Base() const { return base_; }
+    double ShiftSeconds() const { return shiftSeconds_; }
+
+private:
+    std::shared_ptr<DeviceClock> base_;
+    double shiftSeconds_;
 };
 
 // A clock that moves only when told to.

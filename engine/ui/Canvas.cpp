@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/input/Screen.h"
 #include "engine/object/ComponentIndex.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -140,6 +142,15 @@ void Canvas::PlaceRoot(int screenWidth, int screenHeight) {
     PlaceWorld(t, ct.position() + ct.forward() * distanceFromCamera, ct.rotation(), {unit, unit, unit});
     placed_ = now;
     placed_.placedStamp = t.worldStamp();
+}
+
+void Canvas::ForceUpdateCanvases() {
+    const std::vector<VerticalLayoutGroup*> groups = FindObjectsOfType<VerticalLayoutGroup>();
+    // Parents come before their children in the search: arranging from the end lays out a nested list
+    // before the list that holds it measures it.
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+        if ((*it)->isActiveAndEnabled()) (*it)->Arrange();
+    UpdateAll();
 }
 
 void Canvas::UpdateAll() {

@@ -60,6 +60,10 @@ public:
     // casts; call it after changing the screen or the camera when positions are needed at once.
     void UpdateTransform();
     static void UpdateAll();
+    // Brings the layouts of the loaded scenes up to date now rather than at the frame's late update:
+    // every active layout group arranges its children, the innermost first, then the root canvases are
+    // placed. For code that reads positions right after changing a list.
+    static void ForceUpdateCanvases();
 
     void OnEnable() override;
 

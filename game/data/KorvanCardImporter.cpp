@@ -91,14 +91,9 @@ std::optional<StagedCard> Stage(ImportRow& row, int32_t) {
         return std::nullopt;
     }
     s.values = std::move(*values);
-    for (int32_t w = 0; w < *levelCount; ++w) {
-        std::optional<std::vector<SecondaryEffects>> level = SecondaryEffectColumns::ForLevel(effects, w);
-        if (!level) {
-            row.Problem("a level's secondary effect does not fit a 32-bit number");
-            return std::nullopt;
-        }
-        s.secondaries.push_back(std::move(*level));
-    }
+    auto secondaries = SecondaryEffectColumns::ForLevels(effects, *levelCount, row);
+    if (!secondaries) return std::nullopt;
+    s.secondaries = std::move(*secondaries);
     return s;
 }
 

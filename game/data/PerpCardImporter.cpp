@@ -53,14 +53,9 @@ std::optional<StagedPerpCard> Stage(ImportRow& row, int32_t) {
         return std::nullopt;
     }
     s.values = std::move(*values);
-    for (int32_t i = 0; i < *levelCount; ++i) {
-        std::optional<std::vector<SecondaryEffects>> level = SecondaryEffectColumns::ForLevel(effects, i);
-        if (!level) {
-            row.Problem("a level's secondary effect does not fit a 32-bit number");
-            return std::nullopt;
-        }
-        s.secondaries.push_back(std::move(*level));
-    }
+    auto secondaries = SecondaryEffectColumns::ForLevels(effects, *levelCount, row);
+    if (!secondaries) return std::nullopt;
+    s.secondaries = std::move(*secondaries);
     return s;
 }
 

@@ -57,4 +57,18 @@ std::optional<std::vector<SecondaryEffects>> SecondaryEffectColumns::ForLevel(
     return level;
 }
 
+std::optional<std::vector<std::vector<SecondaryEffects>>> SecondaryEffectColumns::ForLevels(
+    const std::vector<Effect>& effects, int32_t levelCount, ImportRow& row) {
+    std::vector<std::vector<SecondaryEffects>> levels;
+    for (int32_t w = 0; w < levelCount; ++w) {
+        std::optional<std::vector<SecondaryEffects>> level = ForLevel(effects, w);
+        if (!level) {
+            row.Problem("a level's secondary effect does not fit a 32-bit number");
+            return std::nullopt;
+        }
+        levels.push_back(std::move(*level));
+    }
+    return levels;
+}
+
 }  // namespace game

@@ -21,7 +21,12 @@ public:
 
     // The row's effects; an empty effect list gives none. Problems are noted on the row.
     static std::vector<Effect> Read(ImportRow& row);
-    // The effects of the level with zero-based index w; none when a number would not fit 32 bits.
+    // The effects of each of the card's levels; none, noted on the row, when a number would not fit
+    // 32 bits.
+    static std::optional<std::vector<std::vector<SecondaryEffects>>> ForLevels(
+        const std::vector<Effect>& effects, int32_t levelCount, ImportRow& row);
+
+private:
     static std::optional<std::vector<SecondaryEffects>> ForLevel(const std::vector<Effect>& effects,
                                                                  int32_t w);
 };

@@ -4,6 +4,7 @@
 #include "game/menus/MenuSound.h"
 #include "game/menus/ScreenSelect.h"
 #include "game/menus/Settings.h"
+#include "game/menus/ShopManager.h"
 #include "game/menus/TarvosMap.h"
 #include "game/results/UnlockPatrols.h"
 #include "game/services/RateUsManager.h"
@@ -72,6 +73,7 @@ void MainMenuCanvas::ShowKorvanStats(bool fromSettings) {
 
 void MainMenuCanvas::ShowShop(bool fromSettings) {
     ChangeTab(2);
+    if (ShopManager* shop = shopManager.TryGet()) shop->ResetShop();
     SetGroup(shopObjects, true);
     HideKorvanProfile();
     HideKorvanStats();
@@ -185,6 +187,7 @@ void MainMenuCanvas::HideKorvanStats() {
 
 void MainMenuCanvas::HideShop() {
     SetGroup(shopObjects, false);
+    if (ShopManager* shop = shopManager.TryGet(); shop && shop->purchaseWindow) shop->purchaseWindow->SetActive(false);
 }
 
 void MainMenuCanvas::HideStory() {

@@ -22,6 +22,7 @@
 namespace game {
 
 class ScreenSelect;
+class ShopManager;
 
 // The main menu: one canvas whose screens are groups of objects switched on and off as a whole. The
 // current screen is kept in screenState, so that closing the settings panel brings it back. The
@@ -55,6 +56,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> deckBuilderObjects;
     bool isFrontPageDealActive = false;
     engine::Ref<engine::GameObject> frontPageDeal;
+    engine::Ref<ShopManager> shopManager;  // the shop screen's controller; others reach the shop here
     engine::Ref<engine::CanvasInput> rayCaster;  // off while a modal overlay waits for a tap
     // The commendation reward: switched on by the collect buttons, off by its animation's last step.
     engine::Ref<engine::GameObject> commendationRewardObj;
@@ -109,6 +111,7 @@ public:
         v("deckBuilderObjects", deckBuilderObjects);
         v("isFrontPageDealActive", isFrontPageDealActive);
         v("frontPageDeal", frontPageDeal);
+        v("shopManager", shopManager);
         v("rayCaster", rayCaster);
         v("commendationRewardObj", commendationRewardObj);
         v("commendationRewardAnim", commendationRewardAnim);

@@ -13,6 +13,7 @@
 #include "game/core/Player.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/MenuSound.h"
+#include "game/menus/ShopManager.h"
 #include "game/results/LevelProgress.h"
 
 namespace game {
@@ -114,6 +115,7 @@ void MainMenuCanvas::StartCardPackAnim(std::vector<CardDuplicates> cardsRewarded
 
 engine::Routine MainMenuCanvas::PackResultsRoutine(std::vector<CardDuplicates> cardsRewarded) {
     if (packResultAnimObj) packResultAnimObj->SetActive(true);
+    if (ShopManager* shop = shopManager.TryGet()) shop->TurnOffPurchaseWindow();
     for (const CardDuplicates& entry : cardsRewarded) {
         readyForNextPackStage = false;
         const std::optional<Stage> stage = entry.duplicateSelected ? StageOf(*entry.duplicateSelected) : std::nullopt;

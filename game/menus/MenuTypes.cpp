@@ -2,23 +2,35 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/menus/AdDroneController.h"
 #include "game/menus/ButtonBounce.h"
 #include "game/menus/ChapterButton.h"
 #include "game/menus/ChapterStarInfo.h"
 #include "game/menus/CloseSettings.h"
+#include "game/menus/DailyDealItem.h"
+#include "game/menus/DailyDealsManager.h"
+#include "game/menus/FirstTimeDaily.h"
 #include "game/menus/FirstTimeDeckScreen.h"
+#include "game/menus/FirstTimeFourHour.h"
 #include "game/menus/FirstTimePatrol.h"
 #include "game/menus/FirstTimePatrolScreen.h"
 #include "game/menus/FirstTimeSupportDeck.h"
+#include "game/menus/FrontPageDeal.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/NewTutorialManager.h"
 #include "game/menus/PackResultsHooks.h"
 #include "game/menus/PostTutorialManager.h"
 #include "game/menus/PurchaseScenario.h"
+#include "game/menus/PurchaseWindowAnimationBehaviour.h"
 #include "game/menus/ScreenCollider.h"
 #include "game/menus/ScreenSelect.h"
 #include "game/menus/Settings.h"
+#include "game/menus/ShopCreditPurchase.h"
+#include "game/menus/ShopDatabase.h"
+#include "game/menus/ShopItem.h"
+#include "game/menus/ShopManager.h"
+#include "game/menus/ShopShortcut.h"
 #include "game/menus/StoryButton.h"
 #include "game/menus/TarvosMap.h"
 #include "game/menus/TutorialDataSceneManager.h"
@@ -101,6 +113,35 @@ void RegisterMenuTypes() {
     engine::AnimationSystem::RegisterHook<PackResultsPlayBuyCardInSfx>("PackResultsPlayBuyCardInSfx");
     engine::AnimationSystem::RegisterHook<PackResultsReadyForNextPackStage>("PackResultsReadyForNextPackStage");
     engine::AnimationSystem::RegisterHook<PackResultsStartCountUp>("PackResultsStartCountUp");
+    RegisterShopTypes();
+}
+
+void RegisterShopTypes() {
+    auto& r = engine::TypeRegistry::Instance();
+    r.Register<ShopDatabase>("ShopDatabase");
+    r.Register<ShopManager>("ShopManager")
+        .Method("ResetShop", &ShopManager::ResetShop)
+        .Method("OnYesButtonPressed", &ShopManager::OnYesButtonPressed)
+        .Method("OnNoButtonPressed", &ShopManager::OnNoButtonPressed)
+        .Method("OnContinueButtonPressed", &ShopManager::OnContinueButtonPressed)
+        .Method("TurnOffPurchaseWindow", &ShopManager::TurnOffPurchaseWindow);
+    r.Register<ShopItem>("ShopItem")
+        .Method("OnItemToPurchaseButtonPressed", &ShopItem::OnItemToPurchaseButtonPressed)
+        .Method("RefreshUI", &ShopItem::RefreshUI);
+    r.Register<FrontPageDeal>("FrontPageDeal")
+        .Method("OnDealsButtonPressed", &FrontPageDeal::OnDealsButtonPressed);
+    r.Register<ShopShortcut>("ShopShortcut")
+        .Method("OnShortcutButtonPressed", &ShopShortcut::OnShortcutButtonPressed);
+    r.Register<FirstTimeDaily>("FirstTimeDaily");
+    r.Register<FirstTimeFourHour>("FirstTimeFourHour");
+    r.Register<DailyDealsManager>("DailyDealsManager");
+    r.Register<DailyDealItem>("DailyDealItem").Method("PurchaseItem", &DailyDealItem::PurchaseItem);
+    r.Register<AdDroneController>("AdDroneController")
+        .Method("InitDrone", &AdDroneController::InitDrone)
+        .Method("WatchDroneAdvert", &AdDroneController::WatchDroneAdvert);
+    engine::AnimationSystem::RegisterHook<ShopCreditPurchase>("ShopCreditPurchase");
+    engine::AnimationSystem::RegisterHook<PurchaseWindowAnimationBehaviour>(
+        "PurchaseWindowAnimationBehaviour");
 }
 
 }  // namespace game

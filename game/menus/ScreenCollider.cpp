@@ -4,6 +4,8 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/MenuSound.h"
+#include "game/menus/ShopManager.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/results/CodeAlertsRewardsHandler.h"
 #include "game/results/VarnelsRewardsHandler.h"
@@ -60,9 +62,18 @@ void ScreenCollider::OnPointerTapped() {
             if (EncounterManager* manager = EncounterManager::Instance()) manager->UserInteracted();
             gameObject()->SetActive(false);
             break;
+        case ScreenColliderState::MainMenuCanvasPurchaseWindow: {
+            // Without the menu the tap only disarms; the catcher stays up for the next one.
+            MainMenuCanvas* menu = MainMenuCanvas::Instance();
+            if (!menu) break;
+            if (menu->rayCaster) menu->rayCaster->SetEnabled(true);
+            if (ShopManager* shop = menu->shopManager.TryGet()) shop->ReturnPurchaseWindowToIdle();
+            gameObject()->SetActive(false);
+            PlayMenuSound(&AudioManager::PlayMainMenuGeneralBack);
+            break;
+        }
         case ScreenColliderState::MainMenuCanvasLevelUp:
         case ScreenColliderState::PackResultsAnim: {
-            // Without the menu the tap only disarms; the catcher stays up for the next one.
             MainMenuCanvas* menu = MainMenuCanvas::Instance();
             if (!menu) break;
             if (state == ScreenColliderState::MainMenuCanvasLevelUp)

@@ -19,7 +19,7 @@ enum class ScreenColliderState : int32_t {
 };
 
 // The full-screen tap catcher: an overlay waiting for a tap arms it with its state; the next tap on its
-// collider continues that overlay and disarms it. The purchase window's tap is the shop's.
+// collider continues that overlay and disarms it.
 class ScreenCollider : public MonoSingleton<ScreenCollider> {
 public:
     ScreenColliderState currentState = ScreenColliderState::NotSet;

@@ -1,5 +1,6 @@
 #include "game/results/DailyRosterManager.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -8,6 +9,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/core/Player.h"
+#include "game/menus/BaseShop.h"
+#include "game/menus/MainMenuCanvas.h"
+#include "game/menus/ShopDatabase.h"
+#include "game/menus/ShopManager.h"
 #include "game/results/DailyRoster.h"
 #include "game/results/StyleDailyTask.h"
 
@@ -96,9 +101,24 @@ void DailyRosterManager::ShowReward() {
 void DailyRosterManager::ClaimDailyReward() {
     Player* player = Player::Instance();
     if (!player || player->hasClaimedDailyReward || !IsFull()) return;
-    // The shop grants the day's item; without a shop it waits, unclaimed, so nothing is lost.
-    engine::Log::Warning("DailyRosterManager: there is no shop to grant the day's reward (shop item " +
-                         std::to_string(player->dailyPackShopID) + "); it waits");
+    const MainMenuCanvas* menu = MainMenuCanvas::Instance();
+    ShopManager* shop = menu ? menu->shopManager.TryGet() : nullptr;
+    const std::shared_ptr<BaseShop> source = ShopDatabase::FindByID(player->dailyPackShopID);
+    if (!shop || !source) {
+        // Without the shop or its item the reward waits, unclaimed, so nothing is lost.
+        engine::Log::Warning("DailyRosterManager: there is no shop or no shop item " +
+                             std::to_string(player->dailyPackShopID) +
+                             " to grant the day's reward; it waits");
+        return;
+    }
+    auto reward = std::make_shared<BaseShop>();
+    reward->cost = 0;
+    reward->currencyType = source->currencyType;
+    reward->shopType = source->shopType;
+    reward->cardPacks = source->cardPacks;
+    shop->CollectDailyReward(reward);
+    player->hasClaimedDailyReward = true;
+    ShowReward();
 }
 
 }  // namespace game

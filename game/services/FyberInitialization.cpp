@@ -162,8 +162,9 @@ void FyberInitialization::OnCompleted(bool userRewarded) {
             }
             break;
         case AdRequestLocation::Drone:
-            // The drone pays whether or not the advert was watched to the end.
-            if (DroneAdvertHandler* drone = adDroneController.TryGet()) drone->AdWatchedSuccessfully();
+            // An advert closed before its end earns nothing, from the drone as from every other offer.
+            if (DroneAdvertHandler* drone = adDroneController.TryGet(); drone && userRewarded)
+                drone->AdWatchedSuccessfully();
             break;
         case AdRequestLocation::SpeedHealing:
             break;

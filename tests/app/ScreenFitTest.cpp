@@ -33,9 +33,12 @@
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/menus/DailyDealsManager.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/PostTutorialManager.h"
+#include "game/menus/ScreenCollider.h"
+#include "game/menus/ShopManager.h"
 #include "game/menus/TarvosMap.h"
 #include "game/results/UnlockPatrols.h"
 #include "tests/support/FightPolicy.h"
@@ -169,6 +172,32 @@ struct ScreenFit : ::testing::Test {
         ASSERT_TRUE(there) << "no " << name << " in\n" << app::ScreenListing::Render(collector.Collect(), {});
         Run("press " + name);
     }
+    // Presses the button on an object by its key, as a player presses what shows it.
+    void PressThing(const GameObject* object) {
+        const app::ScreenSnapshot s = collector.Collect();
+        for (const app::ScreenElement& e : s.elements)
+            if (e.object == object && !e.key.empty()) return Run(e.key);
+        ADD_FAILURE() << "no key for " << object->name << " in\n" << app::ScreenListing::Render(s, {});
+    }
+    // Presses the first button whose name begins so.
+    void PressStarting(const std::string& start) {
+        const app::ScreenSnapshot s = collector.Collect();
+        for (const app::ScreenElement& e : s.elements)
+            if (e.kind == app::ScreenElement::Kind::Button && e.enabled && e.name.rfind(start, 0) == 0) return Run(e.key);
+        ADD_FAILURE() << "no " << start << " in\n" << app::ScreenListing::Render(s, {});
+    }
+    // Taps the tap catcher while it waits, as a player taps each card of an opened pack away.
+    void TapThroughPackResults() {
+        const auto open = [] {
+            const game::MainMenuCanvas* menu = game::MainMenuCanvas::Instance();
+            return menu && Shown(menu->packResultAnimObj);
+        };
+        for (int i = 0; i < 40 && open(); ++i) {
+            if (Showing("Tap to continue")) Run("press Tap to continue");
+            Frames(10);
+        }
+        EXPECT_FALSE(open());
+    }
     bool Showing(const std::string& text) {
         return app::ScreenListing::Render(collector.Collect(), {}).find(text) != std::string::npos;
     }
@@ -247,6 +276,19 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         {"the lose screen", [&] { return encounter() && Shown(encounter()->loseScreen); }},
         {"a chapter's results", [&] { return Showing("CHAPTER COMPLETE"); }},
         {"a patrol's results", [&] { return Showing("PATROL COMPLETE"); }},
+        {"the shop's daily area", [&] { return Showing("Daily deals on offer"); }},
+        {"the shop's card packs", [&] { return Showing("Card packs on offer"); }},
+        {"the shop's kit", [&] { return Showing("Kits and credit bundles on offer"); }},
+        {"the shop's credits", [&] { return Showing("Credits: bought with Eagles"); }},
+        {"the purchase window", [&] { return menu() && menu()->shopManager && Shown(menu()->shopManager->purchaseWindow); }},
+        {"a daily deal's card", [&] {
+             const auto* panel = game::UIUpgradeManager::Instance();
+             return panel && Shown(panel->upgradeCardScreen);
+         }},
+        {"credits bought", [&] { return Showing("CREDITS ADDED"); }},
+        {"a purchase refused", [&] { return Showing("Not enough"); }},
+        {"the front-page deal", [&] { return menu() && Shown(menu()->frontPageDeal); }},
+        {"the drone's pay", [&] { return Showing("The drone paid you"); }},
         {"the profile", [&] { return Showing("Manual traits") && Showing("UNLOCK AT LEVEL"); }},
         {"the profile's automatic traits", [&] { return Showing("Street Sense"); }},
         {"the commendations", [&] { return Showing("Commendations") && Showing("Eagles x"); }},
@@ -327,6 +369,33 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     testsupport::FightPolicy losing(5);
     Play(losing, [&] { return encounter() && Shown(encounter()->loseScreen); }, 900);
     Play(losing, backOnTheMap, 120);
+
+    // The shop after chapter 6: the free daily pack opened card by card, a daily deal's card, credits
+    // bought with Eagles, a pack refused for want of them; then the home screen's deal and the drone.
+    Preferences::SetInt("PostTutorial", 1);
+    game::Player::Instance()->judgeJewels = 40;
+    Run("s");
+    Press("Daily");
+    PressStarting("Daily Pack");
+    TapThroughPackResults();
+    PressThing(menu()->shopManager->dailyDealsManager->dailyDeals.front()->transform()->Find("Face")->gameObject());
+    Press("Close");
+    Press("Credits");
+    PressStarting("Credit Chit");
+    Press("Buy");
+    Frames(60);
+    Press("Card packs");
+    PressStarting("Mk1 Pack");
+    Press("Buy");
+    Press("OK");
+    Press("Kit");
+    menu()->frontPageDeal->SetActive(true);  // as a later start shows it
+    Run("h");
+    Press("See the deal");
+    Run("esc");
+    Frames(30);
+    PressStarting("Advert drone");
+    Frames(30 * 7);
 
     // The patrol board once its chapter is done, and alerts of one to six perps (waves past four).
     game::EncounterDatabase::Instance()->FindByID(game::UnlockPatrols::kUnlockingChapter)->scenario.hasCompleted = true;

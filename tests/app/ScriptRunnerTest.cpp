@@ -7,6 +7,7 @@
 #include "app/ScreenCollector.h"
 #include "app/ScriptRunner.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Notices.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
@@ -66,6 +67,10 @@ TEST_F(ScriptRunnerTest, RefusesWhatItCannotRunWithTheLineNumber) {
              Case{"press 1\nexpect Nowhere\n", "test.txt:2: 'Nowhere' is not on the screen"},
              Case{"tap a b c\n", "test.txt:1: nothing called 'a b c'"},
              Case{"a b c\n", "test.txt:1: unknown command 'a'"},
+             Case{"clock\n", "test.txt:1: 'clock' needs a number: clock S"},
+             Case{"clock soon\n", "test.txt:1: 'clock' needs a number of seconds from -316224000 to 316224000, not 'soon'"},
+             Case{"clock 1e12\n", "test.txt:1: 'clock' needs a number of seconds"},
+             Case{"clock nan\n", "test.txt:1: 'clock' needs a number of seconds"},
          }) {
         Outcome r = Run(c.script);
         EXPECT_EQ(r.status, 1) << c.script;
@@ -83,6 +88,18 @@ TEST_F(ScriptRunnerTest, RunsToTheEndAndShowsEachNoticeOnce) {
               "On patrol.\n"
               "  [1] Start patrol\n"
               "! The save could not be read; the backup was loaded\n");  // the screen keeps it; quit ends it
+}
+
+TEST_F(ScriptRunnerTest, TheClockCommandMovesTheDeviceClockAsAPlayerChangesIt) {
+    auto device = std::make_shared<FakeClock>(1772712000);  // 2026-03-05 12:00 UTC
+    DeviceClock::Set(device);
+    Outcome r = Run("clock 3600\nclock -600\nquit\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "The device clock reads 3/5/2026 1:00 PM.\nThe device clock reads 3/5/2026 12:50 PM.\n");
+    EXPECT_EQ(DeviceClock::EpochSeconds32(), 1772712000 + 3000);
+    device->Advance(60);  // and it runs on with the device's own time
+    EXPECT_EQ(DeviceClock::EpochSeconds32(), 1772712000 + 3060);
+    DeviceClock::Set(nullptr);
 }
 
 }  // namespace

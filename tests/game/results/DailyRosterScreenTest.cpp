@@ -2,7 +2,6 @@
 // its Eagles, the bar of collected tasks, the marks, and the new day's reward item.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/core/SaveAndLoadManager.h"
 #include "game/results/DailyRoster.h"
@@ -79,8 +78,8 @@ TEST(DailyRosterScreen, ATaskMetIsCollectedOnceForItsEagles) {
 }
 
 // Four tasks collected fill four fifths and the reward waits; the fifth fills the bar and the badge
-// pulses; the screen opened again shows the day as it stands. Without a shop to grant it, the reward
-// stays to be taken.
+// pulses; the screen opened again shows the day as it stands, and the badge takes the day's shop item
+// at no cost.
 TEST(DailyRosterScreen, TheFifthTaskFillsTheBar) {
     Roster w;
     w.MeetAll();
@@ -102,13 +101,15 @@ TEST(DailyRosterScreen, TheFifthTaskFillsTheBar) {
     w.engine->RunFrame();
     EXPECT_TRUE(w.Shown("HomeScreen/DailyRosterMark"));  // the reward waits
 
-    engine::LogCapture log;
     w.Open();
     EXPECT_EQ(w.TextOf("DailyRosterScreen/Count"), "5 / 5");
     EXPECT_TRUE(w.Row(2)->complete->activeSelf());
+    const int credits = w.player->credits;
     ASSERT_TRUE(w.Press("DailyRosterScreen/Badge"));
-    EXPECT_FALSE(w.player->hasClaimedDailyReward);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no shop to grant the day's reward"));
+    EXPECT_TRUE(w.player->hasClaimedDailyReward);
+    EXPECT_EQ(w.player->credits, credits);  // the shop item's price is not asked
+    EXPECT_TRUE(w.menu->packResultAnimObj->activeSelf());
+    EXPECT_FALSE(w.Pulsing());
 }
 
 // The first opening after the day's reset draws the day's reward item and starts every task afresh;

@@ -146,14 +146,13 @@ TEST(Adverts, AnAdvertWhoseEntryWasRebuiltStartsNothing) {
     EXPECT_FALSE(w.Results()->hasWatchedAdvert);
 }
 
-// The drone pays whether or not its advert was watched to the end, and hears of an advert that could
-// not be shown.
+// The drone pays only for an advert watched to its end, and hears of an advert that could not be shown.
 TEST(Adverts, TheDroneIsToldOfEveryOutcome) {
     struct Case {
         AdOutcome outcome;
         int paid, failed;
     };
-    for (const Case c : {Case{AdOutcome::Reward, 1, 0}, Case{AdOutcome::Skip, 1, 0}, Case{AdOutcome::Fail, 0, 1}}) {
+    for (const Case c : {Case{AdOutcome::Reward, 1, 0}, Case{AdOutcome::Skip, 0, 0}, Case{AdOutcome::Fail, 0, 1}}) {
         SCOPED_TRACE(engine::LocalAds::OutcomeName(c.outcome));
         ServiceWorld w(Advert(c.outcome));
         auto* drone = engine::GameObject::Create("Drone")->AddComponent<CountingDrone>();
