@@ -286,12 +286,12 @@ public:
         bool keyed = (!covered || apart) && ReadKeyed(go, parts, rect, layer, described);
         if (keyed) ctx.owner = static_cast<int>(candidates_.size()) - 1;
         if (covered && !keyed) {
-            ReadImage(go, parts, rect, layer, ctx.alpha, true, nullptr);  // still hides what is below it
+            ReadImage(go, parts, rect, layer, ctx.alpha, true);  // still hides what is below it
             return;
         }
         if (described && !keyed && ReadDescribed(go, rect, layer, described)) return;
         ReadTexts(go, parts, rect, layer, ctx.alpha, described);
-        ReadImage(go, parts, rect, layer, ctx.alpha, keyed, described ? &described->label : nullptr);
+        ReadImage(go, parts, rect, layer, ctx.alpha, keyed);
         if (auto* sprite = parts.sprite;
             !keyed && sprite && sprite->enabled() && !sprite->sprite.empty() && sprite->color.a > 0)
             if (const Glyphs::Glyph* glyph = Glyphs::Current().ForSprite(sprite->sprite))
@@ -490,18 +490,13 @@ private:
                 Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, &m->text, m->color).label = label;
     }
 
-    // A filled image is a bar, said with the word its ScreenLabel gives.
     void ReadImage(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
-                   bool keyed, const std::string* label) {
+                   bool keyed) {
         auto* image = parts.image;
         if (!image || !image->enabled() || !rect || !OnScreen(rect->center(), screen_)) return;
         float shown = image->color.a * alpha;
         if (image->imageType == engine::Image::Type::Filled) {
-            if (shown > 0) {
-                Candidate& bar = Add(Kind::Bar, go, *rect, layer, nullptr, image->color);
-                bar.fill = image->fillAmount();
-                bar.label = label;
-            }
+            if (shown > 0) Add(Kind::Bar, go, *rect, layer, nullptr, image->color).fill = image->fillAmount();
             return;
         }
         if (shown >= kDimmingCover) covers_.push_back({*rect, shown, layer});
