@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/app/ProgramPlay.h"
 
@@ -12,7 +13,7 @@ bool Shows(const std::string& screen, const std::string& text) {
     return screen.find(text) != std::string::npos;
 }
 
-// The name a listed card shows after its key: "  [1] Brace: cost 2 ..." gives "Brace".
+// The name a listed card or perp shows after its key: "  [1] Brace: cost 2 ..." gives "Brace".
 std::string CardName(const std::string& screen, const std::string& key) {
     const std::string mark = "[" + key + "] ";
     const size_t at = screen.find(mark);
@@ -53,8 +54,11 @@ TEST(FightInspectionProgram, ATapOnACardOpensItsInfoTabAndATapOnAPerpItsInspecti
     play.Send("a");
     ASSERT_TRUE(play.Until([&](const std::string& s) { return Shows(screen = s, "ACCURACY: "); }, 6))
         << screen;
-    for (const char* field : {"Next move: ", "STATUS: None", "RECYCLING BONUS: ", "\nHP ", "\nCourage "})
-        EXPECT_TRUE(Shows(screen, field)) << field << " in\n" << screen;
+    const std::string perp = CardName(screen, "a");  // the perp's listing: "[a] Corner Boy: HP ..."
+    ASSERT_FALSE(perp.empty()) << screen;
+    const std::vector<std::string> fields{perp + " HP ", " AR ",         " Courage ",
+                                          "Next move: ", "STATUS: None", "RECYCLING BONUS: "};
+    for (const std::string& field : fields) EXPECT_TRUE(Shows(screen, field)) << field << " in\n" << screen;
     play.Send("a");
     ASSERT_TRUE(play.Until([&](const std::string& s) { return !Shows(screen = s, "ACCURACY: "); }, 6))
         << screen;
