@@ -441,7 +441,13 @@ engine::Routine EncounterCore::InterrogationRoutine(MovePtr move) {
                                                                         kPerpBubbleOffset);
     ShowObject(manager->perpInterrogationBubble, true);
     const std::string answer = manager->perpInterrogationText ? manager->perpInterrogationText->text : "";
-    if (!answer.empty()) FightMessages::Say(FightMessages::Name(target.TryGet()) + ": \"" + answer + "\"");
+    if (!answer.empty()) {
+        FightMessages::Say(FightMessages::Name(target.TryGet()) + ": \"" + answer + "\"");
+    } else if (!reportedNoAnswer_) {
+        reportedNoAnswer_ = true;
+        engine::Log::Warning("EncounterCore: no answer phrase for the interrogated perp; it answers nothing and "
+                             "the interrogation goes on");
+    }
     KorvanDeckManager* decks = KorvanDeckManager::Instance();
     if (success) {
         if (decks) decks->SucceededInterrogationChance();

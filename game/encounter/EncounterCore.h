@@ -67,6 +67,7 @@ private:
     void StartIntimidation(const Move& move);
 
     std::set<KorvanReadyStance> reportedLineStances_;
+    bool reportedNoAnswer_ = false;  // an interrogated perp had no phrase to answer with
     bool reportedNoIntimidation_ = false;
 };
 

@@ -24,6 +24,7 @@
 #include "game/core/CardDatabase.h"
 #include "game/core/DebugManager.h"
 #include "game/core/SaveAndLoad.h"
+#include "game/data/LocalizedTextHandler.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/CardManager.h"
@@ -49,6 +50,52 @@ std::string LinesOf(const LogCapture& log, LogLevel level) {
         if (line.level == level) text += line.text + "\n";
     return text;
 }
+
+// One start of the shipped game on the data folder, the chapter fought to its end by the policy, the clue
+// icon over its downed perp tapped: the interrogation is open on that perp.
+struct OpenInterrogation {
+    std::unique_ptr<Engine> engine;
+    PerpManager* perp = nullptr;
+
+    explicit OpenInterrogation(const testsupport::TempFolder& data) {
+        Preferences::OpenInMemory();
+        Preferences::SetInt("Tutorial", 1);
+        Random::Seed(17);
+        SaveAndLoad::savedData = {};
+        SaveAndLoad::hasLoaded = false;
+        Application::SetPersistentDataPath(data.Path().string());
+        engine = std::make_unique<Engine>();
+        if (!engine->Scenes().LoadScene("Init") ||
+            !engine->RunUntil([&] { return !engine->Scenes().GetSceneByName("Init"); }, 30))
+            return;
+        testsupport::StartStoryChapter(EncounterDatabase::Instance()->FindByID(kTheFence), 0);
+        testsupport::FightPolicy policy(3);
+        PerpClueIcon* icon = nullptr;
+        if (!policy.PlayUntil(
+                [&] {
+                    for (PerpClueIcon* c : FindObjectsOfType<PerpClueIcon>())
+                        if (c->coll && c->coll->IsEnabled()) icon = c;
+                    return icon != nullptr;
+                },
+                900))
+            return;
+        icon->OnPointerTapped();
+        if (EncounterManager::Instance()->isInterrogating)
+            perp = EncounterManager::Instance()->interrogationPerp.TryGet();
+        // Every card fails, so each lights the next lamp red.
+        if (perp) perp->currentCourageCount = perp->maxCourageCount = 1000;
+    }
+
+    // The card put in the first interrogation slot and played on the perp, as a release over it plays it.
+    void Play(const std::shared_ptr<BaseCard>& card) const {
+        card->quantityInInventory = 2;
+        KorvanDeckManager& decks = *KorvanDeckManager::Instance();
+        CardManager* slot = decks.interrogationPool[0].TryGet();
+        slot->StyleCard(card);
+        decks.UseInterrogationCard(slot);
+        PlayerCharacterManager::Instance()->PlayCard(card, perp, std::nullopt);
+    }
+};
 
 struct InterrogationContent : ::testing::Test {
     testsupport::TempFolder data;
@@ -78,42 +125,14 @@ TEST_F(InterrogationContent, EveryInterrogationCardIsPlayedThroughTheShippedInte
     ASSERT_FALSE(ids.empty());
     for (int id : ids) {
         SCOPED_TRACE("card " + std::to_string(id));
-        Preferences::OpenInMemory();
-        Preferences::SetInt("Tutorial", 1);
-        Random::Seed(17);
-        SaveAndLoad::savedData = {};
-        SaveAndLoad::hasLoaded = false;
-        Application::SetPersistentDataPath(data.Path().string());
-        Engine engine;
-        ASSERT_TRUE(engine.Scenes().LoadScene("Init"));
-        ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().GetSceneByName("Init"); }, 30));
-        testsupport::StartStoryChapter(EncounterDatabase::Instance()->FindByID(kTheFence), 0);
-        testsupport::FightPolicy policy(3);
-        PerpClueIcon* icon = nullptr;
-        ASSERT_TRUE(policy.PlayUntil(
-            [&] {
-                for (PerpClueIcon* c : FindObjectsOfType<PerpClueIcon>())
-                    if (c->coll && c->coll->IsEnabled()) icon = c;
-                return icon != nullptr;
-            },
-            900));
-
+        OpenInterrogation open(data);
+        ASSERT_NE(open.perp, nullptr);
+        Engine& engine = *open.engine;
         DebugManager::Instance()->debug = true;
         LogCapture log;
-        icon->OnPointerTapped();
         EncounterManager& manager = *EncounterManager::Instance();
         KorvanDeckManager& decks = *KorvanDeckManager::Instance();
-        ASSERT_TRUE(manager.isInterrogating);
-        PerpManager* perp = manager.interrogationPerp.TryGet();
-        ASSERT_NE(perp, nullptr);
-        perp->currentCourageCount = perp->maxCourageCount = 1000;  // the card fails: a lamp goes red
-        const auto card = CardDatabase::Instance()->FindByID(id);
-        card->quantityInInventory = 2;
-        CardManager* slot = decks.interrogationPool[0].TryGet();
-        ASSERT_NE(slot, nullptr);
-        slot->StyleCard(card);
-        decks.UseInterrogationCard(slot);
-        PlayerCharacterManager::Instance()->PlayCard(card, perp, std::nullopt);
+        open.Play(CardDatabase::Instance()->FindByID(id));
         ASSERT_TRUE(engine.RunUntil([&] { return decks.interrogationChanceIndex == 1; }, 20))
             << "no lamp was lit";
         EXPECT_FALSE(manager.korvanInterrogationText->text.empty()) << "the hero said nothing";
@@ -125,3 +144,26 @@ TEST_F(InterrogationContent, EveryInterrogationCardIsPlayedThroughTheShippedInte
 }
 
 }  // namespace
+
+// Phrases missing from the text tables: the hero's line for a stance and the perp's answers. Each is
+// told once; every card still lights its lamp and the third failure closes the interrogation.
+TEST_F(InterrogationContent, MissingPhrasesAreToldOnceAndTheInterrogationGoesOn) {
+    OpenInterrogation open(data);
+    ASSERT_NE(open.perp, nullptr);
+    LocalizedTextHandler& text = *LocalizedTextHandler::Instance();
+    text.interrogationPools.Fill(ParsedTable{}, "English", "no phrases");
+    const auto card = CardDatabase::Instance()->GetCoreCardsByType(CardType::Interrogation).front();
+    LogCapture log;
+    KorvanDeckManager& decks = *KorvanDeckManager::Instance();
+    for (int lamp = 1; lamp <= 3; ++lamp) {
+        open.Play(card);
+        ASSERT_TRUE(open.engine->RunUntil([&] { return decks.interrogationChanceIndex == lamp; }, 20))
+            << lamp;
+        ASSERT_TRUE(
+            open.engine->RunUntil([&] { return !EncounterManager::Instance()->readyForPerpAnswer; }, 10));
+    }
+    open.engine->RunFor(1);
+    EXPECT_FALSE(EncounterManager::Instance()->encounter->inInterrogation) << "the third failure closes it";
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no answer phrase"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no interrogation line for the stance"), 1);
+}
