@@ -67,7 +67,8 @@ std::string KeyInput::Prompt() const {
         return pendingName_ + ": targets' keys, up to " + std::to_string(picks_) + (picked.empty() ? "" : " (" + picked.substr(1) + ")") +
                " \u00B7 Enter plays \u00B7 Esc: put back";
     }
-    if (!pending_.empty()) return pendingName_ + " picked up: its target's key plays it (k: Korvan) \u00B7 Esc: put back";
+    if (!pending_.empty())
+        return pendingName_ + " picked up: its target's key plays it" + heroHint_ + " \u00B7 Esc: put back";
     if (looking_) return "Look at what? Press its key (Esc: never mind)";
     return "";
 }
@@ -193,6 +194,10 @@ KeyInput::Action KeyInput::Feed(int key, const ScreenSnapshot& screen) {
         pendingName_ = e->name;
         picks_ = std::max(1, e->picks);
         targets_.clear();
+        // Off a fight (a deck slot is the target) there is no hero to name.
+        const auto hero = std::find_if(screen.elements.begin(), screen.elements.end(),
+                                       [](const ScreenElement& h) { return h.role == Role::Hero && !h.key.empty(); });
+        heroHint_ = hero == screen.elements.end() ? "" : " (" + hero->key + ": " + hero->name + ")";
         return {};
     }
     return Touch(*e);

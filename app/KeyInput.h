@@ -50,6 +50,7 @@ private:
     bool looking_ = false;
     std::string pending_;      // a picked-up card's key
     std::string pendingName_;
+    std::string heroHint_;  // " (k: Korvan)" where the hero is on the screen to be a target
     int picks_ = 1;                    // how many targets it takes
     std::string slider_;       // a slider's key, waiting for + - or a number
     std::string sliderName_;

@@ -54,7 +54,8 @@ void RegisterEngineTypes() {
     r.Register<Toggle>("Toggle").Method("SetIsOn", &Toggle::SetIsOn);
     r.Register<ScrollRect>("ScrollRect")
         .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
-        .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
+        .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition)
+        .Method("ScrollPage", &ScrollRect::ScrollPage);
     r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.Register<Camera>("Camera");
     r.Register<BoxCollider>("BoxCollider");

@@ -82,6 +82,66 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     SetNormalized(1, value);
 }
 
+std::pair<float, float> ScrollRect::HiddenBeyond(int axis) const {
+    RectTransform* vp = Viewport();
+    if (!content || !vp) return {0, 0};
+    const Rect c = ContentBounds();
+    const Rect v = vp->rect();
+    const float belowMin = std::max(0.0f, (axis == 0 ? v.xMin() - c.xMin() : v.yMin() - c.yMin()));
+    const float aboveMax = std::max(0.0f, (axis == 0 ? c.xMax() - v.xMax() : c.yMax() - v.yMax()));
+    // Top first for a vertical list (its top is its max edge), left first for a horizontal one.
+    return axis == 0 ? std::pair{belowMin, aboveMax} : std::pair{aboveMax, belowMin};
+}
+
+void ScrollRect::ScrollPage(int pages) {
+    RectTransform* vp = Viewport();
+    if (!content || !vp) {
+        Log::Error("The scroll view '" + gameObject()->Path() + "' has no content or viewport");
+        return;
+    }
+    const int axis = PageAxis();
+    const auto [before, after] = HiddenBeyond(axis);
+    const float step = AxisOf(vp->rect().size(), axis) * static_cast<float>(pages);
+    // On means the content moves up (vertical) or left (horizontal), as far as it reaches.
+    const float shift = std::clamp(step, -before, after);
+    Vector2 offset;
+    SetAxis(offset, axis, axis == 1 ? shift : -shift);
+    MoveContent(offset);
+}
+
+void ScrollRect::KeepContentInView() {
+    RectTransform* vp = Viewport();
+    if (!content || !vp) return;
+    const Rect c = ContentBounds();
+    // Only a list that has become shorter or narrower is moved: one that has just been filled and placed
+    // may not have its size yet.
+    const Vector2 size = c.size();
+    const bool shrank = seenSize_ && (size.x < seenSize_->x || size.y < seenSize_->y);
+    seenSize_ = size;
+    if (!shrank) return;
+    const Rect v = vp->rect();
+    Vector2 offset;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical)) continue;
+        // Larger content covers the viewport; smaller content stays inside it.
+        const float toMax = axis == 0 ? v.xMax() - c.xMax() : v.yMax() - c.yMax();
+        const float toMin = axis == 0 ? v.xMin() - c.xMin() : v.yMin() - c.yMin();
+        SetAxis(offset, axis, std::clamp(0.0f, std::min(toMax, toMin), std::max(toMax, toMin)));
+    }
+    if (offset.x != 0 || offset.y != 0) MoveContent(offset);
+}
+
+void ScrollRect::LateUpdate() {
+    // A list made shorter (a tab with fewer cards) would otherwise stay scrolled past its end.
+    if (!dragging_) KeepContentInView();
+    if (!previousPageButton && !nextPageButton) return;
+    // A content less than a hundredth of a unit past an end shows all there is.
+    constexpr float kSlack = 0.01f;
+    const auto [before, after] = HiddenBeyond(PageAxis());
+    if (Button* b = previousPageButton.TryGet()) b->interactable = before > kSlack;
+    if (Button* b = nextPageButton.TryGet()) b->interactable = after > kSlack;
+}
+
 bool ScrollRect::CursorInViewport(Vector2 screenPoint, Vector2& local) const {
     RectTransform* vp = Viewport();
     return vp && vp->ScreenPointToLocalPoint(screenPoint, local);

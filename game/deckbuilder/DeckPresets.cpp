@@ -136,6 +136,7 @@ void DeckPresets::LoadDeck(const DeckRows& rows, bool mayRepair) {
     CopyProgress(saved.quantityOfCard, *table, [](BaseCard& c, int32_t v) { c.quantityInInventory = v; });
     CopyProgress(saved.cardLevel, *table, [](BaseCard& c, int32_t v) { c.currentLevel = v; });
     CopyProgress(saved.cardExp, *table, [](BaseCard& c, int32_t v) { c.currentXpCount = v; });
+    CardDatabase::NoteCardsChanged();
     CheckDeckAgainstSlots(rows);
 }
 

@@ -117,6 +117,7 @@ void UpgradeManager::SetCurrentPanel(UpgradePanel* panel) {
 void UpgradeManager::UpgradeCard(std::shared_ptr<BaseCard> cardToUpgrade, int xpAmount) {
     if (!cardToUpgrade) return;
     cardToUpgrade->currentXpCount += xpFromBooster;
+    CardDatabase::NoteCardsChanged();
     CardDatabase* table = CardDatabase::Instance();
     std::shared_ptr<BaseCard> upgraded = table ? table->UpgradeCard(cardToUpgrade, xpAmount) : cardToUpgrade;
     if (UIUpgradeManager* screen = uiUpgradeManager.TryGet()) screen->StyleUpgradeCardScreen(upgraded);

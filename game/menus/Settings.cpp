@@ -53,6 +53,7 @@ void Settings::UnlockAllCards() {
         card->quantityInInventory = 1;
         card->isUnlocked = true;
     }
+    CardDatabase::NoteCardsChanged();
     if (SaveAndLoadManager* save = SaveAndLoadManager::Instance()) save->SaveKorvanDeck();
 }
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 #include "game/core/Player.h"
 #include "game/menus/MainMenuCanvas.h"
+#include "game/menus/PostTutorialManager.h"
 #include "game/results/CommendationDatabase.h"
 #include "game/results/StyleCommendation.h"
 
@@ -101,6 +103,8 @@ void CommendationsManager::HideScreen() {
 }
 
 void CommendationsManager::ShowStory() {
+    if (engine::Preferences::GetInt("PostTutorial") == 0)
+        if (PostTutorialManager* hints = PostTutorialManager::Instance()) hints->GiveClueCards();
     HideScreen();
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) {
         menu->ShowTarvos();

@@ -5,12 +5,11 @@
 
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/services/Attribution.h"
-#include "engine/platform/services/Social.h"
 #include "game/core/DebugManager.h"
 #include "game/core/Player.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/ScreenSelect.h"
+#include "game/services/ServiceEvents.h"
 
 namespace game {
 
@@ -61,15 +60,7 @@ void PlayerUI::LevelUp() {
     DebugLog("LEVEL UP! You are now level " + std::to_string(player->level));
     engine::Log::Info("PlayerUI: level " + std::to_string(player->level) + " reached, " +
                       std::to_string(row.credits) + " credits paid");
-    const std::string level = std::to_string(player->level);
-    engine::Social::Current().LogAppEvent("fb_mobile_level_achieved", {{"fb_content_id", "level_up_complete"},
-                                                                       {"fb_description", "Level up!"},
-                                                                       {"fb_success", "1"},
-                                                                       {"fb_level", level}});
-    engine::Attribution::Current().SendRichEvent("af_level_achieved", {{"af_content_id", "level_up_complete"},
-                                                                       {"af_description", "Level up!"},
-                                                                       {"af_success", "1"},
-                                                                       {"af_level", level}});
+    ServiceEvents::Send(ServiceEvents::Pair::LevelUp);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // start finds both in the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,9 @@ TEST(DeckProgram, ACardDraggedIntoPresetTwoIsDealtInAChapterAndKeptByTheSave) {
     play.Send("press Deck 2");
     ASSERT_TRUE(play.UntilShown("Deck 2 (off)")) << play.Output();
 
-    // The collection's card onto the first action slot: two keys, as in a fight.
+    // The collection's card, on its second page, onto the first action slot: two keys, as in a fight.
+    play.Send("press More cards");
+    ASSERT_TRUE(play.UntilShown("Stun Round: cost 3")) << play.Output();
     std::string screen = Screen(play);
     const std::string card = ProgramFightPolicy::ListedKey(screen, "Stun Round");
     const std::string slot = ProgramFightPolicy::ListedKey(screen, "Daystick Strike");
@@ -106,7 +109,12 @@ TEST(DeckProgram, AnUpgradeOnTheDetailScreenPaysTheRowsFiguresAndIsShownAndSaved
     play.Send("esc");
     ASSERT_TRUE(play.UntilShown("Jab: level 2")) << play.Output();  // the deck slot
     EXPECT_TRUE(play.UntilShown("Jab · in deck: cost 2 · 9 damage · level 2"))
-        << play.Output();  // the collection
+        << play.Output();           // the collection
+    play.Send("press Card pages");  // and the card pages' row and collection
+    ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
+    screen = Screen(play);
+    EXPECT_TRUE(Has(screen, "Jab: level 2")) << screen;
+    EXPECT_TRUE(Has(screen, "Jab · in deck: cost 2 · 9 damage · copies 1 · level 2")) << screen;
 
     ASSERT_TRUE(play.Quit()) << play.Output();
     ASSERT_TRUE(play.Start()) << play.Output();
@@ -157,6 +165,74 @@ TEST(DeckProgram, ABoosterAddedOnTheCardPagesUpgradePanelPaysForTheUpgradeAndIsS
     EXPECT_EQ((*after->cardExp)[kJabRow], 1 + 10 - 2);
     EXPECT_EQ((*after->quantityOfCard)[kBronzeRow], 2);
     EXPECT_EQ(after->credits, before->credits - 50);
+}
+
+// A save from a longer level table: every view reads the card at its last row, and none offers an
+// upgrade or takes credits for one.
+TEST(DeckProgram, ASavedLevelPastTheCardsRowsIsReadAsItsLastEverywhere) {
+    testsupport::ProgramPlay play;
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(play.SkipTheTutorial()) << play.Output();
+    ASSERT_TRUE(play.Quit()) << play.Output();
+    std::optional<game::SaveData> before = play.Save();
+    ASSERT_TRUE(before && before->cardLevel);
+    before->credits = 5000;
+    (*before->cardLevel)[kJabRow] = 99;  // Jab has 8 rows
+    play.WriteSave(*before);
+
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(OpenTheDeck(play)) << play.Output();
+    ASSERT_TRUE(play.UntilShown("Jab: level 8")) << play.Output();  // the deck slot
+    EXPECT_TRUE(play.UntilShown("Jab · in deck: cost 2")) << play.Output();
+    std::string screen = Screen(play);
+    EXPECT_FALSE(Has(screen, "level 99")) << screen;
+    play.Send(ProgramFightPolicy::ListedKey(screen, "Jab"));
+    ASSERT_TRUE(play.UntilShown("FULLY UPGRADED")) << play.Output();
+    screen = Screen(play);
+    EXPECT_TRUE(Has(screen, "Level 8")) << screen;
+    EXPECT_FALSE(Has(screen, "Upgrade · Credits")) << screen;
+    play.Send("esc");
+    play.Send("press Card pages");
+    ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
+    play.Send("press Boosters");
+    ASSERT_TRUE(play.UntilShown("Level: 8/8 MAX LEVEL")) << play.Output();
+    EXPECT_FALSE(Has(Screen(play), "Upgrade this card")) << Screen(play);
+    ASSERT_TRUE(play.Quit()) << play.Output();
+    const std::optional<game::SaveData> after = play.Save();
+    ASSERT_TRUE(after && after->cardLevel);
+    EXPECT_EQ(after->credits, before->credits);
+}
+
+// The two deck editors share the presets: a card put in on the card pages is shown by the deck screen
+// when it opens again, and the deck screen's own save does not put the old card back.
+TEST(DeckProgram, ACardPutInOnTheCardPagesIsKeptByTheDeckScreen) {
+    testsupport::ProgramPlay play;
+    ASSERT_TRUE(play.Start()) << play.Output();
+    ASSERT_TRUE(play.SkipTheTutorial()) << play.Output();
+    ASSERT_TRUE(OpenTheDeck(play)) << play.Output();
+    play.Send("press Card pages");
+    ASSERT_TRUE(play.UntilShown("Swap the action and support rows")) << play.Output();
+    play.Send("tap Next page");
+    ASSERT_TRUE(play.UntilShown("Stun Round: cost 3")) << play.Output();
+    std::string screen = Screen(play);
+    const std::string card = ProgramFightPolicy::ListedKey(screen, "Stun Round");
+    const std::string slot = ProgramFightPolicy::ListedKey(screen, "Body Blow");
+    ASSERT_FALSE(card.empty() || slot.empty()) << screen;
+    play.Send(card + " " + slot);
+    ASSERT_TRUE(play.UntilShown("Stun Round · in deck")) << play.Output();
+
+    play.Send("press Deck screen");
+    ASSERT_TRUE(play.UntilShown("Card pages")) << play.Output();
+    screen = Screen(play);
+    EXPECT_EQ(ProgramFightPolicy::ListedKey(screen, "Stun Round"), slot) << screen;
+    EXPECT_FALSE(Has(screen, "] Body Blow: level")) << screen;  // no slot shows it
+    play.Send("h");                                             // the deck screen is left, and saves
+    ASSERT_TRUE(play.UntilShown("Judge Korvan")) << play.Output();
+    ASSERT_TRUE(play.Quit()) << play.Output();
+    const std::optional<game::SaveData> save = play.Save();
+    ASSERT_TRUE(save && save->deck1CardID);
+    const std::vector<int32_t>& deck = *save->deck1CardID;
+    EXPECT_NE(std::find(deck.begin(), deck.end(), kStunRound), deck.end());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ app::ScreenSnapshot Fight() {
     app::ScreenSnapshot s;
     s.elements = {Keyed("1", "Jab", true), Keyed("a", "Punk"), Keyed("k", "Korvan"), Keyed("2", "Next"),
                   Keyed("esc", "Back"), Keyed("3", "Scatter Blast", true), Keyed("b", "Brute")};
+    s.elements[2].role = app::Role::Hero;
     s.elements[5].picks = 3;
     s.elements.push_back(Keyed("4", "Music volume"));
     s.elements.back().role = app::Role::Slider;
@@ -100,6 +101,11 @@ TEST(KeyInput, EachKeyActsAsItIsPressed) {
     const Keys unasked = Press({kEsc}, off);
     EXPECT_EQ(unasked.commands, std::vector<std::string>{"esc"});
     EXPECT_EQ(unasked.prompt, "");
+
+    // Off a fight a card goes onto a slot, not the hero: the prompt does not name one.
+    app::ScreenSnapshot deck = Fight();
+    deck.elements[2].role = app::Role::Thing;
+    EXPECT_EQ(Press({'1'}, deck).prompt, "Jab picked up: its target's key plays it · Esc: put back");
 }
 
 TEST(KeyInput, KeysThatDoNothingSaySo) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/CommandRunner.h"
 #include "app/ScreenCollector.h"
@@ -268,6 +269,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
              const auto* detail = game::UIUpgradeManager::Instance();
              return detail && Shown(detail->upgradeCardScreen);
          }},
+        {"an upgrade refused", [&] { return Showing("Not enough credits, card experience or hero level"); }},
         {"the world-space deck builder", [&] { return Showing("Swap the action and support rows"); }},
         {"the upgrade panel with its boosters", [&] { return Showing("Boosters and spare copies"); }},
         {"the patrol board", [&] { return menu() && !menu()->patrolObjects.empty() && Shown(menu()->patrolObjects.front()); }},
@@ -316,8 +318,20 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     // builder with its upgrade panel.
     for (const char* line : {"s", "d"}) Run(line);
     Press("Got it");
+    Press("More cards");  // the collection's second page
+    Press("Earlier cards");
     Run("tap Jab");
     Press("Close");
+    // Experience enough and no credits: the upgrade is refused with a notice.
+    game::BaseCard& jab = *game::CardDatabase::Instance()->FindByID(0);
+    const int jabXp = std::exchange(jab.currentXpCount, 5);
+    game::CardDatabase::NoteCardsChanged();
+    Run("tap Jab");
+    Press("Upgrade · Credits 50");
+    Press("OK");
+    Press("Close");
+    jab.currentXpCount = jabXp;
+    game::CardDatabase::NoteCardsChanged();
     Press("Card pages");
     for (int32_t booster : {55, 56, 57, 58})  // a full booster panel
         game::CardDatabase::Instance()->FindByID(booster)->quantityInInventory = 2;
@@ -340,8 +354,11 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     // How to get clue cards, as the commendations' story button shows it to a player without any.
     const int clueCards = game::Player::Instance()->varnels;
     game::Player::Instance()->varnels = 0;
-    game::PostTutorialManager::Instance()->GiveClueCards();
-    Frames(5);
+    Run("h");
+    Run("c");
+    Run("1");  // the first story's Go
+    ASSERT_TRUE(Until([&] { return Showing("Clue cards open locked chapters"); }, 2))
+        << app::ScreenListing::Render(collector.Collect(), {});
     game::Player::Instance()->varnels = clueCards;
 
     // The progress screens by their keys; a goal met and collected plays the reward.
@@ -412,9 +429,8 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         Play(patrol, backOnTheMap, 120);
     }
 
-    // The rating prompt on a return to the menu, past level 3 and half an hour of play; its second page.
-    game::Player* player = game::Player::Instance();
     // A level-up announced on the menu, and the cards of a pack, each tapped through.
+    game::Player* player = game::Player::Instance();
     player->experience = player->xpNextLevel;
     Frames(2);
     menu()->CheckAndPlayLevelUpAnim();
@@ -425,6 +441,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     for (int stage = 0; stage < 3; ++stage) Press("Tap to continue");
     ASSERT_TRUE(Until([&] { return !Shown(menu()->packResultAnimObj); }, 5));
 
+    // The rating prompt on a return to the menu, past level 3 and half an hour of play; its second page.
     player->level = 4;
     player->SetRateAppStartTime(game::GameTimeManager::GetEpochTime() - 1801);
     menu()->ShowMainMenuCanvas();

@@ -222,9 +222,10 @@ TEST(ServicesProgram, TheSettingsPanelsSoundIsKeptAcrossARestart) {
     }
     SettingsOnATerminal t(temp);
     ASSERT_TRUE(t.OpenSettings()) << t.screen.Text();
+    // The screen may arrive in pieces: each line is waited for.
     EXPECT_TRUE(t.Until("Music volume: 80 %")) << t.screen.Text();
-    EXPECT_TRUE(t.screen.Contains("Sound effects: off")) << t.screen.Text();
-    EXPECT_TRUE(t.screen.Contains("Music: on")) << t.screen.Text();
+    EXPECT_TRUE(t.Until("Sound effects: off")) << t.screen.Text();
+    EXPECT_TRUE(t.Until("Music: on")) << t.screen.Text();
     ASSERT_TRUE(t.Quit());
     std::stringstream preferences;
     preferences << std::ifstream(temp.Path() / "data" / "preferences.json").rdbuf();

@@ -77,6 +77,45 @@ TEST(ScrollRect, ContentStopsAtItsEdges) {
     }
 }
 
+// Without a finger the list steps a viewport at a time, stopping at its ends; its page buttons can be
+// pressed only while there is more to see their way.
+TEST(ScrollRect, PagesStepAViewportAndStopAtTheEnds) {
+    List list;
+    auto button = [&](const char* name) {
+        return Ref<Button>(MakeImage(name, list.canvas, {300, 0}, {50, 50})->AddComponent<Button>());
+    };
+    list.scroll->previousPageButton = button("Earlier");
+    list.scroll->nextPageButton = button("More");
+    struct Case {
+        int pages;
+        float contentY;
+        bool earlier, more;
+    };
+    const Case cases[] = {
+        {0, -300, false, true},  // the top shown
+        {1, 100, true, true},    // a viewport on
+        {1, 300, true, false},   // the last 200 only
+        {1, 300, true, false},   // nothing further
+        {-1, -100, true, true}, {-5, -300, false, true},
+    };
+    for (const Case& c : cases) {
+        list.scroll->ScrollPage(c.pages);
+        list.scroll->LateUpdate();
+        EXPECT_FLOAT_EQ(list.ContentY(), c.contentY) << c.pages;
+        EXPECT_EQ(list.scroll->previousPageButton->interactable, c.earlier) << c.contentY;
+        EXPECT_EQ(list.scroll->nextPageButton->interactable, c.more) << c.contentY;
+    }
+
+    // Scrolled to its end, the list is made shorter than the viewport: it comes back into view, top first.
+    list.scroll->ScrollPage(2);
+    list.scroll->LateUpdate();
+    list.content->GetComponent<RectTransform>()->sizeOffset.y = 200;
+    list.scroll->LateUpdate();
+    EXPECT_FLOAT_EQ(list.ContentY(), 100);  // its top at the viewport's
+    EXPECT_FALSE(list.scroll->previousPageButton->interactable);
+    EXPECT_FALSE(list.scroll->nextPageButton->interactable);
+}
+
 TEST(ScrollRect, DisabledScrollViewIgnoresDrags) {
     List list;
     list.scroll->SetEnabled(false);

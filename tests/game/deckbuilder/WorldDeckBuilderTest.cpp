@@ -280,6 +280,55 @@ TEST_F(PanelTest, BoostersGoOnlyIntoTheUpgradeThatTookThemAndAreNeverCountedTwic
     EXPECT_TRUE(Find("Builder/Rows"));
 }
 
+// The panel's level line and bars by the card's kind, its rows and the hero's level; the button stands
+// only below the cap, and no bar divides by a value of 0.
+TEST_F(PanelTest, ThePanelReadsTheLevelByKindAndShowsTheButtonOnlyBelowTheCap) {
+    struct Case {
+        const char* what;
+        CardType type;
+        int rows, level, hero, topValue;
+        const char* levelText;
+        bool button;
+        float levelFill, damageFill;
+    };
+    const Case cases[] = {
+        {"a support card at the hero's level", CardType::SpecialAction, 5, 3, 3, 10, "Level: 3/3", false, 1,
+         0.5f},
+        {"a support card below the hero", CardType::SpecialAction, 5, 3, 7, 10, "Level: 3/7", true, 3.0f / 7,
+         0.5f},
+        {"a support card at its last row", CardType::SpecialAction, 5, 5, 7, 10, "Level: 5/7", false,
+         5.0f / 7, 1},
+        {"an action card at its last row", CardType::Action, 5, 5, 1, 10, "Level: 5/5 MAX LEVEL", false, 1,
+         1},
+        {"a saved level past the rows", CardType::Action, 3, 9, 1, 10, "Level: 3/3 MAX LEVEL", false, 1, 1},
+        {"a last value of 0", CardType::Action, 3, 1, 1, 0, "Level: 1/3", true, 1.0f / 3, 0},
+    };
+    auto bar = [](const char* name) {
+        return engine::Ref<engine::GameObject>(engine::GameObject::Create(name));
+    };
+    panel->damageBar = bar("DamageBar");
+    panel->currentLevelBar = bar("LevelBar");
+    for (const Case& c : cases) {
+        std::vector<decktest::Row> rows(static_cast<size_t>(c.rows), {100, 50, 5});
+        rows.back().value = c.topValue;
+        decktest::GiveRows(*card, rows);
+        card->cardType = c.type;
+        card->currentLevel = c.level;
+        card->currentXpCount = 30;
+        w.player->level = c.hero;
+        panel->SetupUpgradePanel(card);
+        EXPECT_EQ(Get<engine::TextMesh>("Builder/Panels/Panel/Level")->text, c.levelText) << c.what;
+        EXPECT_EQ(Find("Builder/Panels/Panel/Button") != nullptr, c.button) << c.what;
+        EXPECT_FLOAT_EQ(panel->currentLevelBar->transform()->localScale.x, c.levelFill) << c.what;
+        EXPECT_FLOAT_EQ(panel->damageBar->transform()->localScale.x, c.damageFill) << c.what;
+    }
+    // At the last row the experience line adds the need, as met.
+    EXPECT_EQ(Get<engine::TextMesh>("Builder/Panels/Panel/Xp")->text, "XP: 30/100");
+    card->currentLevel = 3;
+    panel->SetupUpgradePanel(card);
+    EXPECT_EQ(Get<engine::TextMesh>("Builder/Panels/Panel/Xp")->text, "XP: <color=\"green\">130</color>/100");
+}
+
 TEST_F(PanelTest, TheCarouselWrapsAndIsFilledAfresh) {
     builder->RepopulateDeck();
     builder->RepopulateDeck();

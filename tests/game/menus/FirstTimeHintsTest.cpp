@@ -10,6 +10,7 @@
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/PostTutorialManager.h"
 #include "game/menus/TarvosMap.h"
+#include "game/results/CommendationsManager.h"
 #include "tests/game/encounter/EncounterTestWorld.h"
 
 namespace {
@@ -122,12 +123,15 @@ TEST(PostTutorialManager, TheStoryHintsLastUntilTheFirstChapterAfterTheTutorial)
     ASSERT_NE(hints, nullptr);
     EXPECT_TRUE(Active(hints->newVarnelObj));  // "PostTutorial" is 0 on this start
     EXPECT_TRUE(Active(hints->missionsGoldButton));
-    game::MainMenuCanvas::Instance()->ShowStoryDefault(true);  // where the commendations' button leads
+    // The commendations' button that leads to the story map.
+    const auto found = w.engine->Scenes().ComponentsOfType<game::CommendationsManager>();
+    ASSERT_FALSE(found.empty());
+    game::CommendationsManager* commendations = found.front().component;
     w.player->varnels = 2;
-    hints->GiveClueCards();
+    commendations->ShowStory();
     EXPECT_FALSE(Active(hints->clueCardsObj));
     w.player->varnels = 0;
-    hints->GiveClueCards();
+    commendations->ShowStory();
     EXPECT_TRUE(Active(hints->clueCardsObj));
     EXPECT_FALSE(Active(hints->newVarnelObj));
     game::TarvosMap::Instance()->OpenScenario(w.chapters->FindByID(6), 0);
