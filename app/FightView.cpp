@@ -133,12 +133,12 @@ void PerpLine(FightPanel::Fighter& f, const PerpManager& perp) {
 // The move that lands first, and the sentence for it.
 void Status(std::string& to, const game::EncounterManager& manager) {
     to.clear();
-    if (manager.gameEnded) {
-        to = "The fight is over.";
-        return;
-    }
     if (manager.isInterrogating) {
         to = "Interrogation: play an interrogation card on the perp.";
+        return;
+    }
+    if (manager.gameEnded) {
+        to = "The fight is over.";
         return;
     }
     if (!manager.korvanPlayedCard) to = "Your move: a card's key, then its target's.";

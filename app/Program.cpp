@@ -15,6 +15,7 @@
 #include "app/QuitSignals.h"
 #include "app/ScreenCollector.h"
 #include "app/ScriptRunner.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -115,6 +116,7 @@ int RunProgram(const std::vector<std::string>& args) {
         }
     } leave{engine};
     engine::Engine& e = *engine;
+    engine::Input::HoldStill();
     if (!e.Scenes().LoadScene(o.scene)) {
         std::cerr << "korvan: the scene '" << o.scene << "' could not be loaded\n";
         return 1;

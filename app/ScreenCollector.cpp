@@ -118,6 +118,13 @@ bool TakesPointer(engine::Component& c) {
            ComponentIndex::As<engine::DragHandler>(c) || ComponentIndex::As<engine::EndDragHandler>(c);
 }
 
+bool IsTrigger(engine::Component& c) {
+    using engine::ComponentIndex;
+    if (auto* flat = ComponentIndex::As<engine::Collider2D>(c)) return flat->isTrigger;
+    if (auto* solid = ComponentIndex::As<engine::Collider>(c)) return solid->isTrigger;
+    return false;
+}
+
 // Per concrete component type, what the reader takes it for; 0 while unknown. Constant-initialised, so a
 // lookup tests no guard.
 std::vector<unsigned> knownKinds;
@@ -135,6 +142,7 @@ struct Parts {
     engine::SpriteRenderer* sprite = nullptr;
     bool groups = false;
     bool collider = false;
+    bool solidCollider = false;  // an enabled collider that is no trigger
     bool takesPointer = false;
     bool described = false;  // a component the descriptions read
 
@@ -200,13 +208,16 @@ private:
         groups = groups || (kinds & kGroup);
         described = described || (kinds & kDescribed);
         collider = collider || ((kinds & kCollider) && c.IsEnabled());
+        solidCollider = solidCollider || ((kinds & kCollider) && c.IsEnabled() && !IsTrigger(c));
         takesPointer = takesPointer || ((kinds & kPointer) && c.IsEnabled());
     }
 };
 
-// A UI element that takes the pointer (other than a button) or a world object with a collider.
-bool Touchable(const Parts& parts) {
-    return parts.collider || (parts.rect && parts.takesPointer);
+// A UI element that takes the pointer (other than a button) or a world object with a collider. A
+// trigger that the scene does not name is there for what it meets, not for a finger.
+bool Touchable(const Parts& parts, const Description* described) {
+    const bool named = described && !described->name.empty();
+    return parts.solidCollider || (parts.collider && named) || (parts.rect && parts.takesPointer);
 }
 
 bool Small(const Rect& r, Vector2 screen) { return r.width <= screen.x / 4 && r.height <= screen.y / 8; }
@@ -271,9 +282,10 @@ public:
         if (ui && rect && parts.clip && parts.clip->enabled())
             ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
         Layer layer = ui ? Layer{ctx.root->IsOverlay() ? 2 : 1, ctx.sortOrder, visit_} : Layer{0, 0, visit_};
-        bool keyed = !covered && ReadKeyed(go, parts, rect, layer, described);
+        const bool apart = described && described->apart;
+        bool keyed = (!covered || apart) && ReadKeyed(go, parts, rect, layer, described);
         if (keyed) ctx.owner = static_cast<int>(candidates_.size()) - 1;
-        if (covered) {
+        if (covered && !keyed) {
             ReadImage(go, parts, rect, layer, ctx.alpha, true);  // still hides what is below it
             return;
         }
@@ -420,7 +432,7 @@ private:
                    const Description* described) {
         auto* button = parts.button;
         if (button && !button->enabled()) button = nullptr;
-        if (!button && !Touchable(parts)) return false;
+        if (!button && !Touchable(parts, described)) return false;
         // A collider is touched through its camera, a UI element inside its rectangle.
         std::optional<Rect> where = rect;
         if (parts.collider) {

@@ -22,6 +22,7 @@
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerHeadAnimController.h"
+#include "game/presentation/PerpClueIcon.h"
 #include "game/presentation/AudioCaptions.h"
 
 namespace app {
@@ -196,7 +197,8 @@ bool IsDescribed(engine::Component& c) {
            ComponentIndex::As<game::CardManager>(c) || ComponentIndex::As<game::StyleCanvasCard>(c) ||
            ComponentIndex::As<game::PerpManager>(c) || ComponentIndex::As<game::NameplateManager>(c) ||
            ComponentIndex::As<game::PlayerHeadAnimController>(c) || ComponentIndex::As<game::KorvanTrait>(c) ||
-           ComponentIndex::As<game::AudioCaptions>(c) || ComponentIndex::As<engine::Slider>(c) ||
+           ComponentIndex::As<game::AudioCaptions>(c) || ComponentIndex::As<game::PerpClueIcon>(c) ||
+           ComponentIndex::As<engine::Slider>(c) ||
            ComponentIndex::As<engine::Toggle>(c);
 }
 
@@ -232,6 +234,9 @@ bool Describe(const engine::GameObject& object, Description& d) {
             d.covers = found = true;
             d.label = "Trait";
             d.bar = trait->Fill();
+        } else if (auto* clue = ComponentIndex::As<game::PerpClueIcon>(component)) {
+            d.apart = found = true;
+            d.name = "Interrogate " + game::FightMessages::Name(clue->assignedPerp.TryGet());
         } else if (ComponentIndex::As<game::AudioCaptions>(component)) {
             d.hidden = found = true;  // the bottom line shows the captions
         } else if (auto* slider = ComponentIndex::As<engine::Slider>(component)) {

@@ -15,6 +15,7 @@ namespace app {
 // game's own components (a card slot shows its card, a perp's rig its perp, the head target the hero).
 struct Description {
     bool covers = false;  // its own texts and pictures below it are not shown apart: the description says them
+    bool apart = false;   // a touchable part of what covers it, read on its own (the clue icon over a perp)
     bool hidden = false;  // nothing of it or below it is shown
     std::string label;
     std::string name;

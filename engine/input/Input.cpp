@@ -82,6 +82,14 @@ void Input::SetGyroscope(const Gyroscope& value) {
     if (Input* in = ForFeeding()) in->fed_.gyro = value;
 }
 
+void Input::HoldStill() {
+    SetSensorSupport(true, true);
+    SetAcceleration(kHeldStillGravity);
+    Gyroscope still;
+    still.gravity = kHeldStillGravity;
+    SetGyroscope(still);
+}
+
 void Input::SetSensorSupport(bool accelerometer, bool gyroscope) {
     if (Input* in = ForFeeding()) {
         in->hasAccelerometer_ = accelerometer;

@@ -34,6 +34,10 @@ public:
     static void SetGyroscope(const Gyroscope& value);
     // What the device has; both absent by default.
     static void SetSensorSupport(bool accelerometer, bool gyroscope);
+    // The stand-in for a phone's motion sensors on a machine that has none: both are there and read the
+    // phone held still, flat in the hand, gravity alone (1 g into the screen).
+    static void HoldStill();
+    static constexpr Vector3 kHeldStillGravity{0, 0, -1};
 
     // Reading.
     static Vector2 pointerPosition();

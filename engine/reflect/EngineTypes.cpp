@@ -1,6 +1,8 @@
 #include "engine/reflect/EngineTypes.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ShowChildren.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/BoxCollider.h"
@@ -80,6 +82,7 @@ void RegisterEngineTypes() {
         .Method("Stop", &AudioSource::Stop)
         .Method("Pause", &AudioSource::Pause)
         .Method("UnPause", &AudioSource::UnPause);
+    AnimationSystem::RegisterHook<ShowChildren>("ShowChildren");
 }
 
 }  // namespace engine

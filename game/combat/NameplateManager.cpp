@@ -693,6 +693,12 @@ engine::Routine NameplateManager::RicochetRoutine(MovePtr ricochetMove) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayRicochetBounce();
     co_await engine::WaitForSeconds{ricochetWaitTime};
     if (PerpManager* target = ricochetMove->targetPerp.TryGet()) target->EffectedByCard(ricochetMove);
+    // A bounce too unlikely to bounce on carries no ricochet roll, so nothing else closes the run.
+    const bool bouncesOn = std::any_of(
+        ricochetMove->secondaryEffects.begin(), ricochetMove->secondaryEffects.end(),
+        [](const SecondaryEffects& e) { return e.secondaryEffectType == SecondaryEffectType::Ricochet; });
+    if (!bouncesOn)
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayRicochetEnd();
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/menus/TarvosMap.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EnvironmentManager.h"
+#include "game/presentation/ModelManager.h"
 
 namespace game {
 
@@ -103,12 +104,22 @@ engine::Routine LoadingScreenManager::ArriveRoutine() {
     if (Encounter* encounter = Encounter::instance.TryGet();
         encounter && encounter->scenarioChapterNarrationName)
         encounter->scenarioChapterNarrationName->SetText("Judge Korvan");
+    if (ModelManager* models = ModelManager::Instance())
+        models->ChangeToArrivalPosition();
+    else
+        Missing("ModelManager", "the arrival pose");
     ShowObjectOf(continueButton, true);
     co_await engine::NextFrame{};
 }
 
 void LoadingScreenManager::ContinueButtonPressed() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayMainMenuGeneralSelect();
+    if (ModelManager* models = ModelManager::Instance()) {
+        models->MoveModel(true);
+        models->ResetPerspectiveToOrigin();
+    } else {
+        Missing("ModelManager", "moving the hero models off screen");
+    }
     ShowObject(cutsceneSpeech, false);
     ShowObject(loadingScreen, false);
     ShowObjects(cutsceneObjectToTurnOff, true);

@@ -32,6 +32,7 @@
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/encounter/FightMessages.h"
+#include "game/encounter/InterrogationManager.h"
 #include "game/hero/KorvanDeckManager.h"
 #include "game/hero/KorvanTrait.h"
 #include "game/hero/PlayerCharacterManager.h"
@@ -44,6 +45,9 @@
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/EnvironmentSmokeController.h"
 #include "game/presentation/ModelAnimationController.h"
+#include "game/presentation/ModelManager.h"
+#include "game/presentation/PerpEndIconHandler.h"
+#include "game/presentation/PerpHUDHandler.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/results/DailyRoster.h"
 #include "game/results/ResultHandler.h"
@@ -105,6 +109,7 @@ void Encounter::Awake() {
 
 void Encounter::OnDestroy() {
     if (Player* player = Player::Instance()) player->ShowTimer(false);
+    if (ModelManager* models = ModelManager::Instance()) models->MoveModel(false);
     if (EncounterManager* manager = EncounterManager::Instance()) manager->CleanUpLeftOvers();
     if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->ResetCardDamage();
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) menu->ShowMainMenuCanvas();
@@ -273,6 +278,8 @@ void Encounter::OnContinueButtonPressed() {
         waveMode = false;
     }
     if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->HideInterrogationCards(true);
+    if (PerpHUDHandler* hud = PerpHUDHandler::Instance()) hud->TurnOffHUD();
+    if (PerpEndIconHandler* icons = PerpEndIconHandler::Instance()) icons->ResetAllIcons();
     ResetFirstPersonPose();
 }
 
@@ -708,6 +715,7 @@ void Encounter::CodeAlertOutroContinue() {
     if (PerspectiveCameraHandler* camera = PerspectiveCameraHandler::Instance())
         ShowObject(camera->backgroundGreyoutObject, false);
     ReturnToMenu(false);
+    if (ModelManager* models = ModelManager::Instance()) models->ResetToOrigin();
     if (EncounterManager* manager = EncounterManager::Instance()) manager->DisplayCodeAlertResults();
 }
 
@@ -1019,9 +1027,11 @@ void Encounter::OnBackButtonPressed() {
     }
     PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
     if (hero) EndHeroStatusEffects(*hero, true);
+    if (PerpHUDHandler* hud = PerpHUDHandler::Instance()) hud->TurnOffHUD();
     CleanUpEncounter(false);
     if (hero) hero->ToggleNameplate(false);
     ResetFirstPersonPose();
+    if (ModelManager* models = ModelManager::Instance()) models->ResetToOrigin();
     ShowObject(endButton, false);
     CardCollidersEnabled(true);
     if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->HideInterrogationCards(false);
@@ -1064,6 +1074,17 @@ void Encounter::CleanUpEncounter(bool wasContinued) {
         if (manager) manager->CleanUpLeftOvers();
     }
     if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance()) hero->TurnOffAllEquipment();
+}
+
+void Encounter::StartInterrogation(engine::GameObject* previousUI) {
+    DebugLog("Start Interrogation");
+    InterrogationManager* machine = InterrogationManager::Instance();
+    if (!machine) {
+        engine::Log::Error("Encounter: no InterrogationManager; the interrogation room cannot open");
+        return;
+    }
+    ShowObject(machine->interrogationUI, true);
+    machine->previousUI = engine::Ref<engine::GameObject>(previousUI);
 }
 
 void Encounter::WinButton() {

@@ -187,6 +187,8 @@ public:
     void OnBackButtonPressed();
     void CleanUpEncounter(bool wasContinued);
     // Debug: the next win test ends the fight as won.
+    // The interrogation room: its panel shown over previousUI, which it shows again when left.
+    void StartInterrogation(engine::GameObject* previousUI);
     void WinButton();
 
     // Ends every status effect the hero carries, in the order daze, freeze, blind, stolen card,

@@ -5,18 +5,25 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/reflect/EnumNames.h"
 #include "game/combat/NameplateManager.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/DebugManager.h"
+#include "game/core/Player.h"
+#include "game/core/ShowObject.h"
+#include "game/data/LocalizedTextHandler.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
 #include "game/encounter/FightMessages.h"
+#include "game/hero/KorvanDeckManager.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsAgainstPerpHandler.h"
 #include "game/presentation/EnvironmentCameraHandler.h"
 #include "game/presentation/ModelAnimationController.h"
 #include "game/presentation/PerpCreator.h"
+#include "game/presentation/PerpHUDHandler.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "game/presentation/ThrownWeaponManager.h"
 
@@ -28,6 +35,9 @@ using std::to_string;
 
 constexpr float kPauseAfterMove = 1.0f;        // seconds after a move that acted
 constexpr float kPauseAfterPerpOnPerp = 0.5f;  // seconds between a perp's effect on a perp and its next pick
+constexpr float kWaitForPerpAnswer = 2.0f;     // from the end of the intimidation to the perp's answer
+constexpr float kWaitAfterAnswer = 1.0f;
+const engine::Vector3 kPerpBubbleOffset{2, 4, 0};
 
 NameplateManager* HeroPlate() {
     PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
@@ -405,9 +415,104 @@ engine::Routine EncounterCore::PerpToActRoutine(MovePtr move) {
 
 engine::Routine EncounterCore::InterrogationRoutine(MovePtr move) {
     EncounterManager* manager = EncounterManager::Instance();
-    if (PerpManager* perp = manager ? manager->interrogationPerp.TryGet() : nullptr)
-        perp->EffectedByCard(move);
-    co_return;
+    PerpManager* perp = move->targetPerp.TryGet();
+    if (!manager || !perp) {
+        engine::Log::Warning("EncounterCore: an interrogation card has no perp to question; it does nothing");
+        co_return;
+    }
+    const engine::Ref<PerpManager> target(perp);
+    const std::string line = InterrogationLine(move->readyStance);
+    if (manager->korvanInterrogationText) manager->korvanInterrogationText->SetText(line);
+    ShowObject(manager->korvanInterrogationBubble, true);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayKorvanInterrogationVO(move->readyStance, line);
+    if (!line.empty()) FightMessages::Say("Korvan: \"" + line + "\"");
+
+    perp->EffectedByCard(move);
+    if (PerpHUDHandler* hud = PerpHUDHandler::Instance()) hud->UpdateCourage();
+    // The intimidation plays from the card's animation state; its last state lets the perp answer.
+    StartIntimidation(*move);
+    while (!manager->readyForPerpAnswer) co_await engine::EndOfFrame{};
+    co_await engine::WaitForSeconds{kWaitForPerpAnswer};
+
+    const bool success = manager->didInterrogationSucceed;
+    if (manager->perpInterrogationBubble)
+        if (PerpManager* answering = target.TryGet())
+            manager->perpInterrogationBubble->transform()->SetPosition(answering->transform()->position() +
+                                                                        kPerpBubbleOffset);
+    ShowObject(manager->perpInterrogationBubble, true);
+    const std::string answer = manager->perpInterrogationText ? manager->perpInterrogationText->text : "";
+    if (!answer.empty()) {
+        FightMessages::Say(FightMessages::Name(target.TryGet()) + ": \"" + answer + "\"");
+    } else if (!reportedNoAnswer_) {
+        reportedNoAnswer_ = true;
+        engine::Log::Warning("EncounterCore: no answer phrase for the interrogated perp; it answers nothing and "
+                             "the interrogation goes on");
+    }
+    KorvanDeckManager* decks = KorvanDeckManager::Instance();
+    if (success) {
+        if (decks) decks->SucceededInterrogationChance();
+        Player* player = Player::Instance();
+        if (player) ++player->varnels;
+        ++manager->cluesEarned;
+        DebugLog("<color=green>SUCCESSFUL INTERROGATION! You now have " + to_string(player ? player->varnels : 0) +
+                 " clue card(s)</color>");
+        FightMessages::Say(FightMessages::Name(target.TryGet()) + " breaks: Korvan wins a clue card.");
+    } else if (decks) {
+        decks->FailedInterrogationChance();
+    }
+    co_await engine::WaitForSeconds{kWaitAfterAnswer};
+    if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance()) {
+        if (ModelAnimationController* model = hero->fpsKorvanAnimController.TryGet())
+            model->SetAnimationState(move->modelAnimState);
+        co_await engine::WaitForSeconds{kWaitAfterAnswer};
+    }
+    ShowObject(manager->korvanInterrogationBubble, false);
+    ShowObject(manager->perpInterrogationBubble, false);
+    if (success) {
+        manager->clueCardWonAnimComplete = false;
+        if (manager->clueCardWonAnimObj) {
+            manager->clueCardWonAnimObj->SetActive(true);
+            while (!manager->clueCardWonAnimComplete) co_await engine::EndOfFrame{};
+        } else {
+            engine::Log::Warning("EncounterCore: no clue-card-won animation to show; the interrogation goes on");
+        }
+    }
+    manager->readyForPerpAnswer = false;
+    if (!decks) co_return;
+    if (success) {
+        decks->InterrogationOver();
+    } else if (decks->interrogationChanceIndex == static_cast<int>(decks->interrogationChances.size())) {
+        decks->InterrogationOver();
+    } else if (!decks->HasPlayableInterrogationCard()) {
+        // With no card left to play and no chance used up, the interrogation could not go on or end.
+        FightMessages::Say("Korvan has no interrogation card left to play.");
+        decks->InterrogationOver();
+    }
+}
+
+std::string EncounterCore::InterrogationLine(KorvanReadyStance stance) {
+    LocalizedTextHandler* text = LocalizedTextHandler::Instance();
+    std::string line = text ? text->GetRandomInterrogationString(stance) : std::string();
+    if (line.empty() && reportedLineStances_.insert(stance).second)
+        engine::Log::Warning("EncounterCore: no interrogation line for the stance " + engine::EnumName(stance) +
+                             "; Korvan questions the perp without one");
+    return line;
+}
+
+void EncounterCore::StartIntimidation(const Move& move) {
+    EncounterManager* manager = EncounterManager::Instance();
+    PlayerCharacterManager* hero = PlayerCharacterManager::Instance();
+    ModelAnimationController* model = hero ? hero->fpsKorvanAnimController.TryGet() : nullptr;
+    if (model && model->isActiveAndEnabled()) {
+        model->SetAnimationState(move.modelAnimState);
+        return;
+    }
+    // Without the first-person model no intimidation plays: the perp answers at once.
+    if (!reportedNoIntimidation_) {
+        reportedNoIntimidation_ = true;
+        engine::Log::Warning("EncounterCore: no first-person model plays the intimidation; the perp answers at once");
+    }
+    if (manager) manager->readyForPerpAnswer = true;
 }
 
 void EncounterCore::PlayerAnimationComplete() {

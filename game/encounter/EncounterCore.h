@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include "engine/loop/Routine.h"
 #include "engine/object/Behaviour.h"
 #include "game/core/CardEnums.h"
@@ -35,6 +38,9 @@ public:
     engine::Routine CoreRoutine();
     engine::Routine PlayerToActRoutine(MovePtr move);
     engine::Routine PerpToActRoutine(MovePtr move);
+    // One interrogation card on the interrogated perp: the hero's line, the courage it costs the perp,
+    // the perp's answer once the intimidation has played, the chance lamp, and the close after a success
+    // or the last chance.
     engine::Routine InterrogationRoutine(MovePtr move);
     void DoubleAttack(const MovePtr& move);
     void TripleAttack(const MovePtr& move);
@@ -55,6 +61,14 @@ private:
     Presentation PresentHeroMove(const MovePtr& move, EffectType effectType);
     void ApplyByArea(const MovePtr& move, bool selectionHit);
     void Tick(EncounterManager& manager);
+    // The hero's line for the card's stance; "" (logged once per stance) when there is none.
+    std::string InterrogationLine(KorvanReadyStance stance);
+    // Starts the intimidation on the first-person model; without one the perp may answer at once.
+    void StartIntimidation(const Move& move);
+
+    std::set<KorvanReadyStance> reportedLineStances_;
+    bool reportedNoAnswer_ = false;  // an interrogated perp had no phrase to answer with
+    bool reportedNoIntimidation_ = false;
 };
 
 // Recoil, then the move's effect, on one perp.

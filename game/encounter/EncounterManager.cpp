@@ -12,6 +12,7 @@
 #include "game/core/DebugManager.h"
 #include "game/core/Player.h"
 #include "game/core/SaveAndLoadManager.h"
+#include "game/core/ShowObject.h"
 #include "game/encounter/CourageChangeEvent.h"
 #include "game/encounter/Encounter.h"
 #include "game/encounter/EncounterCore.h"
@@ -429,10 +430,19 @@ void EncounterManager::UserInteracted() {
 
 void EncounterManager::ChangeToInterrogationView() {
     if (encounterCore) encounterCore->StopCoreRoutine();
+    if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance(); hero && hero->nameplate)
+        hero->nameplate->ClearEffectedList();
     moves.clear();
-    if (Encounter* current = Encounter::instance.TryGet()) current->inInterrogation = true;
+    if (KorvanDeckManager* decks = KorvanDeckManager::Instance()) decks->DisplayInterrogationCards();
+    if (Encounter* current = Encounter::instance.TryGet()) {
+        current->inInterrogation = true;
+        ShowObject(current->endButton, false);
+    }
     isPlaying = true;
     korvanPlayedCard = false;
+    const PerpManager* perp = interrogationPerp.TryGet();
+    FightMessages::Say("Korvan interrogates " + FightMessages::Name(perp) +
+                       ": play interrogation cards on the perp to break its courage; three failures end it.");
 }
 
 // ---- Traits --------------------------------------------------------------------------------------

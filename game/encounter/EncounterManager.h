@@ -6,6 +6,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "game/core/BaseCard.h"
 #include "game/core/MonoSingleton.h"
@@ -57,6 +58,10 @@ public:
     bool clueCardWonAnimComplete = false;                // set as the animation's last state is left
     // The interrogated perp's speech bubble: its answer to the last interrogation card.
     engine::Ref<engine::TextMesh> perpInterrogationText;
+    engine::Ref<engine::GameObject> perpInterrogationBubble;
+    // The hero's line of the interrogation card being played.
+    engine::Ref<engine::GameObject> korvanInterrogationBubble;
+    engine::Ref<engine::Text> korvanInterrogationText;
     // The trait animations, one per character card type of a trait; the exit of each one's animation
     // state hides them all and sets isTraitAnimOver.
     engine::Ref<engine::GameObject> psiBlastTraitAnim;
@@ -77,6 +82,9 @@ public:
         v("clueCardAnimator", clueCardAnimator);
         v("clueCardWonAnimObj", clueCardWonAnimObj);
         v("perpInterrogationText", perpInterrogationText);
+        v("perpInterrogationBubble", perpInterrogationBubble);
+        v("korvanInterrogationBubble", korvanInterrogationBubble);
+        v("korvanInterrogationText", korvanInterrogationText);
         v("psiBlastTraitAnim", psiBlastTraitAnim);
         v("cyclopsLaserTraitAnim", cyclopsLaserTraitAnim);
         v("twinCannonsTraitAnim", twinCannonsTraitAnim);
@@ -136,7 +144,8 @@ public:
     void TurnOnInterrogationPerpGlow();
     // A tap on the clue card won in an interrogation.
     void UserInteracted();
-    // The fight stops for an interrogation: the queue is emptied and the core routine stopped.
+    // The fight stops for an interrogation: the queue is emptied, the core routine stopped, the hero's
+    // effects cleared and the interrogation hand shown.
     void ChangeToInterrogationView();
 
     // A fired trait: its animation and sound, then its effect at once, outside the queue.

@@ -2,6 +2,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/encounter/AutoTraitHandler.h"
+#include "game/encounter/ChanceCard.h"
 #include "game/encounter/CodeAlertSetup.h"
 #include "game/encounter/CodeAlertTimer.h"
 #include "game/encounter/CodeDatabase.h"
@@ -11,6 +12,7 @@
 #include "game/encounter/EncounterDatabase.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/encounter/EncounterOutput.h"
+#include "game/encounter/InterrogationManager.h"
 #include "game/encounter/Trait.h"
 #include "game/encounter/TraitExitAnimBehaviour.h"
 
@@ -35,7 +37,13 @@ void RegisterEncounterTypes() {
         .Method("ContinueEncounter", &Encounter::ContinueEncounter)
         .Method("OnBackButtonPressed", &Encounter::OnBackButtonPressed)
         .Method("CodeAlertOutroContinue", &Encounter::CodeAlertOutroContinue)
+        .Method("StartInterrogation", &Encounter::StartInterrogation)
         .Method("WinButton", &Encounter::WinButton);
+    registry.Register<InterrogationManager>("InterrogationManager")
+        .Method("Interrogate", &InterrogationManager::Interrogate)
+        .Method("NextPerp", &InterrogationManager::NextPerp)
+        .Method("Skip", &InterrogationManager::Skip);
+    registry.Register<ChanceCard>("ChanceCard");
     registry.Register<ContinueAdAvailability>("ContinueAdAvailability");
     registry.Register<CodeAlertSetup>("CodeAlertSetup")
         .Method("DoubleRewardsAd", &CodeAlertSetup::DoubleRewardsAd);

@@ -427,7 +427,16 @@ void CardManager::OnPointerTapped() {
     if (held > decks->userTapTiming && decks->cardInfoVisible) {
         decks->HideCardInfoTab();
         scaledUpFromCardInfo = false;
-    } else if (held < decks->userTapTiming && EnvironmentCameraHandler::Instance() && !BodyCamShown()) {
+    } else if (held < decks->userTapTiming && !EnvironmentCameraHandler::Instance()) {
+        // Without the handler the tab cannot be told from the body cam: the card goes back unread.
+        if (!reportedNoInfoCamera_) {
+            reportedNoInfoCamera_ = true;
+            engine::Log::Warning(
+                "CardManager on '" + gameObject()->name +
+                "': no EnvironmentCameraHandler in the loaded scenes; a tap opens no info tab");
+        }
+        LetGo();
+    } else if (held < decks->userTapTiming && !BodyCamShown()) {
         scaledUpFromCardInfo = true;
         decks->DisplayCardInfoTab(this);
     }

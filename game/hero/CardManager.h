@@ -140,6 +140,7 @@ private:
     void MarkTarget(const PerpManager& perp) const;
     // Puts a card that was not played back in its slot, as a release that cannot play it must.
     void LetGo();
+    bool reportedNoInfoCamera_ = false;  // a tap found no body-cam handler to open the info tab beside
 };
 
 }  // namespace game

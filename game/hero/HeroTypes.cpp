@@ -18,7 +18,9 @@ namespace game {
 
 void RegisterHeroTypes() {
     auto& registry = engine::TypeRegistry::Instance();
-    registry.Register<KorvanDeckManager>("KorvanDeckManager");
+    // The interrogation's way out is bound to its close.
+    registry.Register<KorvanDeckManager>("KorvanDeckManager")
+        .Method("InterrogationOver", &KorvanDeckManager::InterrogationOver);
     registry.Register<CardManager>("CardManager");
     registry.Register<PlayerCharacterManager>("PlayerCharacterManager");
     registry.Register<KorvanTrait>("KorvanTrait");

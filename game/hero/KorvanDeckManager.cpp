@@ -4,6 +4,7 @@
 //   hand and pile  - the deal, the draw, the support hand, the swap and the card set's show and hide
 //   card use       - OnCardUse: a released card played on its target or put back
 //   card info tab  - the tab a tap opens, with its texts and bars
+//   interrogation  - the interrogation hand, its chance lamps and its close
 #include "game/hero/KorvanDeckManager.h"
 
 #include <algorithm>
@@ -32,7 +33,12 @@
 #include "game/menus/Settings.h"
 #include "game/menus/TutorialDataSceneManager.h"
 #include "game/presentation/AudioManager.h"
+#include "engine/platform/services/Analytics.h"
+#include "game/encounter/Encounter.h"
+#include "game/presentation/PerpEndIconHandler.h"
+#include "game/presentation/PerpHUDHandler.h"
 #include "game/presentation/PerpTargetingHandler.h"
+#include "game/results/DailyRoster.h"
 
 namespace game {
 
@@ -860,9 +866,11 @@ void KorvanDeckManager::OnCardUse(CardManager* card,
     const auto level = record->CurrentLevelRow();
     const std::optional<CardEffect::EffectType> effect =
         level ? std::optional(level->mainEffect->effectType) : std::nullopt;
+    // A tap is a look at the card, not a play that failed.
+    const bool tapped = engine::Time::time() - mouseDownTime < userTapTiming;
     auto refuse = [&](const char* reason, const char* told, bool resetTargets) {
         DebugLog(reason);
-        FightMessages::Say(record->cardName + " goes back to the hand: " + told + ".");
+        if (!tapped) FightMessages::Say(record->cardName + " goes back to the hand: " + told + ".");
         PlaySound(&AudioManager::PlayDropCard);
         PutBack(card, resetTargets);
     };
@@ -1067,10 +1075,132 @@ void KorvanDeckManager::HideCardInfoTab() {
     if (traitCard) traitCard->ResetCardInfoScale();
 }
 
+// ---- Interrogation ---------------------------------------------------------------------------------
+
+namespace {
+
+const engine::Color kChanceUnplayed{1, 1, 1, 1};
+const engine::Color kChanceFailed{1, 0, 0, 1};
+const engine::Color kChanceWon{0, 1, 0, 1};
+constexpr int kDailyInterrogationTask = 4;
+
+// The cards counted by the interrogation's analytics event, by id.
+struct CountedCard {
+    int id;
+    const char* parameter;
+};
+constexpr CountedCard kCountedCards[] = {{68, "InterrogateCardAmount"},
+                                         {69, "IntimidateCardAmount"},
+                                         {70, "ThreatenCardAmount"},
+                                         {85, "PolygraphCardAmount"}};
+
+void PlayChances(const engine::Ref<engine::Animator>& animator, const char* state) {
+    if (animator) animator->Play(state);
+}
+
+}  // namespace
+
+void KorvanDeckManager::DisplayInterrogationCards() {
+    if (engine::Preferences::GetInt("Tutorial") == 1 && backOutOfInterrogationObj)
+        backOutOfInterrogationObj->SetActive(true);
+    interrogationChanceIndex = 0;
+    // An empty list gets the core cards; the lists the player filled keep theirs.
+    const CardDatabase* table = CardDatabase::Instance();
+    for (int deck = 0; deck < kLoadoutCount; ++deck) {
+        CardList* list = InterrogationList(deck);
+        if (!list->empty()) continue;
+        if (!table) {
+            engine::Log::Error("KorvanDeckManager: no card table to fill the empty interrogation list " +
+                               LoadoutName("interrogation", deck));
+            continue;
+        }
+        *list = table->GetCoreCardsByType(CardType::Interrogation);
+        engine::Log::Info("KorvanDeckManager: " + LoadoutName("interrogation", deck) +
+                          " was empty; it takes the core interrogation cards");
+    }
+    const Player* player = Player::Instance();
+    const CardList* current = InterrogationList(player ? player->currentDeck : 0);
+    if (current)
+        for (size_t i = 0; i < current->size() && i < interrogationPool.size(); ++i)
+            if (CardManager* slot = interrogationPool[i].TryGet()) slot->StyleCard((*current)[i]);
+    engine::EventParameters counted;
+    int copies[std::size(kCountedCards)] = {};
+    for (const auto& ref : interrogationPool) {
+        CardManager* slot = ref.TryGet();
+        if (!slot || !slot->cardInstance) continue;
+        const CardPtr card = slot->cardInstance;
+        const bool spent = card->quantityInInventory <= 0;
+        slot->isDisabled = spent;
+        EnableCollider(*slot, !spent);
+        for (size_t k = 0; k < std::size(kCountedCards); ++k)
+            if (card->id == kCountedCards[k].id) copies[k] = card->quantityInInventory;
+        slot->StyleCard(card);
+    }
+    for (size_t k = 0; k < std::size(kCountedCards); ++k) counted.push_back({kCountedCards[k].parameter, copies[k]});
+    for (const auto& lamp : interrogationChances)
+        if (lamp) lamp->color = kChanceUnplayed;
+    PlayChances(interrogationChancesAnim, "threeChances_idle");
+    if (cards) cards->SetActive(false);
+    if (interrogationCards) interrogationCards->SetActive(true);
+    engine::Analytics::Current().CustomEvent("Interrogation Entered", counted);
+}
+
 void KorvanDeckManager::HideInterrogationCards(bool showMainCards) {
     if (!interrogationCards || !interrogationCards->activeSelf()) return;
     if (cards) cards->SetActive(showMainCards);
     interrogationCards->SetActive(false);
+}
+
+void KorvanDeckManager::FailedInterrogationChance() {
+    const size_t lamp = static_cast<size_t>(interrogationChanceIndex);
+    if (lamp < interrogationChances.size() && interrogationChances[lamp])
+        interrogationChances[lamp]->color = kChanceFailed;
+    ++interrogationChanceIndex;
+    PlayChances(interrogationChancesAnim, "threeChances_fail");
+    PlaySound(&AudioManager::PlayInterrogationFail);
+    const int left = static_cast<int>(interrogationChances.size()) - interrogationChanceIndex;
+    FightMessages::Say(left > 0 ? "The perp holds out: " + std::to_string(left) + " of " +
+                                      std::to_string(interrogationChances.size()) + " chances left."
+                                : "The perp holds out: no chances left.");
+}
+
+void KorvanDeckManager::SucceededInterrogationChance() {
+    const size_t lamp = static_cast<size_t>(interrogationChanceIndex);
+    if (lamp < interrogationChances.size() && interrogationChances[lamp])
+        interrogationChances[lamp]->color = kChanceWon;
+    PlayChances(interrogationChancesAnim, "threeChances_win");
+    PlaySound(&AudioManager::PlayInterrogationSuccess);
+    if (backOutOfInterrogationObj) backOutOfInterrogationObj->SetActive(false);
+}
+
+void KorvanDeckManager::InterrogationOver() {
+    if (backOutOfInterrogationObj) backOutOfInterrogationObj->SetActive(false);
+    for (const auto* pool : {&interrogationPool, &cardPool})
+        for (const auto& ref : *pool)
+            if (CardManager* slot = ref.TryGet()) slot->isDisabled = true;
+    if (swapHandsCollider) swapHandsCollider->SetEnabled(false);
+    if (PerpHUDHandler* hud = PerpHUDHandler::Instance()) hud->TurnOffHUD();
+    if (EncounterManager* manager = EncounterManager::Instance()) {
+        if (Encounter* encounter = Encounter::instance.TryGet()) {
+            if (encounter->endButton) encounter->endButton->SetActive(true);
+            encounter->inInterrogation = false;
+        }
+        for (const auto& ref : manager->generatedPerps)
+            if (PerpManager* perp = ref.TryGet(); perp && perp->perpCollider) perp->perpCollider->SetEnabled(false);
+    }
+    HideInterrogationCards(true);
+    if (PerpEndIconHandler* icons = PerpEndIconHandler::Instance()) icons->ShowRemainingIcons();
+    if (Player* player = Player::Instance())
+        player->dailyPerpsInterrogated =
+            DailyRoster::AddToDailyCount(player->dailyPerpsInterrogated, 1, kDailyInterrogationTask);
+    FightMessages::Say("The interrogation is over.");
+}
+
+bool KorvanDeckManager::HasPlayableInterrogationCard() const {
+    return std::any_of(interrogationPool.begin(), interrogationPool.end(), [](const engine::Ref<CardManager>& ref) {
+        const CardManager* slot = ref.TryGet();
+        return slot && !slot->isDisabled && slot->cardInstance && slot->cardInstance->quantityInInventory > 0;
+    });
 }
 
 }  // namespace game

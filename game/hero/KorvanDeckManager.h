@@ -211,8 +211,18 @@ public:
     void IncreaseCardDamage(float fraction);
     // Undoes every increase since the last reset; an attack-up bonus still on a card stays on it.
     void ResetCardDamage();
+    // The interrogation hand: its slots filled from the current loadout and shown in place of the main
+    // cards, the chance lamps white again.
+    void DisplayInterrogationCards();
     // Only while the interrogation hand is shown: hides it and shows or hides the main cards.
     void HideInterrogationCards(bool showMainCards);
+    // The chance lamps: the next one red, or the current one green.
+    void FailedInterrogationChance();
+    void SucceededInterrogationChance();
+    // Closes the interrogation: every slot off, the perp HUD and camera back, the end button shown.
+    void InterrogationOver();
+    // Whether an interrogation slot still holds a card with a copy to play.
+    bool HasPlayableInterrogationCard() const;
 
     // The fight's hand and pile. The pile's first card is always the one previewed and drawn next.
     // Deals afresh when the pile is empty (or in the tutorial), else shows the hand already dealt.

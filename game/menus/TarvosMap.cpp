@@ -32,6 +32,7 @@
 #include "game/menus/PostTutorialManager.h"
 #include "game/menus/StoryButton.h"
 #include "game/presentation/EnvironmentDatabase.h"
+#include "game/presentation/ModelManager.h"
 
 namespace game {
 
@@ -375,6 +376,7 @@ void TarvosMap::StartScenario(int difficulty) {
     engine::Log::Info("TarvosMap: chapter " + std::to_string(selectedScenario->id) + " \"" +
                       selectedScenario->scenario.chapterName + "\" starts on " + DifficultyName(difficulty));
     beginning->EncounterBegin();
+    if (ModelManager* models = ModelManager::Instance()) models->ChangeToLoadingPosition();
     if (PlayerCharacterManager* hero = PlayerCharacterManager::Instance())
         hero->SetKorvanPose(KorvanPoses::SDRiding);
     CloseScenarioInfo();
@@ -651,6 +653,7 @@ void TarvosMap::StartCodeAlert(int perpCount, CodeDetails codeDetails, int envir
         return;
     }
     if (EncounterOutput* output = EncounterOutput::Instance()) output->ClearLogs();
+    if (ModelManager* models = ModelManager::Instance()) models->ChangeToLoadingPosition();
     encounter->perpsSetForCodeAlert.clear();
     if (FirstTimePatrolScreen* hint = FirstTimePatrolScreen::Instance(); hint && FirstTimePatrolScreen::HintPending()) {
         engine::Preferences::SetInt("FirstTimePatrolMessage", 1);

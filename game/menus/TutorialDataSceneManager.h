@@ -11,6 +11,7 @@ class TutorialDataSceneManager : public MonoSingleton<TutorialDataSceneManager> 
 public:
     engine::Ref<engine::GameObject> useDodgeCardObj;
     engine::Ref<engine::GameObject> interrogationP2Obj;
+    engine::Ref<engine::GameObject> interrogationObj;  // "tap the clue icon"
     engine::Ref<engine::GameObject> useSpecialCardObj;  // "use the trait" in the tutorial's last part
 
     template <class V>
@@ -18,6 +19,7 @@ public:
         Behaviour::Reflect(v);
         v("useDodgeCardObj", useDodgeCardObj);
         v("interrogationP2Obj", interrogationP2Obj);
+        v("interrogationObj", interrogationObj);
         v("useSpecialCardObj", useSpecialCardObj);
     }
 };

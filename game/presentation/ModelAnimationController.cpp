@@ -11,6 +11,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/ChargedEffectsManager.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
+#include "game/presentation/RotateMK1Needle.h"
 
 namespace game {
 
@@ -266,8 +267,9 @@ bool ModelAnimationController::PlayState(const std::string& state) {
     engine::Animator* animator = Animator();
     const engine::AnimatorController* controller = animator ? animator->Controller() : nullptr;
     if (!controller || controller->FindState(state) < 0) {
-        engine::Log::Warning("ModelAnimationController on '" + gameObject()->name + "': no animator state '" +
-                             state + "' to play");
+        if (reportedStates_.insert(state).second)
+            engine::Log::Warning("ModelAnimationController on '" + gameObject()->name +
+                                 "': no animator state '" + state + "' to play");
         return false;
     }
     animator->Play(state);
@@ -361,18 +363,90 @@ void ModelAnimationController::SetKorvanPose(KorvanPoses korvanPose) {
     PlayState(PoseStateName(korvanPose));
 }
 
-// The displays' own routines belong with the weapons' light and needle art; what every card must keep
-// is the setting handed over, which decides whether the next card moves the display.
+// ---- The weapons' shot-setting displays ----------------------------------------------------------
+
+namespace {
+
+constexpr float kLightDelay = 0.025f;         // seconds per light
+constexpr float kArbitratorLightWait = 0.8f;  // the shotgun's display waits for no hook
+constexpr int kLastLightSetting = 4;          // FifthSetting: five lights
+constexpr int kLastNeedleSetting = 5;         // SixthSetting: the sixth marker
+
+void ShowLight(const std::vector<engine::Ref<engine::GameObject>>& lights, int i, bool show) {
+    if (i >= 0 && i < static_cast<int>(lights.size()) && lights[static_cast<size_t>(i)])
+        lights[static_cast<size_t>(i)]->SetActive(show);
+}
+
+void PlayCharge(void (AudioManager::*sound)()) {
+    if (AudioManager* audio = AudioManager::Instance()) (audio->*sound)();
+}
+
+// The current setting takes the new one, whatever it is; false when there is nothing to show.
+bool TakeSetting(WeaponSelectionState& current, WeaponSelectionState selection, bool fps) {
+    if (!fps || selection == current) return false;
+    current = selection;
+    return true;
+}
+
+}  // namespace
+
 void ModelAnimationController::SetStradonMk2Lights(WeaponSelectionState selection) {
-    if (isFpsKorvan) currentShotSelection = selection;
+    if (!TakeSetting(currentShotSelection, selection, isFpsKorvan)) return;
+    const int setting = static_cast<int>(selection);
+    if (setting >= 0 && setting <= kLastLightSetting)
+        StartCoroutine(PellatorMk2LightRoutine(setting + 1, kLightDelay));
 }
 
 void ModelAnimationController::SetArbitratorLights(WeaponSelectionState selection) {
-    if (isFpsKorvan) arbitratorCurrentShotSelection = selection;
+    if (!TakeSetting(arbitratorCurrentShotSelection, selection, isFpsKorvan)) return;
+    const int setting = static_cast<int>(selection);
+    if (setting >= 0 && setting <= kLastLightSetting)
+        StartCoroutine(ArbitratorLightRoutine(setting + 1, kLightDelay));
 }
 
 void ModelAnimationController::SetStradonMk1Needle(WeaponSelectionState selection) {
-    if (isFpsKorvan) currentMk1ShotSelection = selection;
+    if (!TakeSetting(currentMk1ShotSelection, selection, isFpsKorvan)) return;
+    const int setting = static_cast<int>(selection);
+    if (setting >= 0 && setting <= kLastNeedleSetting) StartCoroutine(PellatorMK1NeedleRoutine(setting + 1));
+}
+
+engine::Routine ModelAnimationController::PellatorMk2LightRoutine(int lightCount, float delay) {
+    while (!readyForLightChanges) co_await engine::EndOfFrame{};
+    for (int i = static_cast<int>(mk2PellatorLights.size()) - 1; i >= 1; --i) {
+        ShowLight(mk2PellatorLights, i, false);
+        co_await engine::WaitForSeconds{delay};
+    }
+    PlayCharge(&AudioManager::PlayGunChargeLoop);
+    for (int i = 0; i < lightCount; ++i) {
+        ShowLight(mk2PellatorLights, i, true);
+        co_await engine::WaitForSeconds{delay};
+    }
+    PlayCharge(&AudioManager::PlayGunChargeEnd);
+    readyForLightChanges = false;
+}
+
+engine::Routine ModelAnimationController::ArbitratorLightRoutine(int lightCount, float delay) {
+    co_await engine::WaitForSeconds{kArbitratorLightWait};
+    for (int i = static_cast<int>(arbitratorLightsLeft.size()) - 1; i >= 1; --i) {
+        ShowLight(arbitratorLightsLeft, i, false);
+        ShowLight(arbitratorLightsRight, i, false);
+        co_await engine::WaitForSeconds{delay};
+    }
+    PlayCharge(&AudioManager::PlayGunChargeLoop);
+    for (int i = 0; i < lightCount; ++i) {
+        ShowLight(arbitratorLightsLeft, i, true);
+        ShowLight(arbitratorLightsRight, i, true);
+        co_await engine::WaitForSeconds{delay};
+    }
+    PlayCharge(&AudioManager::PlayGunChargeEnd);
+    readyForLightChanges = false;
+}
+
+engine::Routine ModelAnimationController::PellatorMK1NeedleRoutine(int needleIndex) {
+    while (!readyForNeedleChanges) co_await engine::EndOfFrame{};
+    PlayCharge(&AudioManager::PlayGunChargeLoop);
+    if (RotateMK1Needle* needle = RotateMK1Needle::Instance()) needle->PellatorMK1NeedleRotation(needleIndex);
+    PlayCharge(&AudioManager::PlayGunChargeEnd);
 }
 
 void ModelAnimationController::SetReadyForLightChanges() {
@@ -487,6 +561,5 @@ void ModelAnimationController::DeveloperKeys() {
         return;
     }
 }
-
 
 }  // namespace game

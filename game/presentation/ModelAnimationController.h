@@ -1,7 +1,10 @@
 #pragma once
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/loop/Routine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -39,6 +42,10 @@ public:
     Prop fragGrenade;
     Prop smokeGrenade;
     Prop chokeGrenade;
+    // The shot-setting displays of three weapons: the Mk2 sidearm's lights, the shotgun's two rows.
+    std::vector<Prop> mk2PellatorLights;
+    std::vector<Prop> arbitratorLightsLeft;
+    std::vector<Prop> arbitratorLightsRight;
     bool readyForLightChanges = false;
     bool readyForNeedleChanges = false;
     WeaponSelectionState currentShotSelection = WeaponSelectionState::NotSet;
@@ -77,6 +84,9 @@ public:
         v("fragGrenade", fragGrenade);
         v("smokeGrenade", smokeGrenade);
         v("chokeGrenade", chokeGrenade);
+        v("mk2PellatorLights", mk2PellatorLights);
+        v("arbitratorLightsLeft", arbitratorLightsLeft);
+        v("arbitratorLightsRight", arbitratorLightsRight);
         v("poseIndex", poseIndex);
     }
 
@@ -98,6 +108,10 @@ public:
     void SetStradonMk1Needle(WeaponSelectionState selection);
     void SetReadyForLightChanges();
     void SetReadyForNeedleChanges();
+    // The displays run down, then count up to the new setting with the gun's charge sound.
+    engine::Routine PellatorMk2LightRoutine(int lightCount, float delay);
+    engine::Routine ArbitratorLightRoutine(int lightCount, float delay);
+    engine::Routine PellatorMK1NeedleRoutine(int needleIndex);
 
     // Each hides one prop and does nothing else.
     void TurnOffNightStick();
@@ -140,7 +154,8 @@ private:
     void SetNearClipPlane(float distance) const;
 
     bool registered_ = false;
-    bool releaseReadyWait_ = false;  // the last ready stance could not be shown
+    bool releaseReadyWait_ = false;         // the last ready stance could not be shown
+    std::set<std::string> reportedStates_;  // the states found missing, each told once
 };
 
 }  // namespace game

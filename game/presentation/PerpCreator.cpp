@@ -13,6 +13,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsAgainstKorvanHandler.h"
 #include "game/presentation/PerpAtlasDatabase.h"
+#include "game/presentation/PerpGunEffectHandler.h"
 #include "game/presentation/PerpWeaponDatabase.h"
 
 namespace game {
@@ -520,6 +521,8 @@ void PerpCreator::HandleEvent(engine::TrackEntry& /*entry*/, const engine::RigEv
     for (const EventRow& row : kEvents) {
         if (event.name != row.event) continue;
         if (row.debugLine) DebugLog(row.debugLine);
+        if (row.flash && PerpGunEffectHandler::Instance())
+            StartCoroutine(PerpGunEffectRoutine(currentWeapon));
         EncounterManager* manager = EncounterManager::Instance();
         if (manager && manager->encounterCore) manager->encounterCore->WaitBeforePerpDamageOver();
         EffectsAgainstKorvanHandler* hero = EffectsAgainstKorvanHandler::Instance();
@@ -553,6 +556,35 @@ void PerpCreator::HandleEvent(engine::TrackEntry& /*entry*/, const engine::RigEv
                 break;
         }
         return;
+    }
+}
+
+engine::Routine PerpCreator::PerpGunEffectRoutine(WeaponName weaponName) {
+    PerpGunEffectHandler* flashes = PerpGunEffectHandler::Instance();
+    if (!flashes) co_return;
+    flashes->TriggerWeaponFlash(weaponName);
+    engine::SkeletonAnimation* rig = perpSkeleAnim.TryGet();
+    const engine::Skeleton::Bone* muzzle = rig ? rig->skeleton().FindBone("Locator") : nullptr;
+    if (!muzzle && !reportedNoMuzzle_) {
+        reportedNoMuzzle_ = true;
+        engine::Log::Warning("PerpCreator on '" + gameObject()->name +
+                             "': no bone \"Locator\" for the muzzle flash");
+    }
+    // The attack that fired; once it has played out, or another animation has taken its place, the
+    // flash goes.
+    const auto attack = rig ? rig->state().GetCurrent(0) : nullptr;
+    while (true) {
+        if (!attack || attack->IsComplete() || rig->state().GetCurrent(0) != attack || !muzzle) {
+            co_await engine::EndOfFrame{};
+            if (PerpGunEffectHandler* handler = PerpGunEffectHandler::Instance())
+                handler->ResetPosOfFlaresAndCasings();
+            co_return;
+        }
+        bonePosition = rig->transform()->TransformPoint(muzzle->WorldPosition());
+        bonePosition.z -= 0.1f;
+        if (PerpGunEffectHandler* handler = PerpGunEffectHandler::Instance())
+            handler->MovePerpGunEffect(bonePosition);
+        co_await engine::FixedStep{};
     }
 }
 

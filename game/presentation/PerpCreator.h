@@ -78,8 +78,11 @@ public:
     void AddPerpAnimation(const std::string& animation, bool loop);
     // The perp's recoil from a hit, then back to the idle of its chosen weapon.
     void TriggerPerpRecoil(PerpManager& perp);
-    // An animation event of the rig: an attack's damage moment and its hit effect on the hero.
+    // An animation event of the rig: an attack's muzzle flash, its damage moment and its hit effect on
+    // the hero.
     void HandleEvent(engine::TrackEntry& entry, const engine::RigEvent& event);
+    // The weapon's flash follows the muzzle (the bone "Locator") until the attack animation ends.
+    engine::Routine PerpGunEffectRoutine(WeaponName weaponName);
 
     // Whether the event of an attack animation lands its damage.
     static bool IsDamageEvent(const std::string& eventName);
@@ -98,6 +101,7 @@ private:
                                  const char* sizeClass);
 
     int eventSubscription_ = 0;  // 0: not subscribed
+    bool reportedNoMuzzle_ = false;
 };
 
 }  // namespace game

@@ -19,8 +19,8 @@ public:
     Markers sniperTargetIcons;
     Markers meleeTargetIcons;
     float xOffset = 0;
-    float yOffset = 0;
-    float zOffset = 0;
+    float yOffset = 4.5f;
+    float zOffset = -0.25f;
 
     template <class V>
     void Reflect(V& v) {

@@ -3,17 +3,21 @@
 #include <string>
 
 #include "engine/anim/Mathf.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "game/combat/PerpManager.h"
 #include "game/core/DebugManager.h"
 #include "game/encounter/EncounterCore.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/PlayerCharacterManager.h"
+#include "game/menus/ScreenCollider.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsAgainstPerpHandler.h"
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/ModelAnimationController.h"
 #include "game/presentation/MuzzleFlashManager.h"
+#include "game/presentation/PerpHUDHandler.h"
 #include "game/presentation/PerpCreator.h"
 
 namespace game {
@@ -76,6 +80,12 @@ bool SpeaksAtTheHit(KorvanReadyStance stance) {
 }
 
 }  // namespace
+
+void PerspectiveCameraHandler::Awake() {
+    if (screenCollider) return;
+    const auto& catchers = engine::Engine::Current().Scenes().ComponentsOfType<ScreenCollider>();
+    if (!catchers.empty()) screenCollider = engine::Ref<ScreenCollider>(catchers.front().component);
+}
 
 void PerspectiveCameraHandler::MoveCameraToPerp(MovePtr move) {
     StartCoroutine(MoveCameraRoutine(std::move(move)));
@@ -195,6 +205,7 @@ void PerspectiveCameraHandler::MoveCameraForInterrogation(PerpManager* perp) {
         parallaxCameraEffect->SetPosition(perp->transform()->position() + interrogationOffset);
     }
     if (EnvironmentManager* environment = EnvironmentManager::Instance()) environment->ToggleNameplate(false);
+    if (PerpHUDHandler* hud = PerpHUDHandler::Instance()) hud->SetUpInterrogationInfo(perp);
     if (manager) manager->ChangeToInterrogationView();
     if (perp->perpCollider) perp->perpCollider->SetEnabled(true);
 }

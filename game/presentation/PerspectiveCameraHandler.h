@@ -51,9 +51,11 @@ public:
         v("multiShotWaits", multiShotWaits);
         v("backgroundGreyoutObject", backgroundGreyoutObject);
         v("screenCollider", screenCollider);
-        v("screenCollider", screenCollider);
-        v("backgroundGreyoutObject", backgroundGreyoutObject);
     }
+
+    // A scene names only its own objects: without a catcher of its own the handler takes the loaded
+    // scenes' one, shown or not.
+    void Awake() override;
 
     void MoveCameraToPerp(MovePtr move);
     // The shot routine and, beside it in the same frame, the aim at the target.

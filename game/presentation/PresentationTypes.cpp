@@ -2,9 +2,14 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/combat/PerpManager.h"
 #include "game/menus/ScreenCollider.h"
+#include "game/presentation/AddAttachmentSlotTest.h"
+#include "game/presentation/AssignTargetObject.h"
 #include "game/presentation/AudioCaptions.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/AverageMeshNormals.h"
+#include "game/presentation/BodyCamTurnOff.h"
 #include "game/presentation/CardCam.h"
 #include "game/presentation/ChargedEffectsManager.h"
 #include "game/presentation/DestroySpeechBubble.h"
@@ -16,6 +21,7 @@
 #include "game/presentation/EnvironmentGrenadeController.h"
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/EnvironmentSmokeController.h"
+#include "game/presentation/EventTest.h"
 #include "game/presentation/KorvanFpsInReadyStance.h"
 #include "game/presentation/KorvanIntimidationReadyForPerpResponse.h"
 #include "game/presentation/KorvanPlaySFX.h"
@@ -26,10 +32,31 @@
 #include "game/presentation/LightControl.h"
 #include "game/presentation/MainLightHandler.h"
 #include "game/presentation/ModelAnimationController.h"
+#include "game/presentation/ModelManager.h"
+#include "game/presentation/ModelMaterialChange.h"
+#include "game/presentation/MoveModelOnEnable.h"
 #include "game/presentation/MuzzleFlashManager.h"
+#include "game/presentation/OffScreenTargets.h"
+#include "game/presentation/ParallaxCameraEffect.h"
+#include "game/presentation/PerpClueIcon.h"
 #include "game/presentation/PerpCreator.h"
+#include "game/presentation/PerpCustomizer.h"
+#include "game/presentation/PerpEndIcon.h"
+#include "game/presentation/PerpEndIconHandler.h"
+#include "game/presentation/PerpGunEffectHandler.h"
+#include "game/presentation/PerpHUDHandler.h"
+#include "game/presentation/PerpTargetSoundOnEnable.h"
 #include "game/presentation/PerpTargetingHandler.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
+#include "game/presentation/RenderNormalsScript.h"
+#include "game/presentation/RigAnimationSwitching.h"
+#include "game/presentation/RigPerpHandler.h"
+#include "game/presentation/RigToggleTesting.h"
+#include "game/presentation/RotateCamera.h"
+#include "game/presentation/RotateMK1Needle.h"
+#include "game/presentation/Rotation.h"
+#include "game/presentation/ScrollingTexture.h"
+#include "game/presentation/SortingLayerAndOrder.h"
 #include "game/presentation/ThrownWeaponManager.h"
 
 namespace game {
@@ -85,7 +112,56 @@ void RegisterPresentationTypes() {
     registry.Register<ThrownWeaponManager>("ThrownWeaponManager");
     registry.Register<PerpCreator>("PerpCreator");
     registry.Register<PerpTargetingHandler>("PerpTargetingHandler");
-    registry.Register<EnvironmentCameraHandler>("EnvironmentCameraHandler");
+    registry.Register<PerpTargetSoundOnEnable>("PerpTargetSoundOnEnable");
+    registry.Register<EnvironmentCameraHandler>("EnvironmentCameraHandler")
+        .Method("ResetBodyCam", &EnvironmentCameraHandler::ResetBodyCam);
+    registry.Register<PerpHUDHandler>("PerpHUDHandler").Method("TurnOffHUD", &PerpHUDHandler::TurnOffHUD);
+    registry.Register<BodyCamTurnOff>("BodyCamTurnOff");
+    // Nothing in the game shows the end icons one by one; scene events may.
+    registry.Register<PerpEndIconHandler>("PerpEndIconHandler")
+        .Method("DisplayArresstedIcon", &PerpEndIconHandler::DisplayArresstedIcon)
+        .Method("DisplayDeadIcon", &PerpEndIconHandler::DisplayDeadIcon)
+        .Method("DisplaySurrenderIcon", &PerpEndIconHandler::DisplaySurrenderIcon)
+        .Method("ResetAllIcons", &PerpEndIconHandler::ResetAllIcons)
+        .Method("HideRemainingIcons", &PerpEndIconHandler::HideRemainingIcons)
+        .Method("ShowRemainingIcons", &PerpEndIconHandler::ShowRemainingIcons);
+    registry.Register<PerpEndIcon>("PerpEndIcon");
+    registry.Register<PerpClueIcon>("PerpClueIcon");
+    registry.Register<PerpGunEffectHandler>("PerpGunEffectHandler");
+    registry.Register<RotateMK1Needle>("RotateMK1Needle");
+    registry.Register<ParallaxCameraEffect>("ParallaxCameraEffect")
+        .Method("InitialiseParallaxCamera", &ParallaxCameraEffect::InitialiseParallaxCamera)
+        .Method("CancelCameraOverridePosition", &ParallaxCameraEffect::CancelCameraOverridePosition);
+    registry.Register<RotateCamera>("RotateCamera")
+        .Method("EnableRotateCamera", &RotateCamera::EnableRotateCamera)
+        .Method("DisableRotateCamera", &RotateCamera::DisableRotateCamera);
+    registry.Register<AssignTargetObject>("AssignTargetObject");
+    registry.Register<OffScreenTargets>("OffScreenTargets");
+    // What scene objects carry for their look.
+    registry.Register<AverageMeshNormals>("AverageMeshNormals")
+        .Method("CopyOverSmoothedNormals", &AverageMeshNormals::CopyOverSmoothedNormals);
+    registry.Register<RenderNormalsScript>("RenderNormalsScript");
+    registry.Register<ScrollingTexture>("ScrollingTexture");
+    registry.Register<Rotation>("Rotation").Method("StartStopSpin", &Rotation::StartStopSpin);
+    registry.Register<SortingLayerAndOrder>("SortingLayerAndOrder");
+    // The perp workshop's tools.
+    registry.Register<PerpCustomizer>("PerpCustomizer")
+        .Method("ApplyChanges", &PerpCustomizer::ApplyChanges)
+        .Method("SetAsNewPerp", &PerpCustomizer::SetAsNewPerp);
+    registry.Register<RigAnimationSwitching>("RigAnimationSwitching");
+    registry.Register<RigPerpHandler>("RigPerpHandler");
+    registry.Register<RigToggleTesting>("RigToggleTesting");
+    registry.Register<AddAttachmentSlotTest>("AddAttachmentSlotTest");
+    registry.Register<EventTest>("EventTest");
+    registry.Register<ModelManager>("ModelManager")
+        .Method("MoveModel", &ModelManager::MoveModel)
+        .Method("ResetToOrigin", &ModelManager::ResetToOrigin)
+        .Method("ChangeMainMenuKorvan", &ModelManager::ChangeMainMenuKorvan);
+    registry.Register<ModelMaterialChange>("ModelMaterialChange")
+        .Method("SwitchToCelShaded", &ModelMaterialChange::SwitchToCelShaded)
+        .Method("SwitchToUntexturedCelShaded", &ModelMaterialChange::SwitchToUntexturedCelShaded)
+        .Method("SwitchToRealistic", &ModelMaterialChange::SwitchToRealistic);
+    registry.Register<MoveModelOnEnable>("MoveModelOnEnable");
 
     // The hooks on the hero's animator states.
     using engine::AnimationSystem;

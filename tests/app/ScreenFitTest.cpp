@@ -298,6 +298,11 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         {"a reward collected", [&] { return menu() && Shown(menu()->commendationRewardObj); }},
         {"the level-up", [&] { return menu() && Shown(menu()->levelUpObj); }},
         {"a pack's cards", [&] { return menu() && Shown(menu()->packResultAnimObj); }},
+        {"a card's info tab", [&] { return Showing("Level: 1/"); }},
+        {"a perp's inspection", [&] { return Showing("RECYCLING BONUS"); }},
+        {"a downed perp's clue icon", [&] { return Showing("Interrogate Kez the Rat"); }},
+        {"an interrogation", [&] { return Showing("Interrogating: "); }},
+        {"the clue card won", [&] { return Showing("CLUE CARD WON"); }},
     };
 
     // A first start: the loading screen, then the tutorial's first lesson.
@@ -381,6 +386,7 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
     Play(policy, [&] { return Showing("CHAPTER COMPLETE"); }, 600);
     Play(policy, backOnTheMap, 120);
 
+
     // Lost on Hard, then given up.
     testsupport::StartStoryChapter(game::EncounterDatabase::Instance()->FindByID(kFirstChapter), 2);
     testsupport::FightPolicy losing(5);
@@ -428,6 +434,22 @@ TEST_F(ScreenFit, EveryScreenFitsAt80x24And120x40) {
         Play(patrol, [&] { return Showing("PATROL COMPLETE"); }, 900);
         Play(patrol, backOnTheMap, 120);
     }
+
+    // The next chapter's runner carries a clue card: fought down, interrogated by keys, the card won.
+    testsupport::StartStoryChapter(game::EncounterDatabase::Instance()->FindByID(kFirstChapter + 1), 0);
+    testsupport::FightPolicy questioning(4);
+    Play(questioning, [&] { return fighting() && collector.Collect().ByKey("s"); }, 60);
+    Run("tap 1");  // the card's info tab, closed by a second tap
+    Run("tap 1");
+    Run("a");  // the perp's inspection through the body cam, closed by a second tap
+    Run("a");
+    Play(questioning, [&] { return Showing("Interrogate Kez the Rat") && !fighting(); }, 600);
+    Look();
+    Run("tap Interrogate Kez the Rat");
+    Run("drag Polygraph to Kez the Rat");
+    Until([&] { return Showing("Tap to continue"); }, 20);
+    Press("Tap to continue");
+    Play(questioning, backOnTheMap, 300);
 
     // A level-up announced on the menu, and the cards of a pack, each tapped through.
     game::Player* player = game::Player::Instance();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/presentation/AudioManager.h"
+#include "tests/game/presentation/AudioTestRig.h"
 #include "tests/support/FightWorld.h"
 
 using namespace game;
@@ -178,13 +181,19 @@ TEST(SecondaryEffects, DazeAndBlindActOnThePerpsQueuedMove) {
 }
 
 // Each bounce hits 5 less, on a perp drawn from the fight, and is less likely to bounce on by the
-// step. A bounce with no damage left is not made, so a step of 0 ends too and no bounce heals.
+// step. A bounce with no damage left is not made, so a step of 0 ends too and no bounce heals. The
+// closing sound plays once, whether the damage or the chance ran out.
 TEST(SecondaryEffects, RicochetBouncesUntilNothingIsLeft) {
     struct Row {
         int chance, step;
         std::vector<std::string> bounces;
         int health;
     } rows[] = {
+        {50,
+         30,
+         {"Ricochet secondary effect will now hit Perp 0 for 7",
+          "Ricochet secondary effect will now hit Perp 0 for 2"},
+         29},
         {70,
          30,
          {"Ricochet secondary effect will now hit Perp 0 for 7",
@@ -198,6 +207,7 @@ TEST(SecondaryEffects, RicochetBouncesUntilNothingIsLeft) {
     };
     for (const Row& r : rows) {
         FightWorld w;
+        audio_test::AudioRig audio = audio_test::MakeAudio([](AudioManager& a) { a.ricochetEnd = "Click"; });
         auto* perp = w.AddPerp(50, 0);
         // Every roll hits and every draw of a target picks the only perp.
         engine::Random::ScriptInts({1, 0, 1, 0, 1, 0, 1, 0});
@@ -208,6 +218,8 @@ TEST(SecondaryEffects, RicochetBouncesUntilNothingIsLeft) {
             if (line.rfind("Ricochet secondary effect will now hit", 0) == 0) bounces.push_back(line);
         EXPECT_EQ(bounces, r.bounces) << r.chance << "/" << r.step;
         EXPECT_EQ(perp->nameplate->healthCount, r.health) << r.chance << "/" << r.step;
+        const std::vector<std::string> heard = audio.Recorder().ClipNames();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "Click"), 1) << r.chance << "/" << r.step;
     }
 }
 

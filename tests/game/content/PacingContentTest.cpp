@@ -21,7 +21,9 @@
 #include "game/core/ArmouryDatabase.h"
 #include "game/core/CardDatabase.h"
 #include "game/core/PerpCardDatabase.h"
+#include "game/core/DebugManager.h"
 #include "game/presentation/PerpCreator.h"
+#include "game/presentation/PerpGunEffectHandler.h"
 #include "game/presentation/PerspectiveCameraHandler.h"
 #include "tests/support/FightWorld.h"
 #include "tests/support/ShippedFight.h"
@@ -221,4 +223,44 @@ TEST(PacingContent, RigsHoldEveryAnimationThePerpsPlay) {
             EXPECT_EQ(damage, attacks.count(a.name) ? 1 : 0) << a.name;
         }
     }
+}
+
+// Every gun perps carry flashes at its muzzle in the shipped encounter scene: its attack's event starts
+// the flash, which stands at the rig's "Locator" bone while the attack plays and is put away after,
+// and nothing falls back or complains.
+TEST(PacingContent, EveryPerpGunsFlashFollowsItsMuzzleInTheShippedScene) {
+    int guns = 0;
+    for (WeaponName weapon : ShippedTables::Get().weapons) {
+        if (!PerpGunEffectHandler::HasFlash(weapon)) continue;
+        SCOPED_TRACE(engine::EnumName(weapon));
+        const bool heavy = !PerpAnimationTables::IdleFor(weapon, true).empty();
+        const std::string idle(PerpAnimationTables::IdleFor(weapon, heavy));
+        ShippedFight f;
+        DebugManager::Instance()->debug = true;
+        engine::LogCapture log;
+        PerpGunEffectHandler* flashes = PerpGunEffectHandler::Instance();
+        ASSERT_NE(flashes, nullptr);
+        auto* perp = f.w.AddPerp(50, 0, {PerpAttackCard(1, 5)});
+        PerpCreator* rig = f.w.AddRig(perp, heavy, idle);
+        rig->currentWeapon = weapon;
+        f.w.engine->RunFrame();
+        const MovePtr move = f.w.QueuePerpMove(perp, 1);
+        move->weaponName = weapon;
+        f.w.PlayHeroCard(testsupport::HeroCard(1, 5, CardEffect::EffectType::Damage, 1), perp);
+        engine::GameObject* shown = nullptr;
+        ASSERT_TRUE(f.w.engine->RunUntil(
+            [&] {
+                engine::GameObject* flash = flashes->currentEffect.TryGet();
+                if (flash && flash->activeSelf()) shown = flash;
+                return shown != nullptr;
+            },
+            5))
+            << "the flash never showed";
+        EXPECT_EQ(shown->transform()->position(), rig->bonePosition);
+        ASSERT_TRUE(f.w.engine->RunUntil([&] { return !shown->activeSelf(); }, 5)) << "the flash stayed";
+        EXPECT_EQ(LinesOf(log, engine::LogLevel::Warning), "");
+        EXPECT_EQ(LinesOf(log, engine::LogLevel::Error), "");
+        ++guns;
+    }
+    EXPECT_GT(guns, 0);
 }

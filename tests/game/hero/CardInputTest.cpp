@@ -8,10 +8,12 @@
 #include "app/ScreenCollector.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/World.h"
 #include "game/combat/PerpManager.h"
 #include "game/encounter/EncounterManager.h"
 #include "game/hero/CardManager.h"
 #include "game/hero/KorvanDeckManager.h"
+#include "game/presentation/EnvironmentCameraHandler.h"
 #include "tests/support/HandWorld.h"
 
 using namespace game;
@@ -184,6 +186,26 @@ TEST(CardInput, ATapOpensTheCardInfoTabAndASecondTapClosesIt) {
     EXPECT_FALSE(w.decks->cardInfoVisible);
 }
 
+// Without the body-cam handler a tap cannot tell the tab from the close-up: it opens nothing, says so
+// once, and the card is back in its slot at its own size.
+TEST(CardInput, ATapWithNoBodyCamHandlerIsToldOnceAndTheCardGoesBack) {
+    HandWorld w(DamageDeck());
+    engine::Destroy(EnvironmentCameraHandler::Instance());
+    w.fight.engine->RunFrame();
+    ASSERT_FALSE(EnvironmentCameraHandler::Instance());
+    engine::LogCapture log;
+    const engine::Vector3 place = w.Slot(2)->transform()->position();
+    w.TapSlot(2);
+    w.TapSlot(2);
+    w.fight.engine->RunFrame();
+    EXPECT_FALSE(w.decks->cardInfoVisible);
+    EXPECT_FALSE(w.decks->cardHeld);
+    EXPECT_FALSE(w.Slot(2)->isSelected);
+    EXPECT_EQ(w.Slot(2)->transform()->position(), place);
+    EXPECT_EQ(w.Slot(2)->transform()->localScale, engine::Vector3::One());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no EnvironmentCameraHandler"), 1);
+}
+
 TEST(CardInput, AReleaseWhenTheFightHasStoppedPutsTheCardBack) {
     HandWorld w(DamageDeck());
     engine::LogCapture log;
@@ -253,7 +275,8 @@ TEST(CardInput, ASpreadShotByKeysPicksItsTargetsInTheirOrder) {
     app::ScreenCollector screen;
     app::CommandRunner runner(screen);
     const std::string card = KeyOf(screen, w.Slot(0)->gameObject());
-    const std::string first = KeyOf(screen, w.perps[2]->gameObject()), second = KeyOf(screen, w.perps[0]->gameObject());
+    const std::string first = KeyOf(screen, w.perps[2]->gameObject()),
+                      second = KeyOf(screen, w.perps[0]->gameObject());
     ASSERT_FALSE(card.empty() || first.empty() || second.empty());
     const app::CommandResult r = runner.Run("drag " + card + " to " + first + " " + second + " " + second);
     ASSERT_TRUE(r.ok) << r.error;

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Assets.h"
+#include "engine/scene/World.h"
 #include "game/presentation/ChargedEffectsManager.h"
 #include "game/presentation/ModelAnimationController.h"
 #include "tests/game/presentation/AudioTestRig.h"
@@ -288,4 +289,30 @@ TEST(HeroModel, PoseStateNames) {
         {KorvanPoses::KorvanToControl, "KorvanToControlPose"},
     };
     for (const auto& [pose, name] : cases) EXPECT_EQ(ModelAnimationController::PoseStateName(pose), name);
+}
+
+// The menu's full-body model in the shipped Models scene holds every pose with its prop; a pose its
+// animator lacks is told once, its prop still shown, and nothing else changes.
+TEST(HeroModel, TheViewedModelPlaysEveryPoseAndALackedOneIsToldOnce) {
+    FightWorld w;
+    w.AddHeroModels();
+    ModelAnimationController* viewed = nullptr;
+    for (ModelAnimationController* m : engine::FindObjectsOfType<ModelAnimationController>())
+        if (m->isViewedKorvan) viewed = m;
+    ASSERT_NE(viewed, nullptr);
+    engine::LogCapture log;
+    for (int pose = 0; pose <= static_cast<int>(KorvanPoses::PTMk2MultiShotPose); ++pose) {
+        viewed->SetKorvanPose(static_cast<KorvanPoses>(pose));
+        w.engine->RunFrame();
+        EXPECT_EQ(viewed->korvanAnimator->GetCurrentStateName(),
+                  ModelAnimationController::PoseStateName(static_cast<KorvanPoses>(pose)))
+            << pose;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
+
+    viewed->korvanAnimator->controller = "KorvanFps";  // an animator without the full-body poses
+    w.engine->RunFrame();
+    for (int twice = 0; twice < 2; ++twice) viewed->SetKorvanPose(KorvanPoses::PikeronShoot);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no animator state 'PikeronShootPose' to play"), 1);
+    EXPECT_TRUE(viewed->pikeron->activeSelf());
 }
