@@ -17,6 +17,7 @@
 #include "game/combat/PerpManager.h"
 #include "game/core/StyleCanvasCard.h"
 #include "game/core/StyleCard.h"
+#include "game/encounter/Trait.h"
 #include "game/encounter/FightMessages.h"
 #include "game/hero/CardManager.h"
 #include "game/hero/KorvanDeckManager.h"
@@ -202,6 +203,25 @@ bool IsDescribed(engine::Component& c) {
            ComponentIndex::As<engine::Toggle>(c);
 }
 
+// A trait row's upgrade button says its price as the bare number of "UPGRADE\n {0}": the phone shows
+// the credits picture beside it.
+bool DescribeTraitUpgrade(const engine::GameObject& button, Description& d) {
+    const engine::GameObject* row = button.parent();
+    const game::Trait* trait = row ? row->GetComponent<game::Trait>() : nullptr;
+    const engine::Button* own = trait ? trait->upgradeButton.TryGet() : nullptr;
+    const engine::Text* text = trait ? trait->upgradeButtonText.TryGet() : nullptr;
+    constexpr std::string_view kUpgrade = "UPGRADE\n";
+    if (!own || own->gameObject() != &button || !text || !std::string_view(text->text).starts_with(kUpgrade))
+        return false;
+    std::string_view price = std::string_view(text->text).substr(kUpgrade.size());
+    price.remove_prefix(std::min(price.find_first_not_of(' '), price.size()));
+    d.covers = true;
+    d.name = "Upgrade";
+    d.details = "Credits ";
+    d.details += price;
+    return true;
+}
+
 bool Describe(const engine::GameObject& object, Description& d) {
     Reset(d);
     bool found = false;
@@ -258,6 +278,7 @@ bool Describe(const engine::GameObject& object, Description& d) {
     } else if (face) {
         DescribeFace(d, *face, face->currentCardStyle.get());
     }
+    if (!found && !slot && !face) found = DescribeTraitUpgrade(object, d);
     if (label) Merge(d, *label);
     return found || slot || face || label;
 }
