@@ -2,10 +2,8 @@
 // the list's layout and its panels), and a rebuild of the story list, over the shipped content.
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/Preferences.h"
-#include "engine/reflect/EngineTypes.h"
+#include "bench/support/MenuAfterTutorial.h"
 #include "engine/scene/World.h"
-#include "game/GameTypes.h"
 #include "game/core/CardDatabase.h"
 #include "game/encounter/EncounterDatabase.h"
 #include "game/menus/MainMenuCanvas.h"
@@ -15,16 +13,9 @@ namespace {
 
 // "Data" and "MainMenu" after the tutorial and the first chapter, a third of the cards unlocked, the
 // story screen open.
-struct StoryScreen {
-    engine::Engine engine;
+struct StoryScreen : benchsupport::MenuAfterTutorial {
     game::TarvosMap* map = nullptr;
     StoryScreen() {
-        engine::Preferences::OpenInMemory();
-        engine::Preferences::SetInt("Tutorial", 1);
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine.Scenes().LoadScene("Data");
-        engine.Scenes().LoadScene("MainMenu", engine::LoadSceneMode::Additive);
         auto& cards = game::CardDatabase::Instance()->cards;
         for (size_t i = 0; i < cards.size(); i += 3) cards[i]->isUnlocked = true;
         game::EncounterDatabase::Instance()->FindByID(6)->scenario.hasPurchasedStoryEasy = true;

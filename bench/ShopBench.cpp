@@ -3,10 +3,8 @@
 // shipped content. Read beside the story list's rebuild in MenuBench.
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/Preferences.h"
-#include "engine/reflect/EngineTypes.h"
+#include "bench/support/MenuAfterTutorial.h"
 #include "engine/scene/World.h"
-#include "game/GameTypes.h"
 #include "game/core/Player.h"
 #include "game/menus/MainMenuCanvas.h"
 #include "game/menus/ShopManager.h"
@@ -14,16 +12,9 @@
 namespace {
 
 // "Data" and "MainMenu" after the tutorial, at level 10 so that every deal and gift tile shows.
-struct ShopScreen {
-    engine::Engine engine;
+struct ShopScreen : benchsupport::MenuAfterTutorial {
     game::MainMenuCanvas* menu = nullptr;
     ShopScreen() {
-        engine::Preferences::OpenInMemory();
-        engine::Preferences::SetInt("Tutorial", 1);
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine.Scenes().LoadScene("Data");
-        engine.Scenes().LoadScene("MainMenu", engine::LoadSceneMode::Additive);
         game::Player::Instance()->level = 10;
         menu = game::MainMenuCanvas::Instance();
         menu->ShowShop(false);
