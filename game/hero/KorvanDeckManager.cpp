@@ -33,10 +33,10 @@
 #include "game/menus/Settings.h"
 #include "game/menus/TutorialDataSceneManager.h"
 #include "game/presentation/AudioManager.h"
-#include "engine/platform/services/Analytics.h"
 #include "game/encounter/Encounter.h"
 #include "game/presentation/PerpEndIconHandler.h"
 #include "game/presentation/PerpHUDHandler.h"
+#include "game/services/ServiceEvents.h"
 #include "game/presentation/PerpTargetingHandler.h"
 #include "game/results/DailyRoster.h"
 
@@ -1085,14 +1085,8 @@ const engine::Color kChanceWon{0, 1, 0, 1};
 constexpr int kDailyInterrogationTask = 4;
 
 // The cards counted by the interrogation's analytics event, by id.
-struct CountedCard {
-    int id;
-    const char* parameter;
-};
-constexpr CountedCard kCountedCards[] = {{68, "InterrogateCardAmount"},
-                                         {69, "IntimidateCardAmount"},
-                                         {70, "ThreatenCardAmount"},
-                                         {85, "PolygraphCardAmount"}};
+// The interrogation cards the "Interrogation Entered" event counts, in its parameters' order.
+constexpr int kCountedCards[] = {68, 69, 70, 85};
 
 void PlayChances(const engine::Ref<engine::Animator>& animator, const char* state) {
     if (animator) animator->Play(state);
@@ -1123,7 +1117,6 @@ void KorvanDeckManager::DisplayInterrogationCards() {
     if (current)
         for (size_t i = 0; i < current->size() && i < interrogationPool.size(); ++i)
             if (CardManager* slot = interrogationPool[i].TryGet()) slot->StyleCard((*current)[i]);
-    engine::EventParameters counted;
     int copies[std::size(kCountedCards)] = {};
     for (const auto& ref : interrogationPool) {
         CardManager* slot = ref.TryGet();
@@ -1133,16 +1126,15 @@ void KorvanDeckManager::DisplayInterrogationCards() {
         slot->isDisabled = spent;
         EnableCollider(*slot, !spent);
         for (size_t k = 0; k < std::size(kCountedCards); ++k)
-            if (card->id == kCountedCards[k].id) copies[k] = card->quantityInInventory;
+            if (card->id == kCountedCards[k]) copies[k] = card->quantityInInventory;
         slot->StyleCard(card);
     }
-    for (size_t k = 0; k < std::size(kCountedCards); ++k) counted.push_back({kCountedCards[k].parameter, copies[k]});
     for (const auto& lamp : interrogationChances)
         if (lamp) lamp->color = kChanceUnplayed;
     PlayChances(interrogationChancesAnim, "threeChances_idle");
     if (cards) cards->SetActive(false);
     if (interrogationCards) interrogationCards->SetActive(true);
-    engine::Analytics::Current().CustomEvent("Interrogation Entered", counted);
+    ServiceEvents::InterrogationEntered(copies[0], copies[1], copies[2], copies[3]);
 }
 
 void KorvanDeckManager::HideInterrogationCards(bool showMainCards) {
