@@ -113,18 +113,18 @@ void BM_ProgramToFirstScreen(benchmark::State& state) {
 BENCHMARK(BM_ProgramToFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The main menu of a later start (the save there), at simulated speed: a script that lists the screen
-// once the start-up is done.
+// once the start-up is done, which opens on the menu's title.
 void BM_ProgramToMenu(benchmark::State& state) {
     Folder folder;
     const std::filesystem::path script = folder.path.parent_path() / ("korvan-bench-menu-" + std::to_string(getpid()));
     std::ofstream(script) << "seconds 2\nscreen\nquit\n";
     folder.AfterTheTutorial();
-    MillisecondsUntil({KORVAN_BINARY, "--data-dir", folder.path.string(), "--script", script.string()}, "Judge Korvan");
+    MillisecondsUntil({KORVAN_BINARY, "--data-dir", folder.path.string(), "--script", script.string()}, "Tap to start");
     std::vector<double> program, baseline;
     for (auto _ : state) {
         baseline.push_back(MillisecondsUntil({KORVAN_MINIMAL_CURSES}, "READY"));
         const double ms = MillisecondsUntil(
-            {KORVAN_BINARY, "--data-dir", folder.path.string(), "--script", script.string()}, "Judge Korvan");
+            {KORVAN_BINARY, "--data-dir", folder.path.string(), "--script", script.string()}, "Tap to start");
         program.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
