@@ -422,17 +422,20 @@ void ShopManager::RefuseForFunds(CurrencyType currency) {
     PlayMenuSound(&AudioManager::PlayMainMenuError);
 }
 
+// The purchase window's two steps say the same of an item they cannot animate.
+constexpr const char* kNoShopType =
+    "Item(shop) type not set for this item, cannot play any relevant purchase window animation";
+constexpr const char* kNoWindowAnimation =
+    "No set animation for the purchase window to play for Premium Time or Special offer item(shop) types";
+
 void ShopManager::WindowStepA(const BaseShop& item) {
     switch (item.shopType) {
         case ShopType::NotSet:
-            engine::Log::Error(
-                "Item(shop) type not set for this item, cannot play any relevant purchase window animation");
+            engine::Log::Error(kNoShopType);
             break;
         case ShopType::PremiumTime:
         case ShopType::SpecialOffer:
-            engine::Log::Error(
-                "No set animation for the purchase window to play for Premium Time or Special offer "
-                "item(shop) types");
+            engine::Log::Error(kNoWindowAnimation);
             break;
         case ShopType::Credits:
             SetActive(purchaseNoWindow, true);
@@ -449,8 +452,7 @@ void ShopManager::WindowStepA(const BaseShop& item) {
 void ShopManager::WindowStepB(const BaseShop& item) {
     switch (item.shopType) {
         case ShopType::NotSet:
-            engine::Log::Error(
-                "Item(shop) type not set for this item, cannot play any relevant purchase window animation");
+            engine::Log::Error(kNoShopType);
             break;
         case ShopType::CardPack:
         case ShopType::Consumables: {
@@ -470,9 +472,7 @@ void ShopManager::WindowStepB(const BaseShop& item) {
             break;
         case ShopType::PremiumTime:
         case ShopType::SpecialOffer:
-            engine::Log::Error(
-                "No set animation for the purchase window to play for Premium Time or Special offer "
-                "item(shop) types");
+            engine::Log::Error(kNoWindowAnimation);
             break;
         case ShopType::Credits:
             SetActive(purchaseNoWindow, true);
