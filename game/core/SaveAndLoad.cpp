@@ -193,7 +193,7 @@ bool SaveAndLoad::SaveData() {
         LogFailure("SaveData", "held back", files.heldBack);
         return false;
     }
-    const std::optional<std::string> text = SaveFileText::Write(savedData);
+    std::optional<std::string> text = SaveFileText::Write(savedData);
     if (!text) return SaveFailed("scramble table", "the record cannot be scrambled");
 
     const std::string current = folder + std::string(kSaveFileName);
@@ -209,7 +209,7 @@ bool SaveAndLoad::SaveData() {
         engine::File::Delete(fresh);  // gone already when the swap got as far as the rename
         return SaveFailed("file error", error);
     }
-    files.currentText = *text;
+    files.currentText = std::move(*text);
     files.failureShown = false;
     engine::Log::Info("SaveAndLoad: Save successful");
     return true;

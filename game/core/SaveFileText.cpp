@@ -66,24 +66,49 @@ std::string SaveFileText::HashTrailer(int32_t hash) {
     return Base64::Encode(bytes);
 }
 
+namespace {
+// The record's JSON is ASCII, and an ASCII character with an ASCII table character added stays below
+// U+00FF: one UTF-16 unit, never 0, and one or two bytes of UTF-8. That takes the scramble, the
+// UTF-8 and the hash in one pass over the bytes, with no decoding. Nothing when a byte is not ASCII.
+std::optional<std::string> ScrambleAscii(std::string_view json, std::string_view table) {
+    // Two bytes a character at most; each character's second byte is written whether it counts or
+    // not (the next character or the cut takes it), which spares a branch that the scramble makes
+    // unpredictable.
+    std::string text(2 * json.size(), '\0');
+    char* out = text.data();
+    // Locals, not the hash's members: the bytes written could alias those, forcing a reload a byte.
+    uint32_t even = StringHash{}.h1, odd = StringHash{}.h2;
+    const size_t length = json.size(), period = table.size();
+    size_t at = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(json[i]);
+        if (c == 0 || c >= 0x80) return std::nullopt;
+        const uint32_t unit = c + static_cast<unsigned char>(table[at]);
+        if (++at == period) at = 0;
+        if (i & 1)
+            odd = (odd * 33) ^ unit;
+        else
+            even = (even * 33) ^ unit;
+        const bool wide = unit >= 0x80;
+        out[0] = static_cast<char>(wide ? 0xC0 | (unit >> 6) : unit);
+        out[1] = static_cast<char>(0x80 | (unit & 0x3F));
+        out += 1 + static_cast<size_t>(wide);
+    }
+    text.resize(static_cast<size_t>(out - text.data()));
+    text += SaveFileText::HashTrailer(StringHash{even, odd}.Value());
+    return text;
+}
+}  // namespace
+
 std::optional<std::string> SaveFileText::Write(const SaveData& record) {
     const std::optional<std::string> table = EncryptorDecryptor::key();
     if (!table) return std::nullopt;
     const std::string json = engine::ToJson(record);
-    // Scrambled, written and hashed in one pass over the characters.
-    std::string text;
-    text.reserve(2 * json.size() + kTrailerLength);
-    StringHash hash;
-    size_t at = 0;
-    TextEncoding::TransformUtf8(
-        json, text,
-        [&](char32_t c) {
-            const char32_t scrambled = EncryptorDecryptor::EncryptDecrypt(c, (*table)[at], false);
-            if (++at == table->size()) at = 0;
-            return scrambled;
-        },
-        [&](char16_t unit) { hash.Feed(unit); });
-    text += HashTrailer(hash.Value());
+    if (std::optional<std::string> text = ScrambleAscii(json, *table)) return text;
+    // Any other text takes the conversions one after another.
+    std::string text = TextEncoding::Utf32ToUtf8(
+        EncryptorDecryptor::EncryptDecrypt(TextEncoding::Utf8ToUtf32(json), *table, false));
+    text += HashTrailer(GetStringHash(TextEncoding::Utf8ToUtf16(text)));
     return text;
 }
 

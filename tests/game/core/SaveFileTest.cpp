@@ -156,6 +156,8 @@ TEST_F(SaveFileTest, EveryFieldComesBackAndAbsentArraysStayApartFromEmptyOnes) {
     record.deck1CardID.reset();
     record.medium.reset();
     const std::string file = *SaveFileText::Write(record);
+    // The one-pass writer gives what the conversions one after another give, over many table turns.
+    EXPECT_EQ(file, SealedFile(ToJson(record)));
     const std::string json = *EncryptorDecryptor::EncryptDecrypt(file.substr(0, file.size() - 8), true);
     EXPECT_NE(json.find("\"secondary3CardID\":[]"), std::string::npos);
     EXPECT_EQ(json.find("deck1CardID"), std::string::npos);
