@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -345,6 +346,33 @@ void AppendInteger(std::string& out, I value) {
     out.append(buf, end);
 }
 
+// The longest text WriteValue gives a flag, an integer or an enum (sign and digits); 0 for other types.
+template <class T>
+constexpr size_t MaxScalarText() {
+    if constexpr (std::is_same_v<T, bool>)
+        return 5;
+    else if constexpr (std::is_enum_v<T>)
+        return MaxScalarText<std::underlying_type_t<T>>();
+    else if constexpr (std::is_integral_v<T>)
+        return std::numeric_limits<T>::digits10 + 2;
+    else
+        return 0;
+}
+
+// Writes a flag, an integer or an enum as WriteValue does, into room made for it.
+template <class T>
+char* PutScalar(char* at, T value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        // Five bytes either way, a fixed copy: the comma or bracket after a "true" takes its fifth.
+        std::memcpy(at, value ? "true " : "false", 5);
+        return at + (value ? 4 : 5);
+    } else if constexpr (std::is_enum_v<T>) {
+        return PutScalar(at, static_cast<std::underlying_type_t<T>>(value));
+    } else {
+        return std::to_chars(at, at + MaxScalarText<T>(), value).ptr;
+    }
+}
+
 struct FieldWriter {
     std::string& out;
     const JsonWriteOptions& options;
@@ -394,13 +422,28 @@ void WriteValue(std::string& out, const F& f, const JsonWriteOptions& options, c
     } else if constexpr (std::is_same_v<F, std::string>) {
         AppendJsonString(out, f);
     } else if constexpr (IsVector<F>::value) {
-        out += '[';
-        for (size_t i = 0; i < f.size(); ++i) {
-            if (i) out += ',';
-            const typename F::value_type& item = f[i];  // also binds vector<bool>'s plain bool
-            WriteValue(out, item, options, JsonPath{&path, {}, i});
+        using Item = typename F::value_type;
+        if constexpr (MaxScalarText<Item>() > 0) {
+            // Flags and numbers, most of a save, go straight into room made for their longest text:
+            // the string grows once for the list rather than at every item.
+            const size_t start = out.size();
+            out.resize(start + 2 + f.size() * (MaxScalarText<Item>() + 1));
+            char* at = out.data() + start;
+            *at++ = '[';
+            for (size_t i = 0; i < f.size(); ++i) {
+                if (i) *at++ = ',';
+                at = PutScalar(at, static_cast<Item>(f[i]));
+            }
+            *at++ = ']';
+            out.resize(static_cast<size_t>(at - out.data()));
+        } else {
+            out += '[';
+            for (size_t i = 0; i < f.size(); ++i) {
+                if (i) out += ',';
+                WriteValue(out, f[i], options, JsonPath{&path, {}, i});
+            }
+            out += ']';
         }
-        out += ']';
     } else if constexpr (IsOptionalVector<F>::value) {
         if (f)
             WriteValue(out, *f, options, path);

@@ -197,6 +197,42 @@ TEST(Json, WritesCompactInDeclarationOrder) {
               R"("list":[{"value":3,"kind":"k"}],"none":null,"at":{"x":-1,"y":0.25}})");
 }
 
+// Lists of flags and integers are written into room made for their longest items: each width's
+// extremes must fit it.
+struct Lists {
+    std::vector<bool> flags{true, false, false, true};
+    std::vector<int8_t> tiny{std::numeric_limits<int8_t>::min(), std::numeric_limits<int8_t>::max()};
+    std::vector<uint8_t> byte{0, std::numeric_limits<uint8_t>::max()};
+    std::vector<int16_t> small{std::numeric_limits<int16_t>::min()};
+    std::vector<uint32_t> wide{std::numeric_limits<uint32_t>::max()};
+    std::vector<int32_t> count{std::numeric_limits<int32_t>::min(), 0, std::numeric_limits<int32_t>::max()};
+    std::vector<int64_t> big{std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    std::vector<uint64_t> huge{std::numeric_limits<uint64_t>::max()};
+    std::vector<Rarity> rarities{Rarity::Epic, Rarity::Common};
+    std::vector<int32_t> none;
+    template <class V>
+    void Reflect(V& v) {
+        v("flags", flags);
+        v("tiny", tiny);
+        v("byte", byte);
+        v("small", small);
+        v("wide", wide);
+        v("count", count);
+        v("big", big);
+        v("huge", huge);
+        v("rarities", rarities);
+        v("none", none);
+    }
+};
+
+TEST(Json, ListsOfFlagsAndIntegersWriteEveryWidthsExtremes) {
+    EXPECT_EQ(ToJson(Lists{}),
+              R"({"flags":[true,false,false,true],"tiny":[-128,127],"byte":[0,255],"small":[-32768],)"
+              R"("wide":[4294967295],"count":[-2147483648,0,2147483647],)"
+              R"("big":[-9223372036854775808,9223372036854775807],"huge":[18446744073709551615],)"
+              R"("rarities":[2,0],"none":[]})");
+}
+
 TEST(Json, EscapesStringsAndRepairsInvalidUtf8) {
     struct Case {
         std::string in, json, readBack;
