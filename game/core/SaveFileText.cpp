@@ -1,6 +1,9 @@
 #include "game/core/SaveFileText.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -67,33 +70,52 @@ std::string SaveFileText::HashTrailer(int32_t hash) {
 }
 
 namespace {
+// UTF-8 of U+0000 to U+00FF, two bytes for each; the second is unused below U+0080.
+constexpr std::array<std::array<char, 2>, 256> kLatin1Utf8 = [] {
+    std::array<std::array<char, 2>, 256> bytes{};
+    for (uint32_t c = 0; c < 256; ++c)
+        bytes[c] = c < 0x80 ? std::array<char, 2>{static_cast<char>(c), 0}
+                            : std::array<char, 2>{static_cast<char>(0xC0 | (c >> 6)),
+                                                  static_cast<char>(0x80 | (c & 0x3F))};
+    return bytes;
+}();
+
 // The record's JSON is ASCII, and an ASCII character with an ASCII table character added stays below
-// U+00FF: one UTF-16 unit, never 0, and one or two bytes of UTF-8. That takes the scramble, the
-// UTF-8 and the hash in one pass over the bytes, with no decoding. Nothing when a byte is not ASCII.
+// U+00FF: one UTF-16 unit, and one or two bytes of UTF-8. That takes the scramble, the UTF-8 and the
+// hash in one pass over the bytes, with no decoding. Nothing when a byte is not ASCII or is 0 (where
+// the hash could end).
 std::optional<std::string> ScrambleAscii(std::string_view json, std::string_view table) {
-    // Two bytes a character at most; each character's second byte is written whether it counts or
-    // not (the next character or the cut takes it), which spares a branch that the scramble makes
-    // unpredictable.
-    std::string text(2 * json.size(), '\0');
-    char* out = text.data();
-    // Locals, not the hash's members: the bytes written could alias those, forcing a reload a byte.
-    uint32_t even = StringHash{}.h1, odd = StringHash{}.h2;
+    if (json.find('\0') != std::string_view::npos) return std::nullopt;
     const size_t length = json.size(), period = table.size();
-    size_t at = 0;
-    for (size_t i = 0; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(json[i]);
-        if (c == 0 || c >= 0x80) return std::nullopt;
-        const uint32_t unit = c + static_cast<unsigned char>(table[at]);
-        if (++at == period) at = 0;
-        if (i & 1)
-            odd = (odd * 33) ^ unit;
-        else
-            even = (even * 33) ^ unit;
-        const bool wide = unit >= 0x80;
-        out[0] = static_cast<char>(wide ? 0xC0 | (unit >> 6) : unit);
-        out[1] = static_cast<char>(0x80 | (unit & 0x3F));
-        out += 1 + static_cast<size_t>(wide);
+    // Two bytes a character at most. Both are written, the cut or the next character taking the
+    // second where it is unused: that spares a branch the scramble makes unpredictable.
+    std::string text(2 * length + SaveFileText::kTrailerLength, '\0');
+    char* out = text.data();
+    unsigned seen = 0;  // every byte of the JSON or'd in: a high bit set means it is not ASCII
+    auto put = [&](char c, char k) {
+        seen |= static_cast<unsigned char>(c);
+        const auto unit =
+            static_cast<unsigned char>(static_cast<unsigned char>(c) + static_cast<unsigned char>(k));
+        std::memcpy(out, kLatin1Utf8[unit].data(), 2);
+        out += 1 + (unit >> 7);
+        return unit;
+    };
+    // The table's turns one after another, so that each character's table character is at its own
+    // place; the hash's two chains take the units at even and at odd places of the whole text.
+    uint32_t even = StringHash{}.h1, odd = StringHash{}.h2;
+    for (size_t start = 0; start < length; start += period) {
+        const char* in = json.data() + start;
+        const size_t count = std::min(period, length - start);
+        if (start & 1) std::swap(even, odd);  // this turn's even places are the text's odd ones
+        size_t j = 0;
+        for (; j + 1 < count; j += 2) {
+            even = (even * 33) ^ put(in[j], table[j]);
+            odd = (odd * 33) ^ put(in[j + 1], table[j + 1]);
+        }
+        if (j < count) even = (even * 33) ^ put(in[j], table[j]);
+        if (start & 1) std::swap(even, odd);
     }
+    if (seen >= 0x80) return std::nullopt;
     text.resize(static_cast<size_t>(out - text.data()));
     text += SaveFileText::HashTrailer(StringHash{even, odd}.Value());
     return text;
