@@ -1,5 +1,7 @@
 #include "engine/platform/File.h"
 
+#include <simdjson.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -428,6 +430,9 @@ void File::SetFaultInjector(std::function<bool(std::string_view step)> injector)
 }
 
 std::string File::DecodeText(std::string_view bytes) {
+    // Most text is valid UTF-8 already: one fast check, then one copy.
+    if (simdjson::validate_utf8(bytes.data(), bytes.size()))
+        return std::string(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
     auto startsWith = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
     using namespace std::string_view_literals;
     if (startsWith("\xEF\xBB\xBF"sv)) return CleanUtf8(bytes.substr(3));
