@@ -86,6 +86,11 @@ std::optional<std::string> ReadBytes(const std::string& path, std::uintmax_t max
         return std::nullopt;
     }
     std::string bytes;
+    // A regular file's size is known: room for it at once, not grown chunk by chunk. It is only a
+    // hint, as the file may grow or shrink meanwhile.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) <= maxBytes)
+        bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
