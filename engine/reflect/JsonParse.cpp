@@ -80,7 +80,7 @@ private:
         switch (e.type()) {
             case Type::OBJECT: {
                 if (++depth > kMaxJsonDepth) return false;
-                out = nlohmann::json::object();
+                out = nlohmann::json(nlohmann::json::value_t::object);
                 auto& members = out.get_ref<nlohmann::json::object_t&>();
                 for (simdjson::dom::key_value_pair member : simdjson::dom::object(e))
                     if (!Build(member.value, members[std::string(member.key)], depth)) return false;
@@ -88,7 +88,7 @@ private:
             }
             case Type::ARRAY: {
                 if (++depth > kMaxJsonDepth) return false;
-                out = nlohmann::json::array();
+                out = nlohmann::json(nlohmann::json::value_t::array);
                 auto& items = out.get_ref<nlohmann::json::array_t&>();
                 const simdjson::dom::array array(e);
                 items.reserve(array.size());
