@@ -15,7 +15,8 @@ void MissionsButtonChecks::WorkOutTargets(const CommendationDatabase& database, 
         const int* counter = CommendationsManager::CounterOf(player, record->commendationType);
         if (!counter) continue;
         const int target = record->commendation.maxValue;
-        auto kind = std::find_if(targets_.begin(), targets_.end(), [counter](const auto& t) { return t.first == counter; });
+        auto kind = std::find_if(targets_.begin(), targets_.end(),
+                                 [counter](const auto& t) { return t.first == counter; });
         if (kind == targets_.end())
             targets_.emplace_back(counter, target);
         else
@@ -35,11 +36,12 @@ void MissionsButtonChecks::CheckForGoldenObj() {
     bool collectable = false;
     if (database && player) {
         if (database != checkedDatabase_ || player != checkedPlayer_ ||
-            database->commendations.data() != checkedRecords_ || database->commendations.size() != checkedCount_ ||
+            database->commendations.data() != checkedRecords_ ||
+            database->commendations.size() != checkedCount_ ||
             database->commendationChanges != checkedChanges_)
             WorkOutTargets(*database, *player);
-        collectable = std::any_of(targets_.begin(), targets_.end(),
-                                  [](const auto& t) { return *t.first >= t.second; });
+        collectable =
+            std::any_of(targets_.begin(), targets_.end(), [](const auto& t) { return *t.first >= t.second; });
     }
     if (goldenObj) goldenObj->SetActive(collectable);
     if (goldenMissionsKorvanMenuObj) goldenMissionsKorvanMenuObj->SetActive(collectable);
