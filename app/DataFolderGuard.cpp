@@ -47,6 +47,14 @@ std::string HolderOf(const std::string& note) {
     const size_t to = text.find_first_not_of("0123456789", from);
     return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
+
+void WriteNote(const std::string& path, const std::string& text) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    // A courtesy: a short write leaves a short note, and a full disk shows at the first save.
+    [[maybe_unused]] const ssize_t written = write(fd, text.data(), text.size());
+    close(fd);
+}
 }  // namespace
 
 std::unique_ptr<DataFolderGuard> DataFolderGuard::Take(const std::string& folder, std::string& error) {
@@ -67,12 +75,13 @@ std::unique_ptr<DataFolderGuard> DataFolderGuard::Take(const std::string& folder
         close(fd);
         return nullptr;
     }
-    // Only a note for whoever looks; the lock holds without it.
-    engine::File::WriteAllText(note, "korvan " + engine::Application::version() + ", " + std::string(kProcess) +
-                                         std::to_string(getpid()) +
-                                         ", plays on this data folder.\n"
-                                         "The lock is on the folder itself: deleting this file does not free "
-                                         "it; the folder is free once that process has ended.\n");
+    // Only a note for whoever looks; the lock holds without it, so it is not synced: a sync here would
+    // hold every start on the disk, and after a crash the note is stale anyway.
+    WriteNote(note, "korvan " + engine::Application::version() + ", " + std::string(kProcess) +
+                        std::to_string(getpid()) +
+                        ", plays on this data folder.\n"
+                        "The lock is on the folder itself: deleting this file does not free it; the folder "
+                        "is free once that process has ended.\n");
     return std::unique_ptr<DataFolderGuard>(new DataFolderGuard(fd, note));
 }
 

@@ -63,7 +63,10 @@ int RunProgram(const std::vector<std::string>& args) {
         std::cout << "korvan " << engine::Application::version() << "\n";
         return 0;
     }
-    // The content's files are parsed on other threads while the start goes on: the loads find them parsed.
+    // The content's files are parsed on other threads while the start goes on: the loads find them
+    // parsed. Controllers name their hook types, so the types come first.
+    engine::RegisterEngineTypes();
+    game::RegisterGameTypes();
     const engine::ContentWarmer warmer(o.contentDir);
     std::optional<std::string> script;
     if (o.script && !(script = engine::File::ReadAllText(*o.script, ScriptRunner::kMaxScriptBytes))) {
@@ -94,8 +97,6 @@ int RunProgram(const std::vector<std::string>& args) {
     engine::Application::SetPersistentDataPath(dataDir);
     engine::Preferences::Open(dataDir + "/preferences.json");
     engine::Settings::Open(dataDir + "/settings.json");
-    engine::RegisterEngineTypes();
-    game::RegisterGameTypes();
     // Settings the game cannot run with stop the start before anything reads or writes a save.
     const std::vector<std::string> settingsProblems = engine::Settings::Problems();
     for (const std::string& problem : settingsProblems) std::cerr << "korvan: " << problem << "\n";

@@ -1,9 +1,14 @@
-// Save-sized records through the JSON bridge: one record of 100 fields, written and read.
+// Save-sized records through the JSON bridge: one record of 100 fields, written and read; and the
+// largest shipped scene parsed.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/reflect/Json.h"
+#include "engine/reflect/JsonParse.h"
 
 namespace {
 
@@ -112,5 +117,38 @@ void BM_JsonReadFieldsParsed100Fields(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JsonReadFieldsParsed100Fields);
+
+}  // namespace
+
+namespace {
+
+// The largest shipped scene read as the start-up reads it, beside the reference reader's parse of the
+// same text: the counter is the reference's time over ours.
+const std::string& ShippedMenuScene() {
+    static const std::string text = [] {
+        std::ifstream in(std::string(KORVAN_CONTENT_DIR) + "/scenes/MainMenu.json", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    return text;
+}
+
+void BM_ParseShippedMenuScene(benchmark::State& state) {
+    const std::string& text = ShippedMenuScene();
+    double ours = 0, reference = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(engine::ParseJson(text));
+        auto middle = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        auto end = std::chrono::steady_clock::now();
+        ours += std::chrono::duration<double, std::milli>(middle - start).count();
+        reference += std::chrono::duration<double, std::milli>(end - middle).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = ours / n;
+    state.counters["reference_ms"] = reference / n;
+    state.counters["speedup"] = ours > 0 ? reference / ours : 0;
+}
+BENCHMARK(BM_ParseShippedMenuScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-scripts/install-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build ccache nlohmann-json3-dev libcurl4-openssl-dev python3
+scripts/install-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build ccache nlohmann-json3-dev libcurl4-openssl-dev libsimdjson-dev python3
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"

@@ -25,6 +25,11 @@ void RemoveHandle(List& list, const Object& o) {
     if (std::erase(list.handles, o.Handle()) > 0) ++list.changes;
 }
 
+template <class T>
+auto ParseInto(std::string& error) {
+    return [&error](const std::string& t) -> std::shared_ptr<const T> { return T::Parse(t, error); };
+}
+
 // Reads a content file through its parser, logging the one reason it fails.
 template <class T, class Cache>
 std::shared_ptr<const T> LoadCached(Cache& cache, const std::string& path, const std::string& name,
@@ -35,8 +40,7 @@ std::shared_ptr<const T> LoadCached(Cache& cache, const std::string& path, const
     if (!File::Exists(path)) {
         error = user + ": " + kind + " \"" + name + "\": no file " + path;
     } else if (auto text = File::ReadAllText(path)) {
-        loaded = KeptParses<T>::Of(path, std::move(*text),
-                                   [&error](const std::string& t) -> std::shared_ptr<const T> { return T::Parse(t, error); });
+        loaded = KeptParses<T>::Of(path, std::move(*text), ParseInto<T>(error));
         if (!loaded) error = user + ": " + kind + " file " + path + ": " + error;
     } else {
         error = user + ": " + kind + " file " + path + ": cannot be read";
@@ -73,6 +77,12 @@ std::string AnimationSystem::ControllerPath(const std::string& name) const {
 
 std::string AnimationSystem::RigPath(const std::string& name) const {
     return engine_.GetOptions().contentDir + "/rigs/" + name + ".json";
+}
+
+void AnimationSystem::ParseControllerAhead(const std::string& path) {
+    std::string error;
+    if (auto text = File::ReadAllText(path))
+        KeptParses<AnimatorController>::Of(path, std::move(*text), ParseInto<AnimatorController>(error));
 }
 
 std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(const std::string& name,

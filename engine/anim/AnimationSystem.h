@@ -40,6 +40,9 @@ public:
                                                              const std::string& user);
     std::shared_ptr<const RigData> LoadRig(const std::string& name, const std::string& user);
     std::string ControllerPath(const std::string& name) const;
+    // Parses a controller file ahead of its first use, from any thread once the hook types are
+    // registered: the load then finds it parsed. A file that fails is left for the load to report.
+    static void ParseControllerAhead(const std::string& path);
     std::string RigPath(const std::string& name) const;
 
     // Called by the components as they are enabled and disabled.

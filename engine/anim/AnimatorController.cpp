@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/JsonParse.h"
 
 namespace engine {
 
@@ -60,13 +60,9 @@ bool ConditionFits(AnimatorConditionMode mode, AnimatorParameterKind kind) {
 }  // namespace
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, std::string& error) {
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const std::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return nullptr;
-    }
+    std::string reason;
+    json doc = ParseJson(text, &reason);
+    if (doc.is_discarded()) return error = "not valid JSON: " + reason, nullptr;
     if (!doc.is_object()) return error = "expected a JSON object", nullptr;
 
     std::vector<json> hookLists;

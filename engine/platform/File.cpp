@@ -1,5 +1,7 @@
 #include "engine/platform/File.h"
 
+#include <simdjson.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +86,11 @@ std::optional<std::string> ReadBytes(const std::string& path, std::uintmax_t max
         return std::nullopt;
     }
     std::string bytes;
+    // A regular file's size is known: room for it at once, not grown chunk by chunk. It is only a
+    // hint, as the file may grow or shrink meanwhile.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) <= maxBytes)
+        bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -428,6 +435,9 @@ void File::SetFaultInjector(std::function<bool(std::string_view step)> injector)
 }
 
 std::string File::DecodeText(std::string_view bytes) {
+    // Most text is valid UTF-8 already: one fast check, then one copy.
+    if (simdjson::validate_utf8(bytes.data(), bytes.size()))
+        return std::string(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
     auto startsWith = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
     using namespace std::string_view_literals;
     if (startsWith("\xEF\xBB\xBF"sv)) return CleanUtf8(bytes.substr(3));

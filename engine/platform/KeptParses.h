@@ -20,27 +20,37 @@ public:
     // parse(text) gives a std::shared_ptr<const T> (null on failure).
     template <class Parse>
     static std::shared_ptr<const T> Of(const std::string& path, std::string text, Parse&& parse) {
+        Store& store = Kept();
         {
-            std::unique_lock lock(mutex_);
-            parsed_.wait(lock, [&] { return inFlight_.count(path) == 0; });
-            if (auto it = kept_.find(path); it != kept_.end() && it->second.first == text) return it->second.second;
-            inFlight_.insert(path);
+            std::unique_lock lock(store.mutex);
+            store.parsed.wait(lock, [&] { return store.inFlight.count(path) == 0; });
+            if (auto it = store.kept.find(path); it != store.kept.end() && it->second.first == text)
+                return it->second.second;
+            store.inFlight.insert(path);
         }
         std::shared_ptr<const T> parsed = parse(text);
         {
-            const std::lock_guard lock(mutex_);
-            inFlight_.erase(path);
-            if (parsed) kept_[path] = {std::move(text), parsed};
+            const std::lock_guard lock(store.mutex);
+            store.inFlight.erase(path);
+            if (parsed) store.kept[path] = {std::move(text), parsed};
         }
-        parsed_.notify_all();
+        store.parsed.notify_all();
         return parsed;
     }
 
 private:
-    static inline std::mutex mutex_;
-    static inline std::condition_variable parsed_;
-    static inline std::set<std::string> inFlight_;
-    static inline std::map<std::string, std::pair<std::string, std::shared_ptr<const T>>> kept_;
+    // Never destroyed: the parses live as long as the process, and tearing down megabytes of parsed
+    // content at exit is time the player waits through after the quit-save.
+    struct Store {
+        std::mutex mutex;
+        std::condition_variable parsed;
+        std::set<std::string> inFlight;
+        std::map<std::string, std::pair<std::string, std::shared_ptr<const T>>> kept;
+    };
+    static Store& Kept() {
+        static Store& store = *new Store;
+        return store;
+    }
 };
 
 }  // namespace engine

@@ -126,10 +126,27 @@ const Json& JsonItem(const Json& array, size_t i) {
     return (*array.get_ptr<const Json::array_t*>())[i];
 }
 
+namespace {
+// A member name as the map's transparent comparator meets it: compared byte by byte in line, in the
+// keys' own order (unsigned bytes, then length). Names are short and most differ in their first bytes,
+// where a call to the library's comparison per tree node costs more than the comparison itself.
+struct MemberName {
+    std::string_view text;
+};
+inline bool Less(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
+inline bool operator<(const std::string& key, MemberName name) { return Less(key, name.text); }
+inline bool operator<(MemberName name, const std::string& key) { return Less(name.text, key); }
+}  // namespace
+
 const Json* JsonFind(const Json& object, std::string_view name) {
     const auto* members = object.get_ptr<const Json::object_t*>();
     if (!members) return nullptr;
-    auto it = members->find(name);  // the map's comparator is transparent: no key string is built
+    auto it = members->find(MemberName{name});  // the comparator is transparent: no key string is built
     return it == members->end() ? nullptr : &it->second;
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <cmath>
 
 namespace engine {
 
@@ -44,9 +47,91 @@ nlohmann::json Fail(std::string* error, std::string reason) {
     return nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
+// The fast reader: a validating SIMD parse, then the value built straight into its final containers.
+// It gives up (false) wherever its value could differ from the reference reader's below: any error,
+// nesting past the bound, a negative zero (the text may have said "-0", an integer there) and escaped
+// surrogates (the two readers may judge a lone one apart). The reference reader then reads the text,
+// so values and messages are always its own.
+class FastReader {
+public:
+    bool Read(std::string_view text, nlohmann::json& out) {
+        if (MayHoldEscapedSurrogate(text)) return false;
+        simdjson::dom::element root;
+        if (Parser().parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
+        return Build(root, out, 0);
+    }
+
+private:
+    static simdjson::dom::parser& Parser() {
+        thread_local simdjson::dom::parser parser;
+        return parser;
+    }
+
+    static bool MayHoldEscapedSurrogate(std::string_view text) {
+        for (size_t at = text.find("\\u"); at != std::string_view::npos; at = text.find("\\u", at + 2)) {
+            const char c = at + 2 < text.size() ? text[at + 2] : 'd';
+            if (c == 'd' || c == 'D') return true;
+        }
+        return false;
+    }
+
+    bool Build(simdjson::dom::element e, nlohmann::json& out, size_t depth) {
+        using Type = simdjson::dom::element_type;
+        switch (e.type()) {
+            case Type::OBJECT: {
+                if (++depth > kMaxJsonDepth) return false;
+                out = nlohmann::json(nlohmann::json::value_t::object);
+                auto& members = out.get_ref<nlohmann::json::object_t&>();
+                for (simdjson::dom::key_value_pair member : simdjson::dom::object(e))
+                    if (!Build(member.value, members[std::string(member.key)], depth)) return false;
+                return true;
+            }
+            case Type::ARRAY: {
+                if (++depth > kMaxJsonDepth) return false;
+                out = nlohmann::json(nlohmann::json::value_t::array);
+                auto& items = out.get_ref<nlohmann::json::array_t&>();
+                const simdjson::dom::array array(e);
+                items.reserve(array.size());
+                for (simdjson::dom::element item : array)
+                    if (!Build(item, items.emplace_back(), depth)) return false;
+                return true;
+            }
+            case Type::STRING:
+                out = std::string(e.get_string().value_unsafe());
+                return true;
+            case Type::INT64: {
+                // A number without a sign is unsigned to the reference reader.
+                const int64_t value = e.get_int64().value_unsafe();
+                if (value >= 0)
+                    out = static_cast<uint64_t>(value);
+                else
+                    out = value;
+                return true;
+            }
+            case Type::UINT64:
+                out = e.get_uint64().value_unsafe();
+                return true;
+            case Type::DOUBLE: {
+                const double value = e.get_double().value_unsafe();
+                if (value == 0 && std::signbit(value)) return false;
+                out = value;
+                return true;
+            }
+            case Type::BOOL:
+                out = e.get_bool().value_unsafe();
+                return true;
+            case Type::NULL_VALUE:
+                out = nullptr;
+                return true;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 nlohmann::json ParseJson(std::string_view text, std::string* error) {
+    if (nlohmann::json fast; FastReader().Read(text, fast)) return fast;
     if (const size_t at = TooDeepAt(text); at != std::string_view::npos)
         return Fail(error, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at " +
                                Position(text, at));

@@ -1,7 +1,5 @@
 #include "engine/platform/services/HttpCloudStorage.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <deque>
 #include <mutex>
@@ -13,6 +11,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/services/CurlLibrary.h"
 #include "engine/platform/services/LocalCloudStorage.h"
 
 namespace engine {
@@ -42,11 +41,6 @@ std::string Escaped(std::string_view part) {
     return out;
 }
 
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 // The worker thread and what it shares with the main thread. The answers posted to the main thread
@@ -71,15 +65,14 @@ struct HttpCloudStorage::Worker {
     std::deque<Request> waiting;  // guarded by mutex
     bool stopping = false;        // guarded by mutex
     bool gone = false;            // main thread only
-    CURLM* multi = nullptr;
+    std::string unavailable;  // why there is no transport; empty when there is
+    const CurlLibrary* curl = CurlLibrary::Get(unavailable);
+    CURLM* multi = curl ? curl->multi_init() : nullptr;
     std::thread thread;
 
-    Worker(Engine& e, Config c) : engine(e), config(std::move(c)) {
-        InitialiseCurlOnce();
-        multi = curl_multi_init();
-    }
+    Worker(Engine& e, Config c) : engine(e), config(std::move(c)) {}
     ~Worker() {
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) curl->multi_cleanup(multi);
     }
 
     static size_t WriteBody(char* data, size_t size, size_t count, void* user) {
@@ -97,21 +90,21 @@ struct HttpCloudStorage::Worker {
         auto transfer = std::make_unique<Transfer>();
         transfer->request = std::move(request);
         transfer->maxBytes = config.maxObjectBytes;
-        CURL* easy = curl_easy_init();
+        CURL* easy = curl->easy_init();
         transfer->easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, transfer->request.address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(config.timeoutSeconds * 1000));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config.maxObjectBytes));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::WriteBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        curl_multi_add_handle(multi, easy);
+        curl->easy_setopt(easy, CURLOPT_URL, transfer->request.address.c_str());
+        curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(config.timeoutSeconds * 1000));
+        curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config.maxObjectBytes));
+        curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::WriteBody);
+        curl->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+        curl->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        curl->multi_add_handle(multi, easy);
         running.push_back(std::move(transfer));
     }
 
@@ -127,10 +120,10 @@ struct HttpCloudStorage::Worker {
         } else if (result != CURLE_OK) {
             error =
                 Quoted(address) + ": " +
-                (transfer.error[0] ? std::string(transfer.error) : std::string(curl_easy_strerror(result)));
+                (transfer.error[0] ? std::string(transfer.error) : std::string(curl->easy_strerror(result)));
         } else {
             long status = 0;
-            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            curl->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
             if (status != 200) {
                 error = Quoted(address) + " answered with the status " + std::to_string(status);
             } else {
@@ -164,9 +157,9 @@ struct HttpCloudStorage::Worker {
                 }
             }
             int active = 0;
-            curl_multi_perform(multi, &active);
+            curl->multi_perform(multi, &active);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl->multi_info_read(multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 CURL* easy = message->easy_handle;
                 const CURLcode result = message->data.result;
@@ -176,16 +169,16 @@ struct HttpCloudStorage::Worker {
                 std::string error;
                 std::optional<std::string> body = Outcome(**it, result, error);
                 Answer(self, std::move((*it)->request.callback), std::move(body), std::move(error));
-                curl_multi_remove_handle(multi, easy);
-                curl_easy_cleanup(easy);
+                curl->multi_remove_handle(multi, easy);
+                curl->easy_cleanup(easy);
                 running.erase(it);
             }
             // Woken at once by a new request or the stop; the limit only spaces out the timeout checks.
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
         for (auto& transfer : running) {
-            curl_multi_remove_handle(multi, transfer->easy);
-            curl_easy_cleanup(transfer->easy);
+            curl->multi_remove_handle(multi, transfer->easy);
+            curl->easy_cleanup(transfer->easy);
         }
     }
 };
@@ -202,7 +195,7 @@ HttpCloudStorage::Config HttpCloudStorage::Config::FromSettings() {
 
 HttpCloudStorage::HttpCloudStorage(Engine& engine, Config config)
     : engine_(engine), config_(std::move(config)), worker_(std::make_shared<Worker>(engine, config_)) {
-    worker_->thread = std::thread([worker = worker_] { worker->Run(worker); });
+    if (worker_->multi) worker_->thread = std::thread([worker = worker_] { worker->Run(worker); });
 }
 
 HttpCloudStorage::~HttpCloudStorage() {
@@ -210,8 +203,10 @@ HttpCloudStorage::~HttpCloudStorage() {
         std::lock_guard lock(worker_->mutex);
         worker_->stopping = true;
     }
-    curl_multi_wakeup(worker_->multi);
-    worker_->thread.join();
+    if (worker_->thread.joinable()) {
+        worker_->curl->multi_wakeup(worker_->multi);
+        worker_->thread.join();
+    }
     worker_->gone = true;
 }
 
@@ -223,7 +218,9 @@ std::string HttpCloudStorage::AddressOf(std::string_view bucket, std::string_vie
 void HttpCloudStorage::GetObjectText(const std::string& bucket, const std::string& key, Callback callback) {
     std::optional<std::string> failure;
     const std::string address = AddressOf(bucket, key);
-    if (!config_.baseAddress.starts_with("http://") && !config_.baseAddress.starts_with("https://"))
+    if (!worker_->multi)
+        failure = worker_->unavailable.empty() ? "the HTTP transport did not start" : worker_->unavailable;
+    else if (!config_.baseAddress.starts_with("http://") && !config_.baseAddress.starts_with("https://"))
         failure = "the storage address " + Quoted(config_.baseAddress) + " is not an http or https address";
     else if (address.empty())
         failure = "invalid bucket name or object key " + Quoted(bucket) + " " + Quoted(key);
@@ -236,7 +233,7 @@ void HttpCloudStorage::GetObjectText(const std::string& bucket, const std::strin
         std::lock_guard lock(worker_->mutex);
         worker_->waiting.push_back({address, std::move(callback)});
     }
-    curl_multi_wakeup(worker_->multi);
+    worker_->curl->multi_wakeup(worker_->multi);
 }
 
 }  // namespace engine
