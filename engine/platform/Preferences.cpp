@@ -32,6 +32,12 @@ PreferencesState& State() {
     return state;
 }
 
+// Apart from the state, which Open replaces: the count goes on over it.
+uint64_t& ChangeCount() {
+    static uint64_t changes = 0;
+    return changes;
+}
+
 std::optional<int> AsInt(const nlohmann::json& item) {
     if (item.is_number_unsigned()) {
         const auto value = item.get<unsigned long long>();
@@ -122,6 +128,7 @@ void Set(std::string_view key, T value) {
     } else {
         state.values.emplace(std::string(key), Value(std::move(value)));
     }
+    ++ChangeCount();
     Preferences::Save();
 }
 
@@ -135,6 +142,7 @@ const T* Find(std::string_view key) {
 }  // namespace
 
 bool Preferences::Open(const std::string& filePath) {
+    ++ChangeCount();
     PreferencesState& state = State();
     state = PreferencesState{};
     state.path = filePath;
@@ -181,6 +189,7 @@ bool Preferences::Open(const std::string& filePath) {
 }
 
 void Preferences::OpenInMemory() {
+    ++ChangeCount();
     State() = PreferencesState{};
 }
 
@@ -227,6 +236,7 @@ void Preferences::DeleteKey(std::string_view key) {
     auto it = state.values.find(key);
     if (it == state.values.end()) return;
     state.values.erase(it);
+    ++ChangeCount();
     Save();
 }
 
@@ -234,7 +244,12 @@ void Preferences::DeleteAll() {
     PreferencesState& state = State();
     if (state.values.empty()) return;
     state.values.clear();
+    ++ChangeCount();
     Save();
+}
+
+uint64_t Preferences::Changes() {
+    return ChangeCount();
 }
 
 bool Preferences::Save() {

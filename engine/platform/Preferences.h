@@ -3,6 +3,7 @@
 // reading it as another kind gives the default. Each change is written to the file at once
 // (to "<file>.new", flushed, renamed over the file). Until Open, values live in memory only.
 // Main thread only.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ public:
     static void DeleteAll();
     // Writes the file now; true in memory. Set and Delete already save, so this is rarely needed.
     static bool Save();
+    // Counts every change of a value and every Open, so that what is worked out from the values is
+    // worked out again only after one; never counts back.
+    static uint64_t Changes();
 };
 
 }  // namespace engine

@@ -575,6 +575,7 @@ void SaveAndLoadManager::ApplyLoadedRecord(const SaveData& s) {
     takeGoals(s.hasUnlockedCommendation, d.hasUnlockedCommendation, &Commendation::hasUnlocked,
               "Unlocked commendation has loaded");
     takeGoals(s.hasClaimedCommendation, d.hasClaimedCommendation, &Commendation::hasClaimed, nullptr);
+    if (goals) goals->CommendationsChanged();
 
     TakeValue(s.fourHourPackCardID, d.fourHourPackCardID, "Four hour card pack ID has loaded");
     TakeValue(s.dailyPackItemCardID, d.dailyPackItemCardID, "Daily card pack ID has loaded");

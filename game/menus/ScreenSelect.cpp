@@ -34,7 +34,7 @@ void ScreenSelect::ChangeState(int state) {
 void ScreenSelect::CheckForGoldenState() {
     Player* player = Player::Instance();
     if (!player || !goldenShopObj) return;
-    if (engine::Preferences::GetInt("PostTutorial") == 1) {
+    if (PostTutorialDone()) {
         EncounterDatabase* encounters = EncounterDatabase::Instance();
         auto chapter = encounters ? encounters->FindByID(kGoldenShopEncounterID) : nullptr;
         if (chapter && chapter->scenario.hasCompleted)
@@ -44,6 +44,16 @@ void ScreenSelect::CheckForGoldenState() {
     const int64_t sinceFourHourPack =
         static_cast<int64_t>(GameTimeManager::GetEpochTime()) - player->GetPurchasedFourHourPackStartTime();
     if (player->level >= 2 && sinceFourHourPack > kFourHourPackSeconds) goldenShopObj->SetActive(true);
+}
+
+bool ScreenSelect::PostTutorialDone() {
+    const uint64_t changes = engine::Preferences::Changes();
+    if (!preferencesRead_ || changes != checkedPreferences_) {
+        postTutorialDone_ = engine::Preferences::GetInt("PostTutorial") == 1;
+        checkedPreferences_ = changes;
+        preferencesRead_ = true;
+    }
+    return postTutorialDone_;
 }
 
 bool ScreenSelect::SecondMarkShown() const {

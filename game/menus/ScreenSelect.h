@@ -49,6 +49,11 @@ public:
 
 private:
     bool SecondMarkShown() const;
+    // The follow-up's preference, read again only after a change to the preferences.
+    bool PostTutorialDone();
+    uint64_t checkedPreferences_ = 0;
+    bool preferencesRead_ = false;
+    bool postTutorialDone_ = false;
     const void* checkedCards_ = nullptr;
     uint64_t checkedChanges_ = 0;
     bool checkedSecondShown_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,13 @@ namespace game {
 class CommendationDatabase : public MonoSingleton<CommendationDatabase> {
 public:
     std::vector<std::shared_ptr<BaseCommendation>> commendations;
+    // Counts the changes to the goals' collected flags, so that the marks worked out from them are worked
+    // out again only after one. Whatever writes those flags calls CommendationsChanged.
+    uint64_t commendationChanges = 0;
+    void CommendationsChanged() { ++commendationChanges; }
+    static void NoteCommendationsChanged() {
+        if (CommendationDatabase* goals = Instance()) goals->CommendationsChanged();
+    }
 
     template <class V>
     void Reflect(V& v) {

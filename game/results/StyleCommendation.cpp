@@ -61,6 +61,7 @@ void StyleCommendation::OnCollectPressed() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayCommendationReward();
     if (collectButton) collectButton->SetActive(false);
     goal->commendation.hasClaimed = true;
+    CommendationDatabase::NoteCommendationsChanged();
     const int eagles = goal->commendation.rewards.judgeJewels;
     if (Player* player = Player::Instance()) player->judgeJewels += eagles;
     if (MainMenuCanvas* menu = MainMenuCanvas::Instance()) {

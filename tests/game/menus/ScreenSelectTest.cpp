@@ -48,6 +48,22 @@ TEST(ScreenSelect, TheShopTabGlowsWhileAFreePackWaits) {
     }
 }
 
+// The follow-up finished while the menu shows: the daily pack's mark lights at the next frame.
+TEST(ScreenSelect, TheShopMarkFollowsTheFollowUpFinishing) {
+    MenuWorld w;
+    ScreenSelect* tabs = w.menu->screenSelect.Get();
+    Preferences::SetInt("PostTutorial", 0);
+    w.encounters->FindByID(6)->scenario.hasCompleted = true;
+    w.player->hasPurchasedDayPackStartTime = 0;
+    w.player->level = 1;
+    tabs->goldenShopObj->SetActive(false);
+    w.engine->RunFrame();
+    ASSERT_FALSE(Active(tabs->goldenShopObj));
+    Preferences::SetInt("PostTutorial", 1);
+    w.engine->RunFrame();
+    EXPECT_TRUE(Active(tabs->goldenShopObj));
+}
+
 TEST(ScreenSelect, LoadingThePlayerRefreshesTheShopMark) {
     MenuWorld w;
     ScreenSelect* tabs = w.menu->screenSelect.Get();

@@ -82,6 +82,7 @@ TEST(Commendations, TheScreenListsTheGoalsByGroupWithTheirProgress) {
     w.engine->RunFrame();
     EXPECT_TRUE(w.Shown("HomeScreen/CommendationsMark"));  // met, though not listed
     w.table->commendations[0]->commendation.hasClaimed = true;
+    w.table->CommendationsChanged();
     w.engine->RunFrame();
     EXPECT_FALSE(w.Shown("HomeScreen/CommendationsMark"));  // a tutorial goal never lights it
 }
@@ -112,6 +113,49 @@ TEST(Commendations, CollectingPaysTheEaglesOnceAndSaves) {
     EXPECT_FALSE(w.Shown("CommendationReward"));  // the reward plays out by itself
     w.engine->RunFrame();
     EXPECT_FALSE(w.Shown("HomeScreen/CommendationsMark"));
+}
+
+// The marks follow the session: a counter reaching a goal lights them at the next frame; collecting it
+// puts them out while the next goal of its kind is unmet; a save that holds a met goal as collected puts
+// them out as it loads.
+TEST(Commendations, TheMarksFollowTheCountersTheCollectingAndALoadedSave) {
+    Missions w({Goal(1, CommendationType::Kill, 10, true, {2}), Goal(2, CommendationType::Kill, 50, false),
+                Goal(3, CommendationType::Patrols, 3, false)});
+    Player& p = *w.player;
+    const auto marks = [&] {
+        const bool home = w.Shown("HomeScreen/CommendationsMark");
+        return home == w.Shown("TopBar/HomeTabGoalMark") ? (home ? "lit" : "out") : "apart";
+    };
+    w.engine->RunFrame();
+    EXPECT_STREQ(marks(), "out");
+    p.killProgress = 10;
+    w.engine->RunFrame();
+    EXPECT_STREQ(marks(), "lit");
+    w.Open();
+    ASSERT_TRUE(w.Row("Goal 1"));
+    w.Row("Goal 1")->OnCollectPressed();
+    w.engine->RunFrame();
+    EXPECT_STREQ(marks(), "out");
+    p.killProgress = 49;
+    w.engine->RunFrame();
+    EXPECT_STREQ(marks(), "out");
+
+    SaveAndLoadManager& saver = *SaveAndLoadManager::Instance();
+    w.table->commendations[2]->commendation.hasClaimed = true;
+    ASSERT_TRUE(saver.SaveKorvanDeck());
+    w.table->commendations[2]->commendation.hasClaimed = false;
+    w.table->CommendationsChanged();
+    p.patrolProgress = 3;
+    w.engine->RunFrame();
+    EXPECT_STREQ(marks(), "lit");
+    saver.LoadKorvanDeck();
+    ASSERT_TRUE(w.engine->RunUntil([&] { return saver.progress == 1; }, 5));
+    w.engine->RunFrame();
+    EXPECT_TRUE(w.table->commendations[2]->commendation.hasClaimed);
+    EXPECT_STREQ(marks(), "out");
+    p.killProgress = 50;
+    w.engine->RunFrame();
+    EXPECT_STREQ(marks(), "lit");
 }
 
 // Each row's button goes where its goal is worked towards and leaves the screen; the social pages open
