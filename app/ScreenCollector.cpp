@@ -256,7 +256,8 @@ public:
         coversIndexed_ = false;
     }
 
-    void Visit(GameObject& go) {
+    // False when nothing below the object can show: its children need no visit.
+    bool Visit(GameObject& go) {
         ++visit_;
         // Objects come parents first, depth first: the ancestors' contexts are the ones left on the stack.
         while (!contexts_.empty() && contexts_.back().first != go.parent()) contexts_.pop_back();
@@ -267,18 +268,18 @@ public:
         Context& ctx = contexts_.empty() ? contexts_.emplace_back(&go, Context{}).second
                                          : contexts_.emplace_back(&go, contexts_.back().second).second;
         Inherit(ctx, go, parts);
-        if (!ctx.shown) return;
+        if (!ctx.shown) return false;
         const Description* described = parts.described ? DescribeNext(go) : nullptr;
         if (described && described->hidden) {
             ctx.shown = false;
-            return;
+            return false;
         }
         const bool covered = ctx.covered;
         if (described && described->covers) ctx.covered = true;
         if (described && described->row && ctx.row < 0) ctx.row = visit_;
         bool ui = ctx.root != nullptr;
         std::optional<Rect> rect = ui && parts.rect ? RectOf(*parts.rect, *ctx.root) : std::nullopt;
-        if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return;
+        if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return true;
         if (ui && rect && parts.clip && parts.clip->enabled())
             ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
         Layer layer = ui ? Layer{ctx.root->IsOverlay() ? 2 : 1, ctx.sortOrder, visit_} : Layer{0, 0, visit_};
@@ -287,9 +288,9 @@ public:
         if (keyed) ctx.owner = static_cast<int>(candidates_.size()) - 1;
         if (covered && !keyed) {
             ReadImage(go, parts, rect, layer, ctx.alpha, true);  // still hides what is below it
-            return;
+            return true;
         }
-        if (described && !keyed && ReadDescribed(go, rect, layer, described)) return;
+        if (described && !keyed && ReadDescribed(go, rect, layer, described)) return true;
         ReadTexts(go, parts, rect, layer, ctx.alpha, described);
         ReadImage(go, parts, rect, layer, ctx.alpha, keyed);
         if (auto* sprite = parts.sprite;
@@ -297,6 +298,7 @@ public:
             if (const Glyphs::Glyph* glyph = Glyphs::Current().ForSprite(sprite->sprite))
                 if (auto p = WorldPoint(go.transform()->position()))
                     AddIcon(go, {p->x, p->y, 0, 0}, layer, *glyph);
+        return true;
     }
 
     std::vector<Candidate>& candidates() { return candidates_; }
@@ -592,10 +594,13 @@ void ScreenCollector::Collect(ScreenSnapshot& snapshot) {
     const engine::Transform::ReadOnlyPass reading;  // nothing moves while the screen is read
     Reader& reader = *reader_;
     reader.Begin(snapshot.screenSize);
-    engine::Engine::Current().Scenes().ForEachActiveObject([&](GameObject& go) {
-        reader.Visit(go);
-        return true;
-    });
+    // The scenes' active objects in load order, depth first, leaving out those below one that hides them.
+    const auto visit = [&reader](const auto& self, GameObject& go) -> void {
+        if (!go.activeInHierarchy() || !reader.Visit(go)) return;
+        for (const auto& child : go.children()) self(self, *child);
+    };
+    for (const auto& scene : engine::Engine::Current().Scenes().LoadedScenes())
+        for (const auto& root : engine::SceneManager::RootsOf(*scene)) visit(visit, *root);
 
     // Leave out what is hidden, renumbering the owners. The snapshot's elements are filled in their
     // places, so that their texts keep their room from the last reading.

@@ -49,8 +49,13 @@ std::string Animator::Label() const {
 }
 
 void Animator::EnsureBound() const {
+    // Asked on every step and every call: the binding itself is out of line.
+    const Runtime& r = *run_;
+    if (!r.bound || r.boundName != controller) Bind();
+}
+
+void Animator::Bind() const {
     Runtime& r = *run_;
-    if (r.bound && r.boundName == controller) return;
     r.bound = true;
     r.boundName = controller;
     r.data.reset();
@@ -173,15 +178,15 @@ void Animator::Advance(float deltaTime) {
     r.elapsed = to;
     const bool inclusive = r.fresh;
     r.fresh = false;
-    if (!FireEvents(from, to, inclusive, serial)) return;
-    if (!CallHooks(r.state, HookCall::Update, serial)) return;
+    if (!data->states[r.state].events.empty() && !FireEvents(from, to, inclusive, serial)) return;
+    if (!r.hooks[r.state].empty() && !CallHooks(r.state, HookCall::Update, serial)) return;
     TakeTransition();
 }
 
+// Called by Advance only, which holds the controller while a receiver may rebind the animator.
 bool Animator::FireEvents(double from, double to, bool inclusive, uint64_t serial) {
     Runtime& r = *run_;
-    const std::shared_ptr<const AnimatorController> data = r.data;
-    const AnimatorStateData& st = data->states[r.state];
+    const AnimatorStateData& st = r.data->states[r.state];
     auto inWindow = [&](double x) {
         return (inclusive ? x >= from - kEpsilon : x > from + kEpsilon) && x <= to + kEpsilon;
     };
@@ -225,11 +230,12 @@ double Animator::NormalizedTime() const {
     return r.fresh ? 0.0 : 1.0;
 }
 
+// As FireEvents, called by Advance only; the transition taken is the last use of the controller here.
 void Animator::TakeTransition() {
     Runtime& r = *run_;
-    const std::shared_ptr<const AnimatorController> data = r.data;
-    for (int index : data->TransitionsFrom(r.state)) {
-        const AnimatorTransition& t = data->transitions[index];
+    const AnimatorController& data = *r.data;
+    for (int index : data.TransitionsFrom(r.state)) {
+        const AnimatorTransition& t = data.transitions[index];
         if (t.fromState < 0 && t.toState == r.state && !t.canTransitionToSelf) continue;
         if (t.hasExitTime && NormalizedTime() + kEpsilon < t.exitTime) continue;
         bool hold = true;
@@ -259,7 +265,7 @@ void Animator::TakeTransition() {
         }
         if (!hold) continue;
         for (const AnimatorCondition& c : t.conditions)
-            if (data->parameters[c.parameterIndex].kind == AnimatorParameterKind::Trigger)
+            if (data.parameters[c.parameterIndex].kind == AnimatorParameterKind::Trigger)
                 r.params[c.parameterIndex] = 0;
         EnterState(t.toState);
         return;

@@ -82,6 +82,7 @@ private:
     struct Runtime;
     enum class HookCall { Enter, Update, Exit };
     void EnsureBound() const;
+    [[gnu::noinline]] void Bind() const;
     void StartOver() const;
     void Record(std::string call);
     void EnterState(int state);

@@ -129,20 +129,24 @@ bool Engine::RunUntil(const std::function<bool()>& done, double limitSeconds) {
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    hooks_.push_back({nextHookId_, phase, std::make_unique<std::function<void()>>(std::move(hook))});
     return nextHookId_++;
 }
 
 void Engine::RemoveHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(hooks_, [this, id](Hook& h) {
+        if (h.id != id) return false;
+        // A hook may remove itself: it is freed once no hook runs.
+        if (hooksRunning_ > 0) retiredHooks_.push_back(std::move(h.run));
+        return true;
+    });
 }
 
 void Engine::RunHooks(FramePhase phase) {
+    ++hooksRunning_;
     for (size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) {
-            auto run = hooks_[i].run;  // a hook may remove itself
-            run();
-        }
+        if (hooks_[i].phase == phase) (*hooks_[i].run)();
+    if (--hooksRunning_ == 0) retiredHooks_.clear();
 }
 
 void Engine::Post(std::function<void()> work) {
@@ -255,12 +259,13 @@ void Engine::QueueDestroy(Object* o, float delay) {
 }
 
 void Engine::ProcessDestroys() {
-    std::vector<PendingDestroy> later;
+    // Those not due yet move to the front, in order; a destroy may queue more, which this pass takes too.
+    size_t later = 0;
     for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
         PendingDestroy d = pendingDestroy_[i];
         if (!d.target->object) continue;
         if (d.due > time_.time + kTimeEpsilon) {
-            later.push_back(d);
+            pendingDestroy_[later++] = std::move(d);
             continue;
         }
         Object* o = d.target->object;
@@ -282,7 +287,7 @@ void Engine::ProcessDestroys() {
             if (it != comps.end()) comps.erase(it);
         }
     }
-    pendingDestroy_ = std::move(later);
+    pendingDestroy_.resize(later);
     CloseHoles();
 }
 

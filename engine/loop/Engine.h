@@ -127,7 +127,8 @@ private:
     struct Hook {
         int id;
         FramePhase phase;
-        std::function<void()> run;
+        // Held apart, so that it stays where it is while it runs, whatever the hooks list does.
+        std::unique_ptr<std::function<void()>> run;
     };
     struct PendingDestroy {
         std::shared_ptr<ObjectHandle> target;
@@ -174,6 +175,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     Scheduler scheduler_;
     std::vector<Hook> hooks_;
+    std::vector<std::unique_ptr<std::function<void()>>> retiredHooks_;  // removed while hooks ran
+    int hooksRunning_ = 0;
     std::vector<std::unique_ptr<EngineSystem>> systems_;  // by TypeSlot<EngineSystem>
     int nextHookId_ = 1;
     std::array<Calls, kCallLists> calls_;

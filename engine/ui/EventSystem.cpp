@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasInput.h"
 #include "engine/ui/CanvasRay.h"
+#include "engine/ui/CastTree.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -70,17 +71,6 @@ bool InsideMasks(const GameObject& go, const CanvasRay& ray) {
     return true;
 }
 
-bool AncestorCanvasesEnabled(const Canvas& canvas) {
-    for (const GameObject* o = canvas.gameObject()->parent(); o; o = o->parent())
-        if (o->FindComponent<Canvas>([](const Canvas& c) { return !c.enabled(); })) return false;
-    return true;
-}
-
-bool InputAllowed(const Canvas& canvas) {
-    auto* r = canvas.GetComponent<CanvasInput>();
-    return !r || r->enabled();
-}
-
 struct Candidate {
     UiHit result;
     bool overlay = false;
@@ -88,6 +78,9 @@ struct Candidate {
     int canvasIndex = 0;
 };
 
+// A canvas's objects, parents before children: a hit is tested on each object with an eligible
+// graphic, and an inactive object, a disabled canvas or one cast on its own (ownSortOrder) ends its
+// branch.
 struct Walk {
     const CanvasRay& ray;
     Vector2 screenPoint;
@@ -96,28 +89,34 @@ struct Walk {
     int& depth;
     std::vector<Candidate>& out;
 
-    void Visit(GameObject& go, bool isCanvasRoot) {
-        if (!go.activeInHierarchy()) return;
-        if (!isCanvasRoot)
-            if (auto* nested = go.GetComponent<Canvas>()) {
-                if (nested->ownSortOrder) return;  // cast on its own
-                if (!nested->enabled()) return;
+    void Visit(const CastTree& casts, const CastTree::Tree& tree) {
+        const std::vector<CastTree::Node>& nodes = casts.nodes();
+        for (uint32_t i = tree.begin; i < tree.end;) {
+            const CastTree::Node& node = nodes[i];
+            const Canvas* nested = node.canvas;
+            if (!node.object->activeInHierarchy() || (nested && (nested->ownSortOrder || !nested->enabled()))) {
+                i = node.end;
+                continue;
             }
-        int myDepth = depth++;
-        go.FindComponent<Graphic>(
-            [&](const Graphic& g) { return g.isActiveAndEnabled() && g.raycastTarget && Test(go, myDepth); });
-        for (auto& child : go.children()) Visit(*child, false);
+            const int myDepth = depth++;
+            for (uint32_t g = node.graphicsBegin; g < node.graphicsEnd; ++g)
+                if (const Graphic& graphic = *casts.graphics()[g]; graphic.isActiveAndEnabled() && graphic.raycastTarget) {
+                    // The test's answer is the object's, whichever of its graphics asks.
+                    Test(*node.object, node.rect, myDepth);
+                    break;
+                }
+            ++i;
+        }
     }
 
-    bool Test(GameObject& go, int myDepth) {
-        auto* rt = go.GetComponent<RectTransform>();
-        if (!rt) return false;
+    void Test(GameObject& go, RectTransform* rt, int myDepth) {
+        if (!rt) return;
         Vector3 world;
         float distance = 0;
-        if (!ray.HitPlane(*go.transform(), world, distance)) return false;
+        if (!ray.HitPlane(*go.transform(), world, distance)) return;
         Vector3 local = go.transform()->InverseTransformPoint(world);
-        if (!rt->rect().Contains({local.x, local.y})) return false;
-        if (!CanvasGroup::RaycastsReach(go) || !InsideMasks(go, ray)) return false;
+        if (!rt->rect().Contains({local.x, local.y})) return;
+        if (!CanvasGroup::RaycastsReach(go) || !InsideMasks(go, ray)) return;
         Candidate c = proto;
         c.result.gameObject = Ref<GameObject>(&go);
         c.result.tag = go.tag;
@@ -127,7 +126,6 @@ struct Walk {
         c.result.sortOrder = canvas.sortOrder;
         c.result.depth = myDepth;
         out.push_back(std::move(c));
-        return true;
     }
 };
 
@@ -146,8 +144,14 @@ EventSystem& EventSystem::Current() {
 }
 
 namespace {
+bool AncestorCanvasesEnabled(const CastTree& casts, const CastTree::Tree& tree) {
+    for (uint32_t i = tree.aboveBegin; i < tree.aboveEnd; ++i)
+        if (!casts.above()[i]->enabled()) return false;
+    return true;
+}
+
 // Every hit under the point, in the canvases' scene order.
-void Gather(Vector2 screenPoint, std::vector<Candidate>& found) {
+void Gather(Vector2 screenPoint, CastTree& casts, std::vector<Candidate>& found) {
     const Transform::ReadOnlyPass reading;
     int depth = 0;
     int index = -1;  // among the canvases on active objects, in scene order
@@ -156,9 +160,9 @@ void Gather(Vector2 screenPoint, std::vector<Candidate>& found) {
         ++index;
         Canvas& canvas = *entry.component;
         bool sorting = canvas.isRootCanvas() || canvas.ownSortOrder;
-        if (!sorting || !canvas.isActiveAndEnabled() || !AncestorCanvasesEnabled(canvas) ||
-            !InputAllowed(canvas))
-            continue;
+        if (!sorting || !canvas.isActiveAndEnabled()) continue;
+        const CastTree::Tree tree = casts.Of(canvas);
+        if (!AncestorCanvasesEnabled(casts, tree) || (tree.input && !tree.input->enabled())) continue;
         auto ray = CanvasRay::For(canvas.rootCanvas(), screenPoint);
         if (!ray) continue;
         Candidate proto;
@@ -168,7 +172,7 @@ void Gather(Vector2 screenPoint, std::vector<Candidate>& found) {
         if (!proto.overlay && !ray->HitPlane(*canvas.transform(), plane, proto.canvasDistance))
             proto.canvasDistance = std::numeric_limits<float>::infinity();
         Walk walk{*ray, screenPoint, canvas, proto, depth, found};
-        walk.Visit(*canvas.gameObject(), true);
+        walk.Visit(casts, tree);
     }
 }
 
@@ -184,7 +188,7 @@ bool Before(const Candidate& a, const Candidate& b) {
 
 std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
     KeptList<Candidate, EventSystem> found;
-    Gather(screenPoint, *found);
+    Gather(screenPoint, casts_, *found);
     std::stable_sort(found->begin(), found->end(), Before);
     std::vector<UiHit> out;
     out.reserve(found->size());
@@ -194,7 +198,7 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 std::optional<UiHit> EventSystem::RaycastNearest(Vector2 screenPoint) const {
     KeptList<Candidate, EventSystem> found;
-    Gather(screenPoint, *found);
+    Gather(screenPoint, casts_, *found);
     // The first among equals, as the sorted list would have it first.
     const Candidate* best = nullptr;
     for (const Candidate& c : *found)

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/CastTree.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiHit.h"
 
@@ -60,6 +61,7 @@ private:
 
     PointerEventData data_;
     std::vector<Ref<GameObject>> entered_;  // deepest first
+    mutable CastTree casts_;  // kept for the casts until the scenes' structure changes
     int castFrame_ = -1;  // the frame of data_.currentHit's cast, and where it was made
     Vector2 castAt_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasInput.h"
@@ -229,6 +230,24 @@ TEST(EventSystem, RaycastAllListsHitsNearestFirstAndSkipsWhatCannotBeHit) {
         c.setup(board);
         EXPECT_EQ(board.HitNames(c.at), c.expected) << c.name;
     }
+}
+
+// The objects a cast walks are kept from one cast to the next: each change of the scenes' structure
+// between casts is seen by the next one.
+TEST(EventSystem, CastsFollowChangesOfTheObjectTree) {
+    Board b;
+    EXPECT_EQ(b.HitNames({0, 0}), (std::vector<std::string>{"Front", "Back"}));
+    GameObject* icon = MakeImage("Icon", b.front, {0, 0}, {50, 50});
+    EXPECT_EQ(b.HitNames({0, 0}), (std::vector<std::string>{"Icon", "Front", "Back"})) << "a child added";
+    b.front->transform()->SetAsFirstSibling();
+    EXPECT_EQ(b.HitNames({0, 0}), (std::vector<std::string>{"Back", "Icon", "Front"})) << "siblings reordered";
+    icon->transform()->SetParent(b.side->transform());
+    EXPECT_EQ(b.HitNames({0, 0}), (std::vector<std::string>{"Icon", "Back", "Front"})) << "a child moved";
+    b.back->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_EQ(b.HitNames({0, 0}), (std::vector<std::string>{"Icon", "Front"})) << "a component added";
+    Destroy(icon);
+    b.engine.RunFrame();
+    EXPECT_EQ(b.HitNames({0, 0}), (std::vector<std::string>{"Front"})) << "a child destroyed";
 }
 
 TEST(EventSystem, HitsCarryObjectTagAndPlace) {
