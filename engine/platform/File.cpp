@@ -15,6 +15,7 @@
 
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Unicode.h"
 
 namespace engine {
 
@@ -150,25 +151,6 @@ bool LinkUnsupported(int error) {
            error == ENOSYS;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 // "20260305T120000Z": sorts by time and holds no character a file name cannot.
 std::string UtcStamp() {
@@ -206,49 +188,11 @@ std::optional<std::string> RenameToFreeName(const std::string& from, const std::
     return std::nullopt;
 }
 
-// Each maximal ill-formed subpart becomes one U+FFFD, the usual Unicode practice.
+// Each maximal ill-formed subpart becomes one U+FFFD.
 std::string CleanUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            // A run of ASCII, most of any text, goes across at once.
-            size_t end = i + 1;
-            while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
-            out.append(bytes.substr(i, end - i));
-            i = end;
-            continue;
-        }
-        size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;   // overlong
-            if (lead == 0xED) high = 0x9F;  // surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;   // overlong
-            if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
-        }
-        size_t valid = length == 0 ? 0 : 1;
-        while (valid > 0 && valid < length && i + valid < bytes.size()) {
-            const unsigned char next = static_cast<unsigned char>(bytes[i + valid]);
-            const bool ok = valid == 1 ? (next >= low && next <= high) : (next >= 0x80 && next <= 0xBF);
-            if (!ok) break;
-            ++valid;
-        }
-        if (length > 0 && valid == length) {
-            out.append(bytes.substr(i, length));
-            i += length;
-        } else {
-            AppendUtf8(out, kReplacement);
-            i += valid == 0 ? 1 : valid;
-        }
-    }
+    DecodeUtf8(bytes, [&out](char32_t c) { AppendUtf8(out, c); });
     return out;
 }
 
@@ -272,9 +216,9 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
                 continue;
             }
         }
-        AppendUtf8(out, (first >= 0xD800 && first <= 0xDFFF) ? kReplacement : first);
+        AppendUtf8(out, first);  // a lone surrogate becomes U+FFFD
     }
-    if (i < bytes.size()) AppendUtf8(out, kReplacement);  // odd byte at the end
+    if (i < bytes.size()) AppendUtf8(out, kReplacementCharacter);  // odd byte at the end
     return out;
 }
 
@@ -288,10 +232,9 @@ std::string FromUtf32(std::string_view bytes, bool bigEndian) {
             const auto byte = static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
             c = (c << 8) | byte;
         }
-        const bool valid = c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-        AppendUtf8(out, valid ? c : kReplacement);
+        AppendUtf8(out, c);  // no character becomes U+FFFD
     }
-    if (i < bytes.size()) AppendUtf8(out, kReplacement);
+    if (i < bytes.size()) AppendUtf8(out, kReplacementCharacter);
     return out;
 }
 
