@@ -1,4 +1,6 @@
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/object/Lifecycle.h"
 #include "engine/platform/Log.h"
@@ -7,33 +9,56 @@
 namespace engine {
 
 namespace {
-using RemapTable = std::unordered_map<const Object*, const Object*>;
+// Each original object and component beside its copy. Filled in the order of creation and sorted once
+// the tree is copied: a template of a few dozen objects is remapped by binary search, without a heap
+// node per entry.
+class RemapTable {
+public:
+    void Add(const Object* original, const Object* copy) { pairs_.emplace_back(original, copy); }
+    void Seal() {
+        std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.first < b.first; });
+    }
+    const Object* Find(const Object* original) const {
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), original,
+                                   [](const Pair& p, const Object* o) { return p.first < o; });
+        return it != pairs_.end() && it->first == original ? it->second : nullptr;
+    }
 
-std::unique_ptr<GameObject> CopyTree(const GameObject& src, RemapTable& map) {
-    auto copy = std::make_unique<GameObject>(src.name);
-    copy->tag = src.tag;
-    copy->SetActive(src.activeSelf());
-    map[&src] = copy.get();
-    CopyReflected(*copy->transform(), *src.transform());
-    map[src.transform()] = copy->transform();
+private:
+    using Pair = std::pair<const Object*, const Object*>;
+    std::vector<Pair> pairs_;
+};
+
+// Fills a copy made from src's name, depth first: the object, its transform and components, then each
+// child, so that ids come in the order a copy made bottom-up would take them. A child joins its
+// parent while it is still empty, so no subtree is walked again each time it is attached.
+void CopyInto(GameObject& copy, const GameObject& src, RemapTable& map) {
+    copy.tag = src.tag;
+    copy.SetActive(src.activeSelf());
+    map.Add(&src, &copy);
+    CopyReflected(*copy.transform(), *src.transform());
+    map.Add(src.transform(), copy.transform());
     for (size_t i = 1; i < src.components().size(); ++i) {
         const Component& c = *src.components()[i];
-        Component* made = copy->AddComponent(c.Type());
+        Component* made = copy.AddComponent(c.Type());
         if (!made) continue;
         c.Type().copyFields(*made, c);
-        map[&c] = made;
+        map.Add(&c, made);
     }
     for (auto& child : src.children()) {
-        copy->AdoptChild(CopyTree(*child, map));
+        auto made = std::make_unique<GameObject>(child->name);
+        GameObject& raw = *made;
+        copy.AdoptChild(std::move(made));
+        CopyInto(raw, *child, map);
     }
-    return copy;
 }
 
 void RemapRefs(GameObject& go, const RemapTable& map) {
     for (auto& c : go.components()) {
         c->Type().walkRefs(*c, [&map](RefBase& ref) {
-            auto it = map.find(ref.GetObject());
-            if (it != map.end()) RefAccess::Rebind(ref, it->second->Handle());
+            const Object* target = ref.GetObject();
+            if (!target) return;
+            if (const Object* copy = map.Find(target)) RefAccess::Rebind(ref, copy->Handle());
         });
     }
     for (auto& child : go.children()) RemapRefs(*child, map);
@@ -47,7 +72,9 @@ GameObject* Place(const GameObject* original, Transform* parent, const Vector3* 
         return nullptr;
     }
     RemapTable map;
-    auto copy = CopyTree(*original, map);
+    auto copy = std::make_unique<GameObject>(original->name);
+    CopyInto(*copy, *original, map);
+    map.Seal();
     RemapRefs(*copy, map);
     Transform* t = copy->transform();
     if (position) t->localPosition = parent ? parent->InverseTransformPoint(*position) : *position;

@@ -10,16 +10,11 @@ namespace game {
 template <class T>
 class MonoSingleton : public engine::Behaviour {
 public:
+    // Called many times a frame: the kept answer is read in the caller, only a search is a call.
     static T* Instance() {
         // A plain reference test: the cache is cleared when the object is destroyed.
-        if (!cache().IsSet()) {
-            T* found = engine::FindObjectOfType<T>();
-            // One found while its scene is torn down is handed out but not kept: it has already
-            // cleared the cache, which would otherwise go on naming it once it is gone.
-            if (found && found->gameObject()->IsRetiring()) return found;
-            cache() = engine::Ref<T>(found);
-        }
-        return cache().TryGet();
+        if (cache_.IsSet()) return cache_.TryGet();
+        return Search();
     }
 
     // A derived manager that overrides this calls it after its own work, so the cache is cleared.
@@ -27,13 +22,19 @@ public:
     void OnApplicationQuit() override { Forget(); }
 
 private:
+    static T* Search() {
+        T* found = engine::FindObjectOfType<T>();
+        // One found while its scene is torn down is handed out but not kept: it has already cleared
+        // the cache, which would otherwise go on naming it once it is gone.
+        if (found && found->gameObject()->IsRetiring()) return found;
+        cache_ = engine::Ref<T>(found);
+        return cache_.TryGet();
+    }
     void Forget() {
-        if (cache().GetObject() == this) cache().Reset();
+        if (cache_.GetObject() == this) cache_.Reset();
     }
-    static engine::Ref<T>& cache() {
-        static engine::Ref<T> instance;
-        return instance;
-    }
+    // Constant-initialised, so reading it needs no check that it was made.
+    static inline engine::Ref<T> cache_;
 };
 
 }  // namespace game
