@@ -14,6 +14,8 @@ namespace {
 // node per entry.
 class RemapTable {
 public:
+    // Room for the whole tree at once: growing the table step by step costs more than the copy's search.
+    explicit RemapTable(const GameObject& original) { pairs_.reserve(EntriesOf(original)); }
     void Add(const Object* original, const Object* copy) { pairs_.emplace_back(original, copy); }
     void Seal() {
         std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.first < b.first; });
@@ -26,6 +28,11 @@ public:
 
 private:
     using Pair = std::pair<const Object*, const Object*>;
+    static size_t EntriesOf(const GameObject& o) {
+        size_t n = 1 + o.components().size();
+        for (auto& child : o.children()) n += EntriesOf(*child);
+        return n;
+    }
     std::vector<Pair> pairs_;
 };
 
@@ -71,7 +78,7 @@ GameObject* Place(const GameObject* original, Transform* parent, const Vector3* 
         Log::Error("The object to instantiate is null");
         return nullptr;
     }
-    RemapTable map;
+    RemapTable map(*original);
     auto copy = std::make_unique<GameObject>(original->name);
     CopyInto(*copy, *original, map);
     map.Seal();

@@ -17,7 +17,7 @@ namespace {
 
 // Formatted only when the value has changed since it was last shown: the bar is kept every frame.
 void Show(const engine::Ref<engine::Text>& label, int value, std::optional<int>& shown) {
-    if (!label || shown == value) return;
+    if (shown == value || !label) return;
     label->SetText(engine::Format("{0}", value));
     shown = value;
 }

@@ -26,6 +26,19 @@ TEST(MonoSingleton, SearchesAgainWhileAbsentAndForgetsTheDestroyed) {
     EXPECT_EQ(Radio::Instance(), second);
 }
 
+// A failed search is kept only while no Radio exists: switching one on changes no component, yet finds it.
+TEST(MonoSingleton, FindsOneSwitchedOnAfterFailedSearches) {
+    Engine e;
+    EXPECT_EQ(Radio::Instance(), nullptr);
+    auto* off = GameObject::Create("off");
+    off->SetActive(false);
+    auto* radio = off->AddComponent<Radio>();
+    EXPECT_EQ(Radio::Instance(), nullptr);
+    EXPECT_EQ(Radio::Instance(), nullptr);
+    off->SetActive(true);
+    EXPECT_EQ(Radio::Instance(), radio);
+}
+
 TEST(MonoSingleton, CacheDoesNotOutliveItsEngine) {
     {
         Engine e;
