@@ -150,6 +150,38 @@ const Json* JsonFind(const Json& object, std::string_view name) {
     return it == members->end() ? nullptr : &it->second;
 }
 
+FieldOrder MakeFieldOrder(std::vector<const char*> names) {
+    FieldOrder order;
+    order.names = std::move(names);
+    for (uint32_t i = 0; i < order.names.size(); ++i) order.sortedIndex.push_back(i);
+    std::stable_sort(order.sortedIndex.begin(), order.sortedIndex.end(), [&order](uint32_t a, uint32_t b) {
+        return Less(order.names[a], order.names[b]);
+    });
+    for (uint32_t i : order.sortedIndex) order.sortedNames.emplace_back(order.names[i]);
+    return order;
+}
+
+MatchedMembers::MatchedMembers(const Json* object, const FieldOrder& order) : object_(object), order_(order) {
+    const auto* members = object ? object->get_ptr<const Json::object_t*>() : nullptr;
+    // Past a few members per field, a search per field is the cheaper way.
+    if (!members || order.names.size() > kMaxFields || members->size() > 4 * order.names.size() + 8) return;
+    walked_ = true;
+    std::fill(found_, found_ + order.names.size(), nullptr);
+    auto it = members->begin();
+    const auto end = members->end();
+    for (size_t k = 0; k < order.sortedNames.size() && it != end; ++k) {
+        const std::string_view name = order.sortedNames[k];
+        while (it != end && Less(it->first, name)) ++it;
+        if (it != end && it->first == name) found_[order.sortedIndex[k]] = &it->second;
+    }
+}
+
+const Json* MatchedMembers::Of(size_t visit, const char* name) const {
+    if (!object_) return nullptr;
+    if (walked_ && visit < order_.names.size() && order_.names[visit] == name) return found_[visit];
+    return JsonFind(*object_, name);
+}
+
 void Report(JsonReadContext& ctx, const JsonPath& path, std::string_view message, bool error) {
     std::string text = path.Text();
     if (!text.empty()) text += ": ";

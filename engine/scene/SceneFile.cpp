@@ -143,12 +143,10 @@ private:
             }
         }
         {
-            json t = json::object();
-            for (const char* k : {"position", "rotation", "scale"})
-                if (o.contains(k)) t[k] = o[k];
+            // The loop above checked every other member: the transform's three are read where they stand.
             JsonReadContext ctx;
             ctx.strict = true;
-            ReadJsonFields(t, *go->transform(), ctx);
+            ReadGivenFields(o, *go->transform(), ctx);
             if (!ctx.errors.empty())
                 return SetError(path, "Transform." + ctx.errors.front(), "invalid"), nullptr;
         }
@@ -229,7 +227,10 @@ private:
                        colon == std::string::npos ? "invalid" : e.substr(colon + 2));
             return false;
         }
-        for (auto& r : ctx.refs) pending_.push_back({r, fileOf(r.field), path, typeName});
+        for (auto& r : ctx.refs) {
+            std::string file = fileOf(r.field);
+            pending_.push_back({std::move(r), std::move(file), path, typeName});
+        }
         return true;
     }
 
