@@ -20,10 +20,10 @@ struct Parsed {
     std::optional<std::string> parseError;  // set when the text was read but is not JSON
 };
 
-Parsed ParseText(const std::string& path, std::optional<std::string> text) {
+Parsed ParseText(const std::string& path, std::optional<std::string_view> text) {
     Parsed out;
     if (!text) return out;
-    out.doc = KeptParses<json>::Of(path, std::move(*text), [&out](const std::string& t) {
+    out.doc = KeptParses<json>::Of(path, *text, [&out](const std::string& t) {
         std::string error;
         json doc = ParseJson(t, &error);
         if (doc.is_discarded()) {
@@ -33,6 +33,15 @@ Parsed ParseText(const std::string& path, std::optional<std::string> text) {
         return std::make_shared<const json>(std::move(doc));
     });
     return out;
+}
+
+// Content files are read into one buffer per thread, kept from read to read: most reads only confirm
+// that a kept parse still holds, and a new string the size of a large file every time is fresh memory
+// every time. The text is good until the thread's next read.
+std::optional<std::string_view> ReadContentFile(const std::string& path) {
+    thread_local std::string buffer;
+    if (!File::ReadAllTextInto(path, buffer)) return std::nullopt;
+    return buffer;
 }
 
 std::string ComponentName(const GameObject& o, const Component& c) {
@@ -237,7 +246,7 @@ private:
     Parsed ReadTable(const std::string& table) const {
         if (readInclude_) return ParseText(table, readInclude_(table));
         // A missing table is the loader's one message; File reports any other failure itself.
-        return ParseText(table, File::Exists(table) ? File::ReadAllText(table) : std::nullopt);
+        return ParseText(table, File::Exists(table) ? ReadContentFile(table) : std::nullopt);
     }
 
     void ResolveRefs(std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -297,7 +306,7 @@ LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel
 }
 
 void ParseContentFileAhead(const std::string& path) {
-    ParseText(path, File::ReadAllText(path));
+    ParseText(path, ReadContentFile(path));
 }
 
 LoadedScene LoadSceneFile(const std::string& path) {
@@ -306,7 +315,7 @@ LoadedScene LoadSceneFile(const std::string& path) {
         out.error = path + ": no such scene file";
         return out;
     }
-    const Parsed parsed = ParseText(path, File::ReadAllText(path));
+    const Parsed parsed = ParseText(path, ReadContentFile(path));
     if (parsed.parseError) {
         out.error = path + ": not valid JSON (" + *parsed.parseError + ")";
         return out;
