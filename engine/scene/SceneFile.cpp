@@ -81,7 +81,8 @@ public:
 
     LoadedScene Build(const json& doc) {
         LoadedScene out;
-        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        const json* objects = detail::JsonFind(doc, "objects");
+        if (!objects || !objects->is_array()) {
             out.error = file_ + ": a scene needs an \"objects\" array";
             return out;
         }
@@ -90,7 +91,7 @@ public:
                 out.error = Message(file_, "(scene)", key, "unknown member");
                 return out;
             }
-        for (const json& o : doc["objects"]) {
+        for (const json& o : *objects) {
             auto root = BuildObject(o, "");
             if (!error_.empty()) break;
             out.roots.push_back(std::move(root));
@@ -129,10 +130,10 @@ private:
             return nullptr;
         }
         std::string name = "GameObject";
-        if (auto it = o.find("name"); it != o.end()) {
-            if (!it->is_string())
-                return SetError(parentPath + "?", "name", detail::MismatchText("a string", *it)), nullptr;
-            name = it->get<std::string>();
+        if (const json* given = detail::JsonFind(o, "name")) {
+            if (!given->is_string())
+                return SetError(parentPath + "?", "name", detail::MismatchText("a string", *given)), nullptr;
+            name = given->get<std::string>();
         }
         auto go = std::make_unique<GameObject>(name);
         std::string path = parentPath + name;
@@ -159,15 +160,15 @@ private:
             if (!ctx.errors.empty())
                 return SetError(path, "Transform." + ctx.errors.front(), "invalid"), nullptr;
         }
-        if (o.contains("components")) {
-            const json& comps = o["components"];
+        if (const json* found = detail::JsonFind(o, "components")) {
+            const json& comps = *found;
             if (!comps.is_array()) return SetError(path, "components", "expected an array"), nullptr;
             for (const json& c : comps) {
                 if (!BuildComponent(c, *go, path)) return nullptr;
             }
         }
-        if (o.contains("children")) {
-            const json& kids = o["children"];
+        if (const json* found = detail::JsonFind(o, "children")) {
+            const json& kids = *found;
             if (!kids.is_array()) return SetError(path, "children", "expected an array"), nullptr;
             for (const json& k : kids) {
                 auto child = BuildObject(k, path + "/");
@@ -179,11 +180,12 @@ private:
     }
 
     bool BuildComponent(const json& c, GameObject& go, const std::string& path) {
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        const json* typeField = detail::JsonFind(c, "type");  // null when c is no object
+        if (!typeField || !typeField->is_string()) {
             SetError(path, "components", "each component needs a \"type\" name");
             return false;
         }
-        std::string typeName = c["type"].get<std::string>();
+        const std::string& typeName = typeField->get_ref<const std::string&>();
         const ComponentType* type = TypeRegistry::Instance().Find(typeName);
         if (!type || !type->create || !type->readFields) {
             SetError(path, typeName, "unknown component type");
@@ -192,12 +194,12 @@ private:
         JsonLayers fields{&c, nullptr};
         Parsed included;
         std::string table;  // the included file, which gives every member the scene does not
-        if (c.contains("$include")) {
-            if (!c["$include"].is_string()) {
+        if (const json* include = detail::JsonFind(c, "$include")) {
+            if (!include->is_string()) {
                 SetError(path, typeName + ".$include", "expected a file name");
                 return false;
             }
-            const std::string name = c["$include"].get<std::string>();
+            const std::string& name = include->get_ref<const std::string&>();
             if (!InsideContent(name)) {
                 SetError(path, typeName + ".$include", "'" + name + "' is not a file inside the content folder");
                 return false;
@@ -221,7 +223,7 @@ private:
         // A field path "levels[2].value" comes from the scene when the scene gives "levels" itself.
         auto fileOf = [&](const std::string& fieldPath) -> const std::string& {
             const std::string member = fieldPath.substr(0, fieldPath.find_first_of(".["));
-            const bool inScene = member != "type" && member != "$include" && c.contains(member);
+            const bool inScene = member != "type" && member != "$include" && detail::JsonFind(c, member);
             return table.empty() || inScene ? file_ : table;
         };
         Component* made = go.AddComponent(*type);
