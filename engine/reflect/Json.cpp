@@ -133,12 +133,14 @@ namespace {
 struct MemberName {
     std::string_view text;
 };
-inline bool Less(std::string_view a, std::string_view b) {
+// Negative, zero or positive as a sorts before, with or after b.
+inline int Compare(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-    return a.size() < b.size();
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
+inline bool Less(std::string_view a, std::string_view b) { return Compare(a, b) < 0; }
 inline bool operator<(const std::string& key, MemberName name) { return Less(key, name.text); }
 inline bool operator<(MemberName name, const std::string& key) { return Less(name.text, key); }
 }  // namespace
@@ -166,13 +168,13 @@ MatchedMembers::MatchedMembers(const Json* object, const FieldOrder& order) : ob
     // Past a few members per field, a search per field is the cheaper way.
     if (!members || order.names.size() > kMaxFields || members->size() > 4 * order.names.size() + 8) return;
     walked_ = true;
-    std::fill(found_, found_ + order.names.size(), nullptr);
     auto it = members->begin();
     const auto end = members->end();
-    for (size_t k = 0; k < order.sortedNames.size() && it != end; ++k) {
+    for (size_t k = 0; k < order.sortedNames.size(); ++k) {
         const std::string_view name = order.sortedNames[k];
-        while (it != end && Less(it->first, name)) ++it;
-        if (it != end && it->first == name) found_[order.sortedIndex[k]] = &it->second;
+        int order3 = 1;
+        while (it != end && (order3 = Compare(it->first, name)) < 0) ++it;
+        found_[order.sortedIndex[k]] = it != end && order3 == 0 ? &it->second : nullptr;
     }
 }
 
