@@ -66,6 +66,11 @@ ContentWarmer::ContentWarmer(const std::string& contentDir, unsigned threads) : 
     for (unsigned t = 0; t < threads; ++t) threads_.emplace_back([work = work_] { work->Run(); });
 }
 
+unsigned ContentWarmer::DefaultThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
+
 void ContentWarmer::TypesRegistered() {
     {
         const std::lock_guard lock(work_->mutex);

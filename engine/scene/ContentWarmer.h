@@ -13,13 +13,15 @@ namespace engine {
 // for TypesRegistered().
 class ContentWarmer {
 public:
-    explicit ContentWarmer(const std::string& contentDir, unsigned threads = 3);
+    // Four threads, or one fewer than the machine runs at once, whichever is less (at least one).
+    explicit ContentWarmer(const std::string& contentDir, unsigned threads = DefaultThreads());
     // Lets the controllers be parsed. Waits for the threads.
     ~ContentWarmer();
     ContentWarmer(const ContentWarmer&) = delete;
     ContentWarmer& operator=(const ContentWarmer&) = delete;
 
     void TypesRegistered();
+    static unsigned DefaultThreads();
 
 private:
     struct Work;
