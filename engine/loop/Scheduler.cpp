@@ -217,7 +217,12 @@ bool Scheduler::Join(const std::shared_ptr<RoutineState>& waiter,
     return true;
 }
 
-void Scheduler::ResumeList(WaitList& w, const std::function<bool(const RoutineState&)>& ready) {
+template <class Ready>
+void Scheduler::ResumeList(WaitList& w, Ready ready) {
+    if (w.waiting.empty()) {
+        if (depth_ == 0) Reap();
+        return;
+    }
     // Whatever each waited for before, those that wake here go in start order. The list is in order
     // after each pass; only routines parked between passes can break it.
     auto byStart = [](const auto& a, const auto& b) { return a->order < b->order; };
@@ -294,14 +299,17 @@ void Scheduler::ResumeAfterUpdate() {
 
 void Scheduler::Reap() {
     while (!reap_.empty()) {
-        std::vector<std::shared_ptr<RoutineState>> batch;
+        List batch;
         batch.swap(reap_);
+        reap_.swap(spareReap_);
         for (auto& s : batch) {
             if (s->status == RoutineState::Status::Running || !s->frame) continue;
             auto frame = std::exchange(s->frame, {});
             if (s->status != RoutineState::Status::Done) s->stopRequested = true;
             frame.destroy();
         }
+        batch.clear();
+        spareReap_.swap(batch);
     }
 }
 
