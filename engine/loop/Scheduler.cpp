@@ -7,6 +7,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/KeptList.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -257,13 +258,13 @@ void Scheduler::ResumeList(WaitList& w, Ready ready) {
                        std::make_move_iterator(list.end()));
         list.swap(current);
     } else if (!current.empty()) {
-        List merged;
-        merged.reserve(current.size() + list.size());
+        KeptList<std::shared_ptr<RoutineState>, Scheduler> merged;
+        merged->reserve(current.size() + list.size());
         std::merge(std::make_move_iterator(current.begin()), std::make_move_iterator(current.end()),
                    std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()),
-                   std::back_inserter(merged), byStart);
-        list.swap(merged);
-        current.swap(merged);
+                   std::back_inserter(*merged), byStart);
+        list.swap(*merged);
+        current.swap(*merged);
     }
     current.clear();
     w.spare.swap(current);
