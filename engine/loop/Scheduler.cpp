@@ -72,7 +72,7 @@ Coroutine Scheduler::Start(Behaviour& owner, Routine routine) {
 void Scheduler::Discard(const std::shared_ptr<RoutineState>& s) {
     s->stopRequested = true;
     reap_.push_back(s);
-    if (depth_ == 0) Reap();
+    if (depth_ == 0 && !reap_.empty()) Reap();
 }
 
 void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
@@ -83,7 +83,7 @@ void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     s->frame.resume();
     ResumeJoiners();
     --depth_;
-    if (depth_ == 0) Reap();
+    if (depth_ == 0 && !reap_.empty()) Reap();
 }
 
 void Scheduler::ResumeJoiners() {
@@ -124,7 +124,7 @@ void Scheduler::Stop(const std::shared_ptr<RoutineState>& s) {
         }
     s->joiners.clear();
     reap_.push_back(s);
-    if (depth_ == 0) Reap();
+    if (depth_ == 0 && !reap_.empty()) Reap();
 }
 
 void Scheduler::Park(const std::shared_ptr<RoutineState>& s, WaitKind kind, double seconds,
@@ -221,7 +221,7 @@ bool Scheduler::Join(const std::shared_ptr<RoutineState>& waiter,
 template <class Ready>
 void Scheduler::ResumeList(WaitList& w, Ready ready) {
     if (w.waiting.empty()) {
-        if (depth_ == 0) Reap();
+        if (depth_ == 0 && !reap_.empty()) Reap();
         return;
     }
     // Whatever each waited for before, those that wake here go in start order. The list is in order
@@ -268,7 +268,7 @@ void Scheduler::ResumeList(WaitList& w, Ready ready) {
     }
     current.clear();
     w.spare.swap(current);
-    if (depth_ == 0) Reap();
+    if (depth_ == 0 && !reap_.empty()) Reap();
 }
 
 void Scheduler::ResumeFixedStep() {
