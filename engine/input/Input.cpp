@@ -20,9 +20,18 @@ Input::Input(Engine& engine) {
     engine.AddHook(FramePhase::Input, [this] { Latch(); });
 }
 
+namespace {
+// Once per engine: kept out of Find, which every read of the input goes through.
+[[gnu::noinline]] Input* MakeInput(Engine& e) {
+    return &e.GetSystem<Input>();
+}
+}  // namespace
+
 Input* Input::Find() {
     Engine* e = Engine::TryCurrent();
-    return e ? &e->GetSystem<Input>() : nullptr;
+    if (!e) return nullptr;
+    if (Input* made = e->FindSystem<Input>()) return made;
+    return MakeInput(*e);
 }
 
 Input* Input::ForFeeding() {
@@ -43,15 +52,15 @@ void Input::Latch() {
     keys_ = fed_.keys;
     acceleration_ = hasAccelerometer_ ? fed_.acceleration : Vector3{};
     gyro_ = hasGyroscope_ && gyroEnabled_ ? fed_.gyro : Gyroscope{};
-    KeptList<std::pair<int, std::function<void()>>, Input> listeners;  // a listener may add another
-    listeners->assign(listeners_.begin(), listeners_.end());
-    for (auto& [order, fn] : *listeners) fn();
+    KeptList<std::function<void()>*, Input> listeners;  // a listener may add another
+    for (auto& [order, fn] : listeners_) listeners->push_back(fn.get());
+    for (auto* fn : *listeners) (*fn)();
 }
 
 void Input::AddFrameListener(int order, std::function<void()> listener) {
     auto at = std::upper_bound(listeners_.begin(), listeners_.end(), order,
                                [](int o, const auto& entry) { return o < entry.first; });
-    listeners_.insert(at, {order, std::move(listener)});
+    listeners_.insert(at, {order, std::make_unique<std::function<void()>>(std::move(listener))});
 }
 
 void Input::SetPointer(Vector2 position, bool pressed) {

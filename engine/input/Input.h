@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -91,7 +92,8 @@ private:
     bool hasAccelerometer_ = false;
     bool hasGyroscope_ = false;
     bool gyroEnabled_ = false;
-    std::vector<std::pair<int, std::function<void()>>> listeners_;
+    // Held apart, so that a listener added while they run moves none of them.
+    std::vector<std::pair<int, std::unique_ptr<std::function<void()>>>> listeners_;
 };
 
 }  // namespace engine

@@ -15,7 +15,6 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
 // A long stall (a debugger, a slow disk) must not make the game jump ahead.
 constexpr double kMaxRealDelta = 1.0 / 3.0;
 
@@ -28,8 +27,8 @@ double RealSeconds() {
 Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options) : options_(std::move(options)) {
-    previous_ = g_current;
-    g_current = this;
+    previous_ = current_;
+    current_ = this;
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 
@@ -38,19 +37,10 @@ Engine::~Engine() {
     ProcessDestroys();
     scheduler_.Clear();
     scenes_.reset();
-    hooks_.clear();
+    for (auto& phase : hooks_) phase.clear();
     // One at a time: a system's destructor that asks for another finds it or nothing.
     while (!systems_.empty()) systems_.pop_back();
-    g_current = previous_;
-}
-
-Engine& Engine::Current() {
-    assert(g_current && "no engine is running");
-    return *g_current;
-}
-
-Engine* Engine::TryCurrent() {
-    return g_current;
+    current_ = previous_;
 }
 
 void Engine::SetTargetFrameRate(int fps) {
@@ -72,8 +62,8 @@ void Engine::AdvanceClock() {
 }
 
 void Engine::RunFrame() {
-    Engine* outer = g_current;
-    g_current = this;
+    Engine* outer = current_;
+    current_ = this;
     AdvanceClock();
     const double step = time_.fixedDeltaTime;
     const int maxSteps = std::max(1, static_cast<int>(kMaxFixedTimePerFrame / step + kTimeEpsilon));
@@ -84,25 +74,25 @@ void Engine::RunFrame() {
         }
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        ForEachUpdatable(kFixedUpdateCalls, &Component::FixedUpdate);
+        ForEachUpdatable<&Component::FixedUpdate>(kFixedUpdateCalls);
         scheduler_.ResumeFixedStep();
         RunHooks(FramePhase::FixedStep);
         time_.inFixedStep = false;
     }
     RunHooks(FramePhase::Input);
     RunStarts();
-    ForEachUpdatable(kUpdateCalls, &Component::Update);
+    ForEachUpdatable<&Component::Update>(kUpdateCalls);
     scheduler_.ResumeAfterUpdate();
     RunHooks(FramePhase::AfterUpdate);
     RunInvokes();
-    ForEachUpdatable(kLateUpdateCalls, &Component::LateUpdate);
+    ForEachUpdatable<&Component::LateUpdate>(kLateUpdateCalls);
     RunHooks(FramePhase::Draw);
     scheduler_.ResumeEndOfFrame();
     ProcessDestroys();
     scenes_->Update();
     RunMainThreadQueue();
     RunHooks(FramePhase::MainThread);
-    g_current = outer;
+    current_ = outer;
 }
 
 void Engine::RunFrames(int count) {
@@ -129,24 +119,33 @@ bool Engine::RunUntil(const std::function<bool()>& done, double limitSeconds) {
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::make_unique<std::function<void()>>(std::move(hook))});
+    hooks_[static_cast<size_t>(phase)].push_back(
+        {nextHookId_, std::make_unique<std::function<void()>>(std::move(hook))});
     return nextHookId_++;
 }
 
 void Engine::RemoveHook(int id) {
-    std::erase_if(hooks_, [this, id](Hook& h) {
-        if (h.id != id) return false;
-        // A hook may remove itself: it is freed once no hook runs.
-        if (hooksRunning_ > 0) retiredHooks_.push_back(std::move(h.run));
-        return true;
-    });
+    for (auto& phase : hooks_)
+        for (auto it = phase.begin(); it != phase.end(); ++it) {
+            if (it->id != id || !it->run) continue;
+            if (hooksRunning_ == 0) {
+                phase.erase(it);
+            } else {
+                // A hook may remove itself: it is freed, and its place closed, once no hook runs.
+                retiredHooks_.push_back(std::move(it->run));
+            }
+            return;
+        }
 }
 
 void Engine::RunHooks(FramePhase phase) {
+    const std::vector<Hook>& hooks = hooks_[static_cast<size_t>(phase)];
     ++hooksRunning_;
-    for (size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) (*hooks_[i].run)();
-    if (--hooksRunning_ == 0) retiredHooks_.clear();
+    for (size_t i = 0; i < hooks.size(); ++i)
+        if (const auto& run = hooks[i].run) (*run)();
+    if (--hooksRunning_ > 0 || retiredHooks_.empty()) return;
+    retiredHooks_.clear();
+    for (auto& list : hooks_) std::erase_if(list, [](const Hook& h) { return !h.run; });
 }
 
 void Engine::Post(std::function<void()> work) {
@@ -156,11 +155,14 @@ void Engine::Post(std::function<void()> work) {
 
 void Engine::RunMainThreadQueue() {
     std::vector<std::function<void()>> work;
+    work.swap(sparePosted_);
     {
         std::lock_guard lock(postMutex_);
         work.swap(posted_);
     }
     for (auto& w : work) w();
+    work.clear();
+    sparePosted_.swap(work);
 }
 
 void Engine::RegisterComponent(Component* c) {
@@ -219,14 +221,15 @@ void Engine::CloseHoles() {
     }
 }
 
-void Engine::ForEachUpdatable(CallList list, void (Component::*call)()) {
+template <void (Component::*Call)()>
+void Engine::ForEachUpdatable(CallList list) {
     // A call may change any member's bit or add members: the word is read again after each call, from
     // the next member on.
     const Calls& calls = calls_[list];
     for (size_t w = 0; w < calls.callable.size(); ++w)
         for (uint64_t word = calls.callable[w]; word != 0;) {
             const int bit = std::countr_zero(word);
-            (calls.members[w * 64 + static_cast<size_t>(bit)]->*call)();
+            (calls.members[w * 64 + static_cast<size_t>(bit)]->*Call)();
             word = bit == 63 ? 0 : calls.callable[w] & (~uint64_t{0} << (bit + 1));
         }
 }
@@ -240,6 +243,7 @@ void Engine::RunStarts() {
     while (!pendingStart_.empty()) {
         std::vector<std::shared_ptr<ObjectHandle>> batch;
         batch.swap(pendingStart_);
+        pendingStart_.swap(spareStarts_);
         for (auto& h : batch) {
             auto* c = static_cast<Component*>(h->object);
             if (!c) continue;
@@ -249,6 +253,8 @@ void Engine::RunStarts() {
             NoteCallable(c);
             c->Start();
         }
+        batch.clear();
+        spareStarts_.swap(batch);
     }
 }
 
@@ -298,15 +304,22 @@ void Engine::QueueInvoke(Component* c, std::string method, float delay) {
 void Engine::RunInvokes() {
     if (invocations_.empty()) return;
     std::vector<Invocation> due;
-    std::vector<Invocation> later;
-    for (auto& inv : invocations_) {
+    due.swap(spareDueInvocations_);
+    // Those not due yet move to the front, in order.
+    size_t later = 0;
+    for (size_t i = 0; i < invocations_.size(); ++i) {
+        Invocation& inv = invocations_[i];
         if (!inv.target->object) continue;
-        (inv.due <= time_.time + kTimeEpsilon ? due : later).push_back(std::move(inv));
+        if (inv.due <= time_.time + kTimeEpsilon)
+            due.push_back(std::move(inv));
+        else if (later++ != i)
+            invocations_[later - 1] = std::move(inv);
     }
-    invocations_ = std::move(later);
-    std::stable_sort(due.begin(), due.end(), [](const Invocation& a, const Invocation& b) {
-        return a.due < b.due || (a.due == b.due && a.order < b.order);
-    });
+    invocations_.resize(later);
+    if (due.size() > 1)
+        std::stable_sort(due.begin(), due.end(), [](const Invocation& a, const Invocation& b) {
+            return a.due < b.due || (a.due == b.due && a.order < b.order);
+        });
     for (auto& inv : due) {
         auto* c = static_cast<Component*>(inv.target->object);
         if (!c) continue;
@@ -316,6 +329,8 @@ void Engine::RunInvokes() {
             Log::Error("Trying to Invoke method: " + c->Type().name + "." + inv.method +
                        " couldn't be called.");
     }
+    due.clear();
+    spareDueInvocations_.swap(due);
 }
 
 template <class Fn>

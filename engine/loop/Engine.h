@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,7 @@ struct TimeState {
 
 // Points of the frame where other parts of the engine (input, animation, drawing, services) run.
 enum class FramePhase { FixedStep, Input, AfterUpdate, Draw, MainThread };
+inline constexpr size_t kFramePhases = 5;
 
 // A per-engine service of the layer (animation, audio, input...). Made on first use by GetSystem,
 // it installs its frame hooks in its constructor and lives as long as the engine.
@@ -54,8 +56,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static Engine* TryCurrent();
+    // Inline: behaviours and engine systems ask for it many times a frame.
+    static Engine& Current() {
+        assert(current_ && "no engine is running");
+        return *current_;
+    }
+    static Engine* TryCurrent() { return current_; }
 
     // Fixed steps in one frame cover at most this much game time (5 steps of 0.02 s). After a stall
     // the fixed clock drops what it could not cover instead of catching up over the next frames.
@@ -124,10 +130,11 @@ public:
     void ProcessDestroys();
 
 private:
+    // A phase's hooks have a list of their own, in the order they were added. The function is held apart,
+    // so that it stays where it is while it runs, whatever its list does; one removed while hooks run
+    // leaves an empty place, closed once none runs, so that the others keep their turn.
     struct Hook {
         int id;
-        FramePhase phase;
-        // Held apart, so that it stays where it is while it runs, whatever the hooks list does.
         std::unique_ptr<std::function<void()>> run;
     };
     struct PendingDestroy {
@@ -162,7 +169,8 @@ private:
     void RunHooks(FramePhase phase);
     void Join(CallList list, Component* c);
     void CloseHoles();
-    void ForEachUpdatable(CallList list, void (Component::*call)());
+    template <void (Component::*Call)()>
+    void ForEachUpdatable(CallList list);
     void RunStarts();
     void RunInvokes();
     void RunMainThreadQueue();
@@ -174,18 +182,23 @@ private:
     double lastRealSeconds_ = -1;
     std::unique_ptr<SceneManager> scenes_;
     Scheduler scheduler_;
-    std::vector<Hook> hooks_;
+    static inline Engine* current_ = nullptr;
+    std::array<std::vector<Hook>, kFramePhases> hooks_;
     std::vector<std::unique_ptr<std::function<void()>>> retiredHooks_;  // removed while hooks ran
     int hooksRunning_ = 0;
     std::vector<std::unique_ptr<EngineSystem>> systems_;  // by TypeSlot<EngineSystem>
     int nextHookId_ = 1;
     std::array<Calls, kCallLists> calls_;
+    // The spare lists keep the room of the last pass, so that a frame allocates nothing for them.
     std::vector<std::shared_ptr<ObjectHandle>> pendingStart_;
+    std::vector<std::shared_ptr<ObjectHandle>> spareStarts_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Invocation> invocations_;
+    std::vector<Invocation> spareDueInvocations_;
     uint64_t nextInvocation_ = 0;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> sparePosted_;
     bool quitRequested_ = false;
     std::string haltReason_;
     Engine* previous_ = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/KeptList.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ Coroutine Scheduler::Start(Behaviour& owner, Routine routine) {
 void Scheduler::Discard(const std::shared_ptr<RoutineState>& s) {
     s->stopRequested = true;
     reap_.push_back(s);
-    if (depth_ == 0) Reap();
+    if (depth_ == 0 && !reap_.empty()) Reap();
 }
 
 void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
@@ -82,7 +83,7 @@ void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     s->frame.resume();
     ResumeJoiners();
     --depth_;
-    if (depth_ == 0) Reap();
+    if (depth_ == 0 && !reap_.empty()) Reap();
 }
 
 void Scheduler::ResumeJoiners() {
@@ -123,7 +124,7 @@ void Scheduler::Stop(const std::shared_ptr<RoutineState>& s) {
         }
     s->joiners.clear();
     reap_.push_back(s);
-    if (depth_ == 0) Reap();
+    if (depth_ == 0 && !reap_.empty()) Reap();
 }
 
 void Scheduler::Park(const std::shared_ptr<RoutineState>& s, WaitKind kind, double seconds,
@@ -217,7 +218,12 @@ bool Scheduler::Join(const std::shared_ptr<RoutineState>& waiter,
     return true;
 }
 
-void Scheduler::ResumeList(WaitList& w, const std::function<bool(const RoutineState&)>& ready) {
+template <class Ready>
+void Scheduler::ResumeList(WaitList& w, Ready ready) {
+    if (w.waiting.empty()) {
+        if (depth_ == 0 && !reap_.empty()) Reap();
+        return;
+    }
     // Whatever each waited for before, those that wake here go in start order. The list is in order
     // after each pass; only routines parked between passes can break it.
     auto byStart = [](const auto& a, const auto& b) { return a->order < b->order; };
@@ -252,17 +258,17 @@ void Scheduler::ResumeList(WaitList& w, const std::function<bool(const RoutineSt
                        std::make_move_iterator(list.end()));
         list.swap(current);
     } else if (!current.empty()) {
-        List merged;
-        merged.reserve(current.size() + list.size());
+        KeptList<std::shared_ptr<RoutineState>, Scheduler> merged;
+        merged->reserve(current.size() + list.size());
         std::merge(std::make_move_iterator(current.begin()), std::make_move_iterator(current.end()),
                    std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()),
-                   std::back_inserter(merged), byStart);
-        list.swap(merged);
-        current.swap(merged);
+                   std::back_inserter(*merged), byStart);
+        list.swap(*merged);
+        current.swap(*merged);
     }
     current.clear();
     w.spare.swap(current);
-    if (depth_ == 0) Reap();
+    if (depth_ == 0 && !reap_.empty()) Reap();
 }
 
 void Scheduler::ResumeFixedStep() {
@@ -294,14 +300,17 @@ void Scheduler::ResumeAfterUpdate() {
 
 void Scheduler::Reap() {
     while (!reap_.empty()) {
-        std::vector<std::shared_ptr<RoutineState>> batch;
+        List batch;
         batch.swap(reap_);
+        reap_.swap(spareReap_);
         for (auto& s : batch) {
             if (s->status == RoutineState::Status::Running || !s->frame) continue;
             auto frame = std::exchange(s->frame, {});
             if (s->status != RoutineState::Status::Done) s->stopRequested = true;
             frame.destroy();
         }
+        batch.clear();
+        spareReap_.swap(batch);
     }
 }
 

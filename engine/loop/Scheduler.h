@@ -49,12 +49,14 @@ private:
     // Runs one step of a suspended routine, then the joiners its end released.
     void Resume(const std::shared_ptr<RoutineState>& s);
     void ResumeJoiners();
-    void ResumeList(WaitList& list, const std::function<bool(const RoutineState&)>& ready);
+    template <class Ready>
+    void ResumeList(WaitList& list, Ready ready);
     void Discard(const std::shared_ptr<RoutineState>& s);
     WaitList frameWaiters_;
     WaitList endOfFrame_;
     WaitList fixed_;
     List reap_;
+    List spareReap_;  // the room of the last reap, as `spare` above
     List releasedJoiners_;
     uint64_t nextOrder_ = 0;
     int depth_ = 0;

@@ -1,7 +1,5 @@
 #include "engine/object/GameObject.h"
 
-#include <functional>
-
 #include "engine/loop/Engine.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/platform/Log.h"
@@ -74,11 +72,11 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->parent_ = this;
-    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
+    const auto setScene = [this](const auto& self, GameObject& o) -> void {
         o.scene_ = scene_;
-        for (auto& c : o.children_) setScene(*c);
+        for (auto& c : o.children_) self(self, *c);
     };
-    setScene(*raw);
+    setScene(setScene, *raw);
     children_.push_back(std::move(child));
     ComponentIndex::Changed();
     raw->RefreshActiveInHierarchy();

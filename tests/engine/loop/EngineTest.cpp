@@ -87,3 +87,26 @@ TEST(Engine, FrameCallsReachInheritedOverridesInWakeOrder) {
 }
 
 }  // namespace
+
+// A phase's hooks run in the order they were added, with those of other phases between them. A hook
+// that removes itself or an earlier one leaves the rest their turn; one added during the phase runs in it.
+TEST(Engine, HooksOfAPhaseKeepTheirTurnWhenTheListChanges) {
+    Engine e;
+    std::vector<std::string> calls;
+    int first = 0;
+    int self = 0;
+    e.AddHook(FramePhase::Draw, [&] { calls.push_back("draw"); });
+    first = e.AddHook(FramePhase::AfterUpdate, [&] { calls.push_back("first"); });
+    self = e.AddHook(FramePhase::AfterUpdate, [&] {
+        calls.push_back("once");
+        e.RemoveHook(self);
+        e.RemoveHook(first);
+        e.AddHook(FramePhase::AfterUpdate, [&] { calls.push_back("added"); });
+    });
+    e.AddHook(FramePhase::AfterUpdate, [&] { calls.push_back("last"); });
+    e.RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "once", "last", "added", "draw"}));
+    calls.clear();
+    e.RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"last", "added", "draw"}));
+}

@@ -81,6 +81,36 @@ TEST_F(LifecycleTest, ParentActivityReachesChildren) {
                                                  "child.OnEnable"}));
 }
 
+// Switches an object on from its own OnEnable, once.
+struct SwitchOn : Behaviour {
+    Ref<GameObject> target;
+    void OnEnable() override {
+        if (target) target->SetActive(true);
+        target.Reset();
+    }
+};
+
+// A branch switched off itself hears nothing of its parent's changes; switched on from inside the parent's
+// activation, it is enabled once, at that point.
+TEST_F(LifecycleTest, ABranchSwitchedOffStaysQuietUntilSwitchedOn) {
+    auto* parent = GameObject::Create("parent");
+    auto* a = GameObject::Create("a", parent->transform());
+    auto* hidden = GameObject::Create("hidden", parent->transform());
+    GameObject::Create("deep", hidden->transform())->AddComponent<Probe>();
+    hidden->AddComponent<Probe>();
+    hidden->SetActive(false);
+    a->AddComponent<Probe>();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    parent->SetActive(false);
+    a->AddComponent<SwitchOn>()->target = Ref<GameObject>(hidden);
+    g_calls.clear();
+    parent->SetActive(true);
+    parent->SetActive(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.OnEnable", "hidden.OnEnable", "deep.OnEnable",
+                                                 "a.OnDisable", "hidden.OnDisable", "deep.OnDisable"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     auto* go = GameObject::Create("p");
     auto* child = GameObject::Create("c", go->transform());
