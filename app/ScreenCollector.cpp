@@ -236,19 +236,25 @@ public:
     std::vector<Candidate>& candidates() { return candidates_; }
     // How much of what is drawn over the candidate's centre hides it.
     float CoverOver(const Candidate& c) {
-        if (!coversIndexed_) IndexCovers();
         float most = 0;
-        for (int i : cells_[CellOf(c.rect.center())]) {
-            const Cover& cover = covers_[static_cast<size_t>(i)];
+        const auto over = [&](const Cover& cover) {
             if (cover.layer > c.layer && cover.rect.Contains(c.rect.center())) most = std::max(most, cover.alpha);
+        };
+        if (covers_.size() <= kFewCovers) {
+            for (const Cover& cover : covers_) over(cover);
+            return most;
         }
+        if (!coversIndexed_) IndexCovers();
+        for (int i : cells_[CellOf(c.rect.center())]) over(covers_[static_cast<size_t>(i)]);
         return most;
     }
 
 private:
     // The covers by the cells of a coarse grid over the screen they reach, so that a point is tested
-    // against the few covers near it, not all of them.
+    // against the few covers near it, not all of them. A few covers are tested one by one instead: the
+    // grid costs more to make than it saves them.
     static constexpr int kCells = 16;
+    static constexpr size_t kFewCovers = 16;
     int CellOf(Vector2 p) const {
         const auto clamp = [](float v) { return std::clamp(static_cast<int>(v), 0, kCells - 1); };
         return clamp(p.y * kCells / std::max(1.0f, screen_.y)) * kCells + clamp(p.x * kCells / std::max(1.0f, screen_.x));
@@ -296,10 +302,10 @@ private:
         float own = 1;
         bool independent = false;
         for (const engine::CanvasGroup* group : parts.groups)
-                if (group->enabled()) {
-                    own *= group->alpha;
-                    independent = independent || group->independent;
-                }
+            if (group->enabled()) {
+                own *= group->alpha;
+                independent = independent || group->independent;
+            }
         ctx.alpha = (independent ? 1.0f : ctx.alpha) * own;
         if (ctx.root) ctx.shown = ctx.shown && ctx.alpha > 0;
     }

@@ -126,8 +126,7 @@ void ScreenWalk::Add(engine::GameObject& go) {
     node.quiet = !node.read && node.childCount == 0;
 }
 
-uint32_t ScreenWalk::Enter(uint32_t index) {
-    if (nodes_[index].entered) return nodes_[index].children;
+uint32_t ScreenWalk::AddChildren(uint32_t index) {
     const uint32_t first = Size(nodes_);
     // Added from the object, not the node: the node moves as the list grows.
     engine::GameObject& go = *nodes_[index].object;

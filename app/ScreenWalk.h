@@ -86,7 +86,8 @@ private:
     void Refresh();
     void Add(engine::GameObject& go);
     // The first of the node's children, found when it is first entered.
-    uint32_t Enter(uint32_t index);
+    uint32_t Enter(uint32_t index) { return nodes_[index].entered ? nodes_[index].children : AddChildren(index); }
+    uint32_t AddChildren(uint32_t index);
     // The node is quiet once it reads nothing and each of its children is known to be quiet.
     void Settle(uint32_t index);
 
