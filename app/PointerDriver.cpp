@@ -1,6 +1,8 @@
 #include "app/PointerDriver.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <deque>
 
@@ -45,7 +47,9 @@ std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object) {
     return ScreenPointOf(object, view);
 }
 
-std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object, engine::TouchView& view) {
+namespace {
+// Where a tap reaches one of the object's enabled colliders.
+std::optional<engine::Vector2> ColliderPointOf(const engine::GameObject& object, engine::TouchView& view) {
     using engine::ComponentIndex;
     for (const auto& c : object.components())
         if (auto* collider = ComponentIndex::As<engine::Collider>(*c); collider && collider->enabled())
@@ -53,8 +57,32 @@ std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object, engi
     for (const auto& c : object.components())
         if (auto* collider = ComponentIndex::As<engine::Collider2D>(*c); collider && collider->enabled())
             if (auto p = view.ScreenPointOf(*collider)) return p;
+    return std::nullopt;
+}
+
+bool SamePoint(engine::Vector2 a, engine::Vector2 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
+}  // namespace
+
+std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object, engine::TouchView& view) {
+    if (auto p = ColliderPointOf(object, view)) return p;
     if (object.GetComponent<engine::RectTransform>()) return engine::EventSystem::Current().ScreenPointOf(object);
     return std::nullopt;
+}
+
+engine::Vector2 TapPointOr(const engine::GameObject& object, engine::Vector2 shown) {
+    const engine::Transform::ReadOnlyPass reading;
+    engine::TouchView view;
+    if (auto p = ColliderPointOf(object, view)) return *p;
+    const auto* rt = object.GetComponent<engine::RectTransform>();
+    if (!rt) return shown;
+    // The UI's cast only chooses between the rectangle's centre and `shown`: where they are one point,
+    // as they are for an element the screen shows where it stands, it need not be made.
+    const std::optional<engine::Vector2> centre = rt->ScreenCenter();
+    if (!centre || SamePoint(*centre, shown)) return shown;
+    return engine::EventSystem::Current().ScreenPointOf(object).value_or(shown);
 }
 
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object, engine::TouchView& view) {

@@ -17,6 +17,8 @@ std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object);
 // A point for the object even when it cannot be touched (a drop target): else its place through the
 // main camera.
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object);
+// Where a tap meant for an object that the screen shows at `shown` goes: its tap point, else `shown`.
+engine::Vector2 TapPointOr(const engine::GameObject& object, engine::Vector2 shown);
 // The same, for many objects of one unchanging screen: the colliders' shapes are worked out once.
 std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object, engine::TouchView& view);
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object, engine::TouchView& view);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <span>
 #include <tuple>
 
 #include "app/FightView.h"
@@ -27,9 +28,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "game/presentation/AudioCaptions.h"
@@ -109,107 +108,42 @@ bool OnScreen(Vector2 p, Vector2 screen) {
     return p.x >= -kSlack && p.y >= -kSlack && p.x <= screen.x + kSlack && p.y <= screen.y + kSlack;
 }
 
-// A scroll view takes drags only to scroll: on a text screen its contents show as they are.
-bool TakesPointer(engine::Component& c) {
-    using engine::ComponentIndex;
-    if (ComponentIndex::As<engine::ScrollRect>(c)) return false;
-    return ComponentIndex::As<engine::PointerDownHandler>(c) || ComponentIndex::As<engine::PointerUpHandler>(c) ||
-           ComponentIndex::As<engine::PointerClickHandler>(c) || ComponentIndex::As<engine::BeginDragHandler>(c) ||
-           ComponentIndex::As<engine::DragHandler>(c) || ComponentIndex::As<engine::EndDragHandler>(c);
-}
-
-bool IsTrigger(engine::Component& c) {
-    using engine::ComponentIndex;
-    if (auto* flat = ComponentIndex::As<engine::Collider2D>(c)) return flat->isTrigger;
-    if (auto* solid = ComponentIndex::As<engine::Collider>(c)) return solid->isTrigger;
-    return false;
-}
-
-// Per concrete component type, what the reader takes it for; 0 while unknown. Constant-initialised, so a
-// lookup tests no guard.
-std::vector<unsigned> knownKinds;
-
-// The components of an object that the reader looks at, found in one pass: the first of each type, and
-// whether any enabled collider or enabled pointer-taking component is there.
+// The components of an object that the reader looks at, from the kept walk, and whether any enabled
+// collider or enabled pointer-taking component is there now.
 struct Parts {
-    engine::RectTransform* rect = nullptr;
-    engine::Canvas* canvas = nullptr;
-    engine::ClipRect* clip = nullptr;
-    engine::Button* button = nullptr;
-    engine::Text* text = nullptr;
-    engine::TextMesh* textMesh = nullptr;
-    engine::Image* image = nullptr;
-    engine::SpriteRenderer* sprite = nullptr;
-    bool groups = false;
+    engine::RectTransform* rect;
+    engine::Canvas* canvas;
+    engine::ClipRect* clip;
+    engine::Button* button;
+    engine::Text* text;
+    engine::TextMesh* textMesh;
+    engine::Image* image;
+    engine::SpriteRenderer* sprite;
+    std::span<engine::CanvasGroup* const> groups;
+    bool described;  // a component the descriptions read
     bool collider = false;
     bool solidCollider = false;  // an enabled collider that is no trigger
     bool takesPointer = false;
-    bool described = false;  // a component the descriptions read
 
-    explicit Parts(const GameObject& go) {
-        for (const auto& c : go.components()) Take(*c);
-    }
-
-private:
-    enum Kind : unsigned {
-        kKnown = 1u << 0,
-        kRect = 1u << 1,
-        kCanvas = 1u << 2,
-        kClip = 1u << 3,
-        kButton = 1u << 4,
-        kText = 1u << 5,
-        kTextMesh = 1u << 6,
-        kImage = 1u << 7,
-        kSprite = 1u << 8,
-        kGroup = 1u << 9,
-        kCollider = 1u << 10,
-        kPointer = 1u << 11,
-        kDescribed = 1u << 12,
-    };
-
-    template <class T>
-    static unsigned If(engine::Component& c, unsigned kind) {
-        return engine::ComponentIndex::As<T>(c) ? kind : 0;
-    }
-
-    // What a component is, worked out once per concrete type.
-    static unsigned KindsOf(engine::Component& c) {
-        std::vector<unsigned>& known = knownKinds;
-        const size_t slot = engine::ComponentIndex::ConcreteSlot(c);
-        if (slot < known.size() && known[slot]) return known[slot];
-        const unsigned kinds = kKnown | If<engine::RectTransform>(c, kRect) | If<engine::Canvas>(c, kCanvas) |
-                               If<engine::ClipRect>(c, kClip) | If<engine::Button>(c, kButton) |
-                               If<engine::Text>(c, kText) | If<engine::TextMesh>(c, kTextMesh) |
-                               If<engine::Image>(c, kImage) | If<engine::SpriteRenderer>(c, kSprite) |
-                               If<engine::CanvasGroup>(c, kGroup) | If<engine::Collider>(c, kCollider) |
-                               If<engine::Collider2D>(c, kCollider) | (TakesPointer(c) ? unsigned{kPointer} : 0u) |
-                               (IsDescribed(c) ? unsigned{kDescribed} : 0u);
-        if (slot == engine::ComponentIndex::kNoSlot) return kinds;
-        if (slot >= known.size()) known.resize(slot + 1, 0);
-        return known[slot] = kinds;
-    }
-
-    template <class T>
-    static void First(T*& part, engine::Component& c) {
-        if (!part) part = engine::ComponentIndex::As<T>(c);
-    }
-
-    void Take(engine::Component& c) {
-        const unsigned kinds = KindsOf(c);
-        if (kinds == kKnown) return;
-        if (kinds & kRect) First(rect, c);
-        if (kinds & kCanvas) First(canvas, c);
-        if (kinds & kClip) First(clip, c);
-        if (kinds & kButton) First(button, c);
-        if (kinds & kText) First(text, c);
-        if (kinds & kTextMesh) First(textMesh, c);
-        if (kinds & kImage) First(image, c);
-        if (kinds & kSprite) First(sprite, c);
-        groups = groups || (kinds & kGroup);
-        described = described || (kinds & kDescribed);
-        collider = collider || ((kinds & kCollider) && c.IsEnabled());
-        solidCollider = solidCollider || ((kinds & kCollider) && c.IsEnabled() && !IsTrigger(c));
-        takesPointer = takesPointer || ((kinds & kPointer) && c.IsEnabled());
+    Parts(const ScreenWalk::Node& n, const ScreenWalk& walk)
+        : rect(n.rect),
+          canvas(n.canvas),
+          clip(n.clip),
+          button(n.button),
+          text(n.text),
+          textMesh(n.textMesh),
+          image(n.image),
+          sprite(n.sprite),
+          groups(walk.groups().data() + n.groupsBegin, n.groupsEnd - n.groupsBegin),
+          described(n.described) {
+        for (uint32_t i = n.collidersBegin; i < n.collidersEnd; ++i) {
+            const ScreenWalk::Collider& c = walk.colliders()[i];
+            if (!c.component->IsEnabled()) continue;
+            collider = true;
+            solidCollider = solidCollider || !(c.flat ? c.flat->isTrigger : c.solid && c.solid->isTrigger);
+        }
+        for (uint32_t i = n.pointersBegin; i < n.pointersEnd && !takesPointer; ++i)
+            takesPointer = walk.pointers()[i]->IsEnabled();
     }
 };
 
@@ -246,7 +180,6 @@ public:
             touch_->Refresh();
         else
             touch_.emplace();
-        visit_ = 0;
         candidates_.clear();
         covers_.clear();
         contexts_.clear();
@@ -256,18 +189,18 @@ public:
         coversIndexed_ = false;
     }
 
-    // False when nothing below the object can show: its children need no visit.
-    bool Visit(GameObject& go) {
-        ++visit_;
+    // One object of the walk; its place in it orders what it shows. False when nothing below it can
+    // show: its children need no visit.
+    bool Visit(const ScreenWalk::Node& node, const ScreenWalk& walk, int depth, int place) {
+        GameObject& go = *node.object;
         // Objects come parents first, depth first: the ancestors' contexts are the ones left on the stack.
-        while (!contexts_.empty() && contexts_.back().first != go.parent()) contexts_.pop_back();
-        const Parts parts(go);
+        contexts_.resize(static_cast<size_t>(depth));
+        const Parts parts(node, walk);
         // Made in its place from the parent's: one assembled field by field and then copied stalls on the
         // copy. The room is made first, so that the parent's stays where it is.
         if (contexts_.size() == contexts_.capacity()) contexts_.reserve(2 * contexts_.size() + 16);
-        Context& ctx = contexts_.empty() ? contexts_.emplace_back(&go, Context{}).second
-                                         : contexts_.emplace_back(&go, contexts_.back().second).second;
-        Inherit(ctx, go, parts);
+        Context& ctx = contexts_.empty() ? contexts_.emplace_back() : contexts_.emplace_back(contexts_.back());
+        Inherit(ctx, parts);
         if (!ctx.shown) return false;
         const Description* described = parts.described ? DescribeNext(go) : nullptr;
         if (described && described->hidden) {
@@ -276,13 +209,12 @@ public:
         }
         const bool covered = ctx.covered;
         if (described && described->covers) ctx.covered = true;
-        if (described && described->row && ctx.row < 0) ctx.row = visit_;
+        if (described && described->row && ctx.row < 0) ctx.row = place;
         bool ui = ctx.root != nullptr;
-        std::optional<Rect> rect = ui && parts.rect ? RectOf(*parts.rect, *ctx.root) : std::nullopt;
-        if (ui && rect && ctx.clip && !ctx.clip->Contains(rect->center())) return true;
-        if (ui && rect && parts.clip && parts.clip->enabled())
-            ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect) : *rect;
-        Layer layer = ui ? Layer{ctx.root->IsOverlay() ? 2 : 1, ctx.sortOrder, visit_} : Layer{0, 0, visit_};
+        ShownRect rect(*this, ui ? parts.rect : nullptr, ctx.root);
+        if (ctx.clip && rect() && !ctx.clip->Contains(rect()->center())) return true;
+        if (parts.clip && parts.clip->enabled() && rect()) ctx.clip = ctx.clip ? Intersection(*ctx.clip, *rect()) : *rect();
+        Layer layer = ui ? Layer{ctx.root->IsOverlay() ? 2 : 1, ctx.sortOrder, place} : Layer{0, 0, place};
         const bool apart = described && described->apart;
         bool keyed = (!covered || apart) && ReadKeyed(go, parts, rect, layer, described);
         if (keyed) ctx.owner = static_cast<int>(candidates_.size()) - 1;
@@ -304,19 +236,25 @@ public:
     std::vector<Candidate>& candidates() { return candidates_; }
     // How much of what is drawn over the candidate's centre hides it.
     float CoverOver(const Candidate& c) {
-        if (!coversIndexed_) IndexCovers();
         float most = 0;
-        for (int i : cells_[CellOf(c.rect.center())]) {
-            const Cover& cover = covers_[static_cast<size_t>(i)];
+        const auto over = [&](const Cover& cover) {
             if (cover.layer > c.layer && cover.rect.Contains(c.rect.center())) most = std::max(most, cover.alpha);
+        };
+        if (covers_.size() <= kFewCovers) {
+            for (const Cover& cover : covers_) over(cover);
+            return most;
         }
+        if (!coversIndexed_) IndexCovers();
+        for (int i : cells_[CellOf(c.rect.center())]) over(covers_[static_cast<size_t>(i)]);
         return most;
     }
 
 private:
     // The covers by the cells of a coarse grid over the screen they reach, so that a point is tested
-    // against the few covers near it, not all of them.
+    // against the few covers near it, not all of them. A few covers are tested one by one instead: the
+    // grid costs more to make than it saves them.
     static constexpr int kCells = 16;
+    static constexpr size_t kFewCovers = 16;
     int CellOf(Vector2 p) const {
         const auto clamp = [](float v) { return std::clamp(static_cast<int>(v), 0, kCells - 1); };
         return clamp(p.y * kCells / std::max(1.0f, screen_.y)) * kCells + clamp(p.x * kCells / std::max(1.0f, screen_.x));
@@ -350,7 +288,7 @@ private:
     }
 
     // `ctx` comes as the parent's.
-    static void Inherit(Context& ctx, const GameObject& go, const Parts& parts) {
+    static void Inherit(Context& ctx, const Parts& parts) {
         if (auto* canvas = parts.canvas) {
             if (!ctx.root) {
                 ctx.root = canvas;
@@ -363,12 +301,11 @@ private:
         // As engine::CanvasGroup::EffectiveAlpha: an independent group ignores the groups above it.
         float own = 1;
         bool independent = false;
-        if (parts.groups)
-            for (auto* group : go.GetComponents<engine::CanvasGroup>())
-                if (group->enabled()) {
-                    own *= group->alpha;
-                    independent = independent || group->independent;
-                }
+        for (const engine::CanvasGroup* group : parts.groups)
+            if (group->enabled()) {
+                own *= group->alpha;
+                independent = independent || group->independent;
+            }
         ctx.alpha = (independent ? 1.0f : ctx.alpha) * own;
         if (ctx.root) ctx.shown = ctx.shown && ctx.alpha > 0;
     }
@@ -411,35 +348,53 @@ private:
         return {&root, false, &otherProjections_.emplace_back(*cam)};
     }
 
+    // An element of the object being visited, whose context is the last.
     Candidate& Add(Kind kind, GameObject& go, Rect rect, Layer layer, const std::string* text = nullptr,
                    engine::Color color = {}) {
+        const Context& at = contexts_.back();
         Candidate& c = candidates_.emplace_back();
         c.kind = kind;
         c.rect = rect;
         c.text = text;
         c.color = color;
         c.object = &go;
-        c.owner = OwnerOf(go);
+        c.owner = at.owner;  // the nearest button or touchable object at or above the object
         c.layer = layer;
-        c.row = !contexts_.empty() && contexts_.back().first == &go ? contexts_.back().second.row : -1;
+        c.row = at.row;
         return c;
     }
 
-    // The nearest button or touchable object at or above the object.
-    int OwnerOf(const GameObject& go) const {
-        return !contexts_.empty() && contexts_.back().first == &go ? contexts_.back().second.owner : -1;
-    }
+    // An object's rectangle on the screen, worked out when first asked for: many objects have one only to
+    // place what is below them. None for an object without one or without a camera that shows its canvas.
+    class ShownRect {
+    public:
+        ShownRect(Reader& reader, engine::RectTransform* rt, engine::Canvas* root)
+            : reader_(reader), rt_(rt), root_(root) {}
+        const std::optional<Rect>& operator()() {
+            if (!known_ && rt_ && root_) rect_ = reader_.RectOf(*rt_, *root_);
+            known_ = true;
+            return rect_;
+        }
 
-    bool ReadKeyed(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer,
+    private:
+        Reader& reader_;
+        engine::RectTransform* rt_;
+        engine::Canvas* root_;
+        bool known_ = false;
+        std::optional<Rect> rect_;
+    };
+
+    bool ReadKeyed(GameObject& go, const Parts& parts, ShownRect& rect, Layer layer,
                    const Description* described) {
         auto* button = parts.button;
         if (button && !button->enabled()) button = nullptr;
         if (!button && !Touchable(parts, described)) return false;
         // A collider is touched through its camera, a UI element inside its rectangle.
-        std::optional<Rect> where = rect;
+        std::optional<Rect> where;
         if (parts.collider) {
-            auto p = ScreenPointOf(go, *touch_);
-            where = p ? std::optional<Rect>(Rect{p->x, p->y, 0, 0}) : std::nullopt;
+            if (auto p = ScreenPointOf(go, *touch_)) where = Rect{p->x, p->y, 0, 0};
+        } else {
+            where = rect();
         }
         if (!where || !OnScreen(where->center(), screen_)) return false;
         Candidate& e = Add(button ? Kind::Button : Kind::Touchable, go, *where, layer);
@@ -452,8 +407,8 @@ private:
 
     // A described object that takes no touch: its preview text or its bar, or, when it covers what is
     // below it, its name and values as one text. True when it was read so.
-    bool ReadDescribed(GameObject& go, const std::optional<Rect>& rect, Layer layer, const Description* d) {
-        std::optional<Rect> where = rect;
+    bool ReadDescribed(GameObject& go, ShownRect& rect, Layer layer, const Description* d) {
+        std::optional<Rect> where = rect();
         if (!where)
             if (auto p = WorldPoint(go.transform()->position())) where = Rect{p->x, p->y, 0, 0};
         if (!where) return d->covers;
@@ -481,37 +436,37 @@ private:
         icon.glyphColor = glyph.color;
     }
 
-    void ReadTexts(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
+    void ReadTexts(GameObject& go, const Parts& parts, ShownRect& rect, Layer layer, float alpha,
                    const Description* described) {
         const std::string* label = described ? &described->label : nullptr;
         if (auto* t = parts.text;
-            t && t->enabled() && rect && t->color.a * alpha > 0 && engine::Text::HasPlainText(t->text))
-            Add(Kind::Text, go, *rect, layer, &t->text, t->color).label = label;
+            t && t->enabled() && t->color.a * alpha > 0 && engine::Text::HasPlainText(t->text) && rect())
+            Add(Kind::Text, go, *rect(), layer, &t->text, t->color).label = label;
         if (auto* m = parts.textMesh; m && m->enabled() && m->color.a > 0 && engine::Text::HasPlainText(m->text))
             if (auto p = WorldPoint(go.transform()->position()))
                 Add(Kind::Text, go, {p->x, p->y, 0, 0}, {0, 0, std::get<2>(layer)}, &m->text, m->color).label = label;
     }
 
-    void ReadImage(GameObject& go, const Parts& parts, const std::optional<Rect>& rect, Layer layer, float alpha,
+    void ReadImage(GameObject& go, const Parts& parts, ShownRect& rect, Layer layer, float alpha,
                    bool keyed) {
         auto* image = parts.image;
-        if (!image || !image->enabled() || !rect || !OnScreen(rect->center(), screen_)) return;
+        if (!image || !image->enabled() || !rect() || !OnScreen(rect()->center(), screen_)) return;
+        const Rect& r = *rect();
         float shown = image->color.a * alpha;
         if (image->imageType == engine::Image::Type::Filled) {
-            if (shown > 0) Add(Kind::Bar, go, *rect, layer, nullptr, image->color).fill = image->fillAmount();
+            if (shown > 0) Add(Kind::Bar, go, r, layer, nullptr, image->color).fill = image->fillAmount();
             return;
         }
-        if (shown >= kDimmingCover) covers_.push_back({*rect, shown, layer});
-        if (!keyed && shown > 0 && !image->sprite.empty() && Small(*rect, screen_))
-            if (const Glyphs::Glyph* glyph = Glyphs::Current().ForSprite(image->sprite)) AddIcon(go, *rect, layer, *glyph);
+        if (shown >= kDimmingCover) covers_.push_back({r, shown, layer});
+        if (!keyed && shown > 0 && !image->sprite.empty() && Small(r, screen_))
+            if (const Glyphs::Glyph* glyph = Glyphs::Current().ForSprite(image->sprite)) AddIcon(go, r, layer, *glyph);
     }
 
     Vector2 screen_;
     std::optional<engine::TouchView> touch_;
-    int visit_ = 0;
     std::vector<Candidate> candidates_;
     std::vector<Cover> covers_;
-    std::vector<std::pair<const GameObject*, Context>> contexts_;  // the object and its ancestors
+    std::vector<Context> contexts_;  // of the object and its ancestors, the root's first
     std::vector<RootView> roots_;
     std::deque<engine::CameraProjection> otherProjections_;  // of cameras that only a canvas names
     std::deque<Description> described_;  // a deque: what points into it stays where it is
@@ -595,12 +550,9 @@ void ScreenCollector::Collect(ScreenSnapshot& snapshot) {
     Reader& reader = *reader_;
     reader.Begin(snapshot.screenSize);
     // The scenes' active objects in load order, depth first, leaving out those below one that hides them.
-    const auto visit = [&reader](const auto& self, GameObject& go) -> void {
-        if (!go.activeInHierarchy() || !reader.Visit(go)) return;
-        for (const auto& child : go.children()) self(self, *child);
-    };
-    for (const auto& scene : engine::Engine::Current().Scenes().LoadedScenes())
-        for (const auto& root : engine::SceneManager::RootsOf(*scene)) visit(visit, *root);
+    walk_.Walk([&](const ScreenWalk::Node& node, int depth, int place) {
+        return reader.Visit(node, walk_, depth, place);
+    });
 
     // Leave out what is hidden, renumbering the owners. The snapshot's elements are filled in their
     // places, so that their texts keep their room from the last reading.

@@ -6,6 +6,7 @@
 
 #include "app/KeyAssigner.h"
 #include "app/ScreenElement.h"
+#include "app/ScreenWalk.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ public:
 
 private:
     class Reader;
+    ScreenWalk walk_;
     std::unique_ptr<Reader> reader_;
     KeyAssigner keys_;
     std::vector<int> newIndex_;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "engine/object/ComponentIndex.h"
 #include "engine/object/GameObject.h"
@@ -191,17 +192,37 @@ void Reset(Description& d) {
     d.bar.reset();
     for (std::string* s : {&d.label, &d.name, &d.details, &d.key, &d.confirm, &d.text}) s->clear();
 }
+
+// Which of the types a description reads a component is, the first in the order Describe asks; worked out
+// once per concrete type, as a reading asks it of every component of every described object.
+enum class Part : unsigned char {
+    Unknown, Other, Label, Face, Slot, CanvasFace, Perp, Plate, Head, Trait, Clue, Captions, Slider, Toggle };
+
+std::vector<Part> knownParts;  // by concrete slot; constant-initialised, so a lookup tests no guard
+
+Part PartOf(engine::Component& c) {
+    const size_t slot = ComponentIndex::ConcreteSlot(c);
+    if (slot < knownParts.size() && knownParts[slot] != Part::Unknown) return knownParts[slot];
+    const Part part = ComponentIndex::As<engine::ScreenLabel>(c)                ? Part::Label
+                      : ComponentIndex::As<game::StyleCard>(c)                  ? Part::Face
+                      : ComponentIndex::As<game::CardManager>(c)                ? Part::Slot
+                      : ComponentIndex::As<game::StyleCanvasCard>(c)            ? Part::CanvasFace
+                      : ComponentIndex::As<game::PerpManager>(c)                ? Part::Perp
+                      : ComponentIndex::As<game::NameplateManager>(c)           ? Part::Plate
+                      : ComponentIndex::As<game::PlayerHeadAnimController>(c)   ? Part::Head
+                      : ComponentIndex::As<game::KorvanTrait>(c)                ? Part::Trait
+                      : ComponentIndex::As<game::PerpClueIcon>(c)               ? Part::Clue
+                      : ComponentIndex::As<game::AudioCaptions>(c)              ? Part::Captions
+                      : ComponentIndex::As<engine::Slider>(c)                   ? Part::Slider
+                      : ComponentIndex::As<engine::Toggle>(c)                   ? Part::Toggle
+                                                                                : Part::Other;
+    if (slot == ComponentIndex::kNoSlot) return part;
+    if (slot >= knownParts.size()) knownParts.resize(slot + 1, Part::Unknown);
+    return knownParts[slot] = part;
+}
 }  // namespace
 
-bool IsDescribed(engine::Component& c) {
-    return ComponentIndex::As<engine::ScreenLabel>(c) || ComponentIndex::As<game::StyleCard>(c) ||
-           ComponentIndex::As<game::CardManager>(c) || ComponentIndex::As<game::StyleCanvasCard>(c) ||
-           ComponentIndex::As<game::PerpManager>(c) || ComponentIndex::As<game::NameplateManager>(c) ||
-           ComponentIndex::As<game::PlayerHeadAnimController>(c) || ComponentIndex::As<game::KorvanTrait>(c) ||
-           ComponentIndex::As<game::AudioCaptions>(c) || ComponentIndex::As<game::PerpClueIcon>(c) ||
-           ComponentIndex::As<engine::Slider>(c) ||
-           ComponentIndex::As<engine::Toggle>(c);
-}
+bool IsDescribed(engine::Component& c) { return PartOf(c) != Part::Other; }
 
 // A trait row's upgrade button says its price as the bare number of "UPGRADE\n {0}": the phone shows
 // the credits picture beside it.
@@ -230,47 +251,71 @@ bool Describe(const engine::GameObject& object, Description& d) {
     const game::CardManager* slot = nullptr;
     for (const auto& c : object.components()) {
         engine::Component& component = *c;
-        if (auto* s = ComponentIndex::As<engine::ScreenLabel>(component)) {
-            label = s;
-        } else if (auto* f = ComponentIndex::As<game::StyleCard>(component)) {
-            face = f;
-        } else if (auto* m = ComponentIndex::As<game::CardManager>(component)) {
-            slot = m;
-        } else if (auto* canvasFace = ComponentIndex::As<game::StyleCanvasCard>(component)) {
-            DescribeFace(d, *canvasFace, canvasFace->currentCardStyle.get());
-            found = true;
-        } else if (auto* perp = ComponentIndex::As<game::PerpManager>(component)) {
-            d.covers = d.inPanel = found = true;
-            d.role = Role::Perp;
-            d.name = game::FightMessages::Name(perp);
-        } else if (auto* plate = ComponentIndex::As<game::NameplateManager>(component); plate && plate->isKorvan) {
-            d.hidden = found = true;  // the fighters' panel shows the hero's plate
-        } else if (ComponentIndex::As<game::PlayerHeadAnimController>(component)) {
-            d.covers = d.inPanel = found = true;
-            d.role = Role::Hero;
-            d.name = "Korvan";
-            d.key = "k";
-        } else if (auto* trait = ComponentIndex::As<game::KorvanTrait>(component)) {
-            d.covers = found = true;
-            d.label = "Trait";
-            d.bar = trait->Fill();
-        } else if (auto* clue = ComponentIndex::As<game::PerpClueIcon>(component)) {
-            d.apart = found = true;
-            d.name = "Interrogate " + game::FightMessages::Name(clue->assignedPerp.TryGet());
-        } else if (ComponentIndex::As<game::AudioCaptions>(component)) {
-            d.hidden = found = true;  // the bottom line shows the captions
-        } else if (auto* slider = ComponentIndex::As<engine::Slider>(component)) {
-            found = true;
-            d.role = Role::Slider;
-            d.details.clear();
-            AddNumber(d.details, "", static_cast<int>(std::lround(slider->normalizedValue() * 100)));
-            d.details += " %";
-            d.disabled = !slider->IsInteractable();
-        } else if (auto* toggle = ComponentIndex::As<engine::Toggle>(component)) {
-            found = true;
-            d.role = Role::Switch;
-            d.details = toggle->isOn() ? "on" : "off";
-            d.disabled = !toggle->IsInteractable();
+        switch (PartOf(component)) {
+            case Part::Label:
+                label = ComponentIndex::As<engine::ScreenLabel>(component);
+                break;
+            case Part::Face:
+                face = ComponentIndex::As<game::StyleCard>(component);
+                break;
+            case Part::Slot:
+                slot = ComponentIndex::As<game::CardManager>(component);
+                break;
+            case Part::CanvasFace: {
+                auto* canvasFace = ComponentIndex::As<game::StyleCanvasCard>(component);
+                DescribeFace(d, *canvasFace, canvasFace->currentCardStyle.get());
+                found = true;
+                break;
+            }
+            case Part::Perp:
+                d.covers = d.inPanel = found = true;
+                d.role = Role::Perp;
+                d.name = game::FightMessages::Name(ComponentIndex::As<game::PerpManager>(component));
+                break;
+            case Part::Plate:
+                // The fighters' panel shows the hero's plate.
+                if (ComponentIndex::As<game::NameplateManager>(component)->isKorvan) d.hidden = found = true;
+                break;
+            case Part::Head:
+                d.covers = d.inPanel = found = true;
+                d.role = Role::Hero;
+                d.name = "Korvan";
+                d.key = "k";
+                break;
+            case Part::Trait:
+                d.covers = found = true;
+                d.label = "Trait";
+                d.bar = ComponentIndex::As<game::KorvanTrait>(component)->Fill();
+                break;
+            case Part::Clue:
+                d.apart = found = true;
+                d.name = "Interrogate " + game::FightMessages::Name(
+                                              ComponentIndex::As<game::PerpClueIcon>(component)->assignedPerp.TryGet());
+                break;
+            case Part::Captions:
+                d.hidden = found = true;  // the bottom line shows the captions
+                break;
+            case Part::Slider: {
+                auto* slider = ComponentIndex::As<engine::Slider>(component);
+                found = true;
+                d.role = Role::Slider;
+                d.details.clear();
+                AddNumber(d.details, "", static_cast<int>(std::lround(slider->normalizedValue() * 100)));
+                d.details += " %";
+                d.disabled = !slider->IsInteractable();
+                break;
+            }
+            case Part::Toggle: {
+                auto* toggle = ComponentIndex::As<engine::Toggle>(component);
+                found = true;
+                d.role = Role::Switch;
+                d.details = toggle->isOn() ? "on" : "off";
+                d.disabled = !toggle->IsInteractable();
+                break;
+            }
+            case Part::Unknown:
+            case Part::Other:
+                break;
         }
     }
     if (slot) {

@@ -171,6 +171,38 @@ TEST_F(FrontEndTest, KeysStayWithTheirThings) {
     EXPECT_EQ(keyOf("Slot"), "a");  // free again when it comes back
 }
 
+// The reader keeps what it found of the scenes' objects from one reading to the next: what was added,
+// shown or destroyed since is read at the next one.
+TEST_F(FrontEndTest, AReadingFindsWhatChangedSinceTheLastOne) {
+    Engine e(Fixtures());
+    ASSERT_TRUE(e.Scenes().LoadScene("Touch"));
+    app::ScreenCollector collector;
+    auto shown = [&](const char* name) {
+        for (const app::ScreenElement& el : collector.Collect().elements)
+            if (el.Keyed() && el.name == name) return true;
+        return false;
+    };
+    auto touchable = [](GameObject& go, const char* name) {
+        go.AddComponent<BoxCollider2D>();
+        go.AddComponent<ScreenLabel>()->name = name;
+    };
+    // An empty object holding a hidden one that holds a touchable thing.
+    GameObject* shelf = GameObject::Create("Shelf");
+    GameObject* box = GameObject::Create("Box", shelf->transform());
+    GameObject* item = GameObject::Create("Item", box->transform());
+    touchable(*item, "Item");
+    box->SetActive(false);
+    EXPECT_FALSE(shown("Item"));
+    box->SetActive(true);  // the scenes' structure is the same: only the reading sees it
+    EXPECT_TRUE(shown("Item"));
+    touchable(*shelf, "Shelf");  // on an object read before as holding nothing of its own
+    EXPECT_TRUE(shown("Shelf"));
+    Destroy(item);
+    e.RunFrame();
+    EXPECT_FALSE(shown("Item"));
+    EXPECT_TRUE(shown("Shelf"));
+}
+
 TEST_F(FrontEndTest, UnreachableTargetsAndUnknownKeysFailWithAMessage) {
     Engine e(Fixtures());
     ASSERT_TRUE(e.Scenes().LoadScene("Touch"));

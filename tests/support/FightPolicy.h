@@ -100,9 +100,7 @@ public:
 
 private:
     static engine::Vector2 PointOf(const app::ScreenElement& e) {
-        if (e.object)
-            if (auto p = app::TapPointOf(*e.object)) return *p;
-        return e.Centre();
+        return e.object ? app::TapPointOr(*e.object, e.Centre()) : e.Centre();
     }
     static bool HeroMoveUnderWay() {
         const game::EncounterManager* manager = game::EncounterManager::Instance();
