@@ -64,10 +64,11 @@ int RunProgram(const std::vector<std::string>& args) {
         return 0;
     }
     // The content's files are parsed on other threads while the start goes on: the loads find them
-    // parsed. Controllers name their hook types, so the types come first.
+    // parsed. Controllers name their hook types: theirs wait for the types.
+    engine::ContentWarmer warmer(o.contentDir);
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
-    const engine::ContentWarmer warmer(o.contentDir);
+    warmer.TypesRegistered();
     std::optional<std::string> script;
     if (o.script && !(script = engine::File::ReadAllText(*o.script, ScriptRunner::kMaxScriptBytes))) {
         std::cerr << "korvan: cannot read the script " << *o.script << "\n";

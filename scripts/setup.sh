@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 preset="${1:-default}"
 shift || true
 
-scripts/install-packages.sh g++ cmake ninja-build ccache nlohmann-json3-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libsimdjson-dev
+scripts/install-packages.sh g++ cmake ninja-build ccache nlohmann-json3-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev libsimdjson-dev libmimalloc-dev
 
 cmake --preset "$preset" >/dev/null
 if [ $# -gt 0 ]; then

@@ -1,8 +1,11 @@
 #include "engine/object/ComponentIndex.h"
 
+#include <array>
+#include <cstdint>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/object/Component.h"
 
@@ -12,6 +15,9 @@ namespace {
 struct Registry {
     std::vector<std::unique_ptr<ComponentIndex::Bucket>> buckets;
     std::unordered_map<std::type_index, ComponentIndex::Bucket*> byType;
+    // Buckets met lately, by the address of their type's type_info: a scene adds a few types over and
+    // over, and the map's key hashes the type's whole name. A miss only costs the map.
+    std::array<std::pair<const std::type_info*, ComponentIndex::Bucket*>, 64> recent{};
 };
 
 // Never freed: a component freed during the program's exit must still find it.
@@ -28,12 +34,18 @@ const std::vector<std::unique_ptr<ComponentIndex::Bucket>>& ComponentIndex::Buck
 void ComponentIndex::Add(Component& c) {
     if (c.bucket_) return;
     Registry& r = TheRegistry();
-    auto& bucket = r.byType[std::type_index(typeid(c))];
-    if (!bucket) {
-        r.buckets.push_back(std::make_unique<Bucket>());
-        r.buckets.back()->slot = r.buckets.size() - 1;
-        bucket = r.buckets.back().get();
+    const std::type_info& type = typeid(c);
+    auto& seen = r.recent[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % r.recent.size()];
+    if (seen.first != &type) {
+        auto& bucket = r.byType[std::type_index(type)];
+        if (!bucket) {
+            r.buckets.push_back(std::make_unique<Bucket>());
+            r.buckets.back()->slot = r.buckets.size() - 1;
+            bucket = r.buckets.back().get();
+        }
+        seen = {&type, bucket};
     }
+    Bucket* bucket = seen.second;
     c.bucket_ = bucket;
     c.bucketIndex_ = bucket->members.size();
     bucket->members.push_back(&c);

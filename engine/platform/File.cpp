@@ -80,13 +80,11 @@ bool OpenFailed(std::string_view action, const std::string& path, int error) {
     return SystemFail(action, path, error);
 }
 
-std::optional<std::string> ReadBytes(const std::string& path, std::uintmax_t maxBytes) {
+// The file's bytes into `bytes`, whose room is reused.
+bool ReadBytesInto(const std::string& path, std::uintmax_t maxBytes, std::string& bytes) {
+    bytes.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        SystemFail("open", path, errno);
-        return std::nullopt;
-    }
-    std::string bytes;
+    if (fd < 0) return SystemFail("open", path, errno);
     // A regular file's size is known: room for it at once, not grown chunk by chunk. It is only a
     // hint, as the file may grow or shrink meanwhile.
     struct stat info {};
@@ -99,18 +97,23 @@ std::optional<std::string> ReadBytes(const std::string& path, std::uintmax_t max
         if (n < 0) {
             SystemFail("read", path, errno);
             ::close(fd);
-            return std::nullopt;
+            return false;
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<size_t>(n));
         // Checked as it grows: a device or a pipe has no size to look at first.
         if (bytes.size() > maxBytes) {
             ::close(fd);
-            Fail("File: '" + path + "' holds more than " + std::to_string(maxBytes) + " bytes; it is not read");
-            return std::nullopt;
+            return Fail("File: '" + path + "' holds more than " + std::to_string(maxBytes) + " bytes; it is not read");
         }
     }
     ::close(fd);
+    return true;
+}
+
+std::optional<std::string> ReadBytes(const std::string& path, std::uintmax_t maxBytes) {
+    std::string bytes;
+    if (!ReadBytesInto(path, maxBytes, bytes)) return std::nullopt;
     return bytes;
 }
 
@@ -250,9 +253,20 @@ std::optional<std::string> File::ReadAllBytes(const std::string& path, std::uint
 }
 
 std::optional<std::string> File::ReadAllText(const std::string& path, std::uintmax_t maxBytes) {
-    std::optional<std::string> bytes = ReadBytes(path, maxBytes);
-    if (!bytes) return std::nullopt;
-    return DecodeText(*bytes);
+    std::string text;
+    if (!ReadAllTextInto(path, text, maxBytes)) return std::nullopt;
+    return text;
+}
+
+bool File::ReadAllTextInto(const std::string& path, std::string& text, std::uintmax_t maxBytes) {
+    if (!ReadBytesInto(path, maxBytes, text)) return false;
+    // Most text is valid UTF-8 already: it stays where it was read.
+    if (simdjson::validate_utf8(text.data(), text.size())) {
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    } else {
+        text = DecodeText(text);
+    }
+    return true;
 }
 
 bool File::WriteAllText(const std::string& path, std::string_view utf8) {

@@ -31,6 +31,9 @@ public:
     // A file of more than `maxBytes` is refused unread (logged), whatever it is: a device or a pipe too.
     static std::optional<std::string> ReadAllText(const std::string& path,
                                                   std::uintmax_t maxBytes = UINTMAX_MAX);
+    // ReadAllText into `text`, whose room is reused: for reads that mostly find what they read before.
+    // False (logged) when the file cannot be read.
+    static bool ReadAllTextInto(const std::string& path, std::string& text, std::uintmax_t maxBytes = UINTMAX_MAX);
     // The file's bytes as they are, bounded as ReadAllText.
     static std::optional<std::string> ReadAllBytes(const std::string& path, std::uintmax_t maxBytes = UINTMAX_MAX);
     // Creates or truncates, writes without a mark, flushes to the disk.

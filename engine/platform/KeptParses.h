@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -17,9 +18,9 @@ namespace engine {
 template <class T>
 class KeptParses {
 public:
-    // parse(text) gives a std::shared_ptr<const T> (null on failure).
+    // parse(text) gives a std::shared_ptr<const T> (null on failure). The text is copied only to be kept.
     template <class Parse>
-    static std::shared_ptr<const T> Of(const std::string& path, std::string text, Parse&& parse) {
+    static std::shared_ptr<const T> Of(const std::string& path, std::string_view text, Parse&& parse) {
         Store& store = Kept();
         {
             std::unique_lock lock(store.mutex);
@@ -28,11 +29,12 @@ public:
                 return it->second.second;
             store.inFlight.insert(path);
         }
-        std::shared_ptr<const T> parsed = parse(text);
+        std::string kept(text);
+        std::shared_ptr<const T> parsed = parse(kept);
         {
             const std::lock_guard lock(store.mutex);
             store.inFlight.erase(path);
-            if (parsed) store.kept[path] = {std::move(text), parsed};
+            if (parsed) store.kept[path] = {std::move(kept), parsed};
         }
         store.parsed.notify_all();
         return parsed;

@@ -133,12 +133,14 @@ namespace {
 struct MemberName {
     std::string_view text;
 };
-inline bool Less(std::string_view a, std::string_view b) {
+// Negative, zero or positive as a sorts before, with or after b.
+inline int Compare(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-    return a.size() < b.size();
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
+inline bool Less(std::string_view a, std::string_view b) { return Compare(a, b) < 0; }
 inline bool operator<(const std::string& key, MemberName name) { return Less(key, name.text); }
 inline bool operator<(MemberName name, const std::string& key) { return Less(name.text, key); }
 }  // namespace
@@ -148,6 +150,38 @@ const Json* JsonFind(const Json& object, std::string_view name) {
     if (!members) return nullptr;
     auto it = members->find(MemberName{name});  // the comparator is transparent: no key string is built
     return it == members->end() ? nullptr : &it->second;
+}
+
+FieldOrder MakeFieldOrder(std::vector<const char*> names) {
+    FieldOrder order;
+    order.names = std::move(names);
+    for (uint32_t i = 0; i < order.names.size(); ++i) order.sortedIndex.push_back(i);
+    std::stable_sort(order.sortedIndex.begin(), order.sortedIndex.end(), [&order](uint32_t a, uint32_t b) {
+        return Less(order.names[a], order.names[b]);
+    });
+    for (uint32_t i : order.sortedIndex) order.sortedNames.emplace_back(order.names[i]);
+    return order;
+}
+
+MatchedMembers::MatchedMembers(const Json* object, const FieldOrder& order) : object_(object), order_(order) {
+    const auto* members = object ? object->get_ptr<const Json::object_t*>() : nullptr;
+    // Past a few members per field, a search per field is the cheaper way.
+    if (!members || order.names.size() > kMaxFields || members->size() > 4 * order.names.size() + 8) return;
+    walked_ = true;
+    auto it = members->begin();
+    const auto end = members->end();
+    for (size_t k = 0; k < order.sortedNames.size(); ++k) {
+        const std::string_view name = order.sortedNames[k];
+        int order3 = 1;
+        while (it != end && (order3 = Compare(it->first, name)) < 0) ++it;
+        found_[order.sortedIndex[k]] = it != end && order3 == 0 ? &it->second : nullptr;
+    }
+}
+
+const Json* MatchedMembers::Of(size_t visit, const char* name) const {
+    if (!object_) return nullptr;
+    if (walked_ && visit < order_.names.size() && order_.names[visit] == name) return found_[visit];
+    return JsonFind(*object_, name);
 }
 
 void Report(JsonReadContext& ctx, const JsonPath& path, std::string_view message, bool error) {

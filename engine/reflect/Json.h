@@ -169,15 +169,61 @@ bool ReadInteger(const Json& v, JsonKind kind, I& out, JsonReadContext& ctx, con
 template <class F>
 void ReadValue(const Json& v, F& f, JsonReadContext& ctx, const JsonPath& path);
 
+// The names of a record type's fields in the order its Reflect visits them, and the same names in the
+// order of an object's members: worked out once per type, from the first record read.
+struct FieldOrder {
+    std::vector<const char*> names;
+    std::vector<std::string_view> sortedNames;
+    std::vector<uint32_t> sortedIndex;  // where each sorted name stands in `names`
+};
+FieldOrder MakeFieldOrder(std::vector<const char*> names);
+
+struct FieldPointers {
+    std::vector<const char*>& names;
+    template <class F>
+    void operator()(const char* name, F&) {
+        names.push_back(name);
+    }
+};
+
+template <class R>
+const FieldOrder& FieldOrderOf(R& record) {
+    static const FieldOrder order = [&record] {
+        std::vector<const char*> names;
+        FieldPointers collect{names};
+        record.Reflect(collect);
+        return MakeFieldOrder(std::move(names));
+    }();
+    return order;
+}
+
+// Each field's member in one object, found in a single walk of the object's members beside the sorted
+// field names, instead of a tree search per field. A visit that does not follow the type's order (a
+// Reflect that skips a field for some records) is looked up by name instead.
+class MatchedMembers {
+public:
+    MatchedMembers(const Json* object, const FieldOrder& order);
+    const Json* Of(size_t visit, const char* name) const;
+
+private:
+    static constexpr size_t kMaxFields = 64;
+    const Json* object_;
+    const FieldOrder& order_;
+    bool walked_ = false;
+    const Json* found_[kMaxFields];
+};
+
 struct FieldReader {
     const Json& object;
     JsonReadContext& ctx;
     const JsonPath& path;
+    const MatchedMembers& members;
     size_t matched = 0;
+    size_t visits = 0;
 
     template <class F>
     void operator()(const char* name, F& f) {
-        const Json* v = JsonFind(object, name);
+        const Json* v = members.Of(visits++, name);
         if (!v) return;
         ++matched;
         JsonPath node{&path, name};
@@ -186,19 +232,21 @@ struct FieldReader {
 };
 
 struct LayeredFieldReader {
-    const Json& scene;
-    const Json* table;
+    const MatchedMembers& scene;
+    const MatchedMembers& table;
     JsonReadContext& ctx;
     const JsonPath& path;
     size_t matchedScene = 0;
     size_t matchedTable = 0;
+    size_t visits = 0;
 
     template <class F>
     void operator()(const char* name, F& f) {
-        const Json* v = JsonFind(scene, name);
+        const size_t visit = visits++;
+        const Json* v = scene.Of(visit, name);
         if (v)
             ++matchedScene;
-        else if (table && (v = JsonFind(*table, name)))
+        else if ((v = table.Of(visit, name)))
             ++matchedTable;
         if (!v) return;
         JsonPath node{&path, name};
@@ -224,7 +272,8 @@ struct FieldNames {
 // object is known to be a JSON object.
 template <class R>
 void ReadRecord(const Json& object, R& record, JsonReadContext& ctx, const JsonPath& path) {
-    FieldReader reader{object, ctx, path};
+    const MatchedMembers members(&object, FieldOrderOf(record));
+    FieldReader reader{object, ctx, path, members};
     record.Reflect(reader);
     // Every member matched a field: nothing unknown, and no need to list the names.
     if (ctx.strict && reader.matched != JsonSize(object)) {
@@ -547,6 +596,15 @@ void ReadJsonFields(const nlohmann::json& object, R& record, JsonReadContext& ct
     detail::ReadRecord(object, record, ctx, root);
 }
 
+// Reads the fields the object gives and nothing else: the caller has judged its other members.
+template <Reflectable R>
+void ReadGivenFields(const nlohmann::json& object, R& record, JsonReadContext& ctx) {
+    const detail::JsonPath root{nullptr, ""};
+    const detail::MatchedMembers members(&object, detail::FieldOrderOf(record));
+    detail::FieldReader reader{object, ctx, root, members};
+    record.Reflect(reader);
+}
+
 template <class R>
 void ReadLayeredFields(const JsonLayers& layers, R& record, JsonReadContext& ctx, const std::string& fieldPrefix = "") {
     const detail::JsonPath root{nullptr, fieldPrefix};
@@ -556,7 +614,9 @@ void ReadLayeredFields(const JsonLayers& layers, R& record, JsonReadContext& ctx
             return;
         }
     if (!layers.scene) return;
-    detail::LayeredFieldReader reader{*layers.scene, layers.table, ctx, root};
+    const detail::FieldOrder& order = detail::FieldOrderOf(record);
+    const detail::MatchedMembers scene(layers.scene, order), table(layers.table, order);
+    detail::LayeredFieldReader reader{scene, table, ctx, root};
     record.Reflect(reader);
     if (!ctx.strict) return;
     const size_t expected = detail::SceneFieldCount(*layers.scene) +

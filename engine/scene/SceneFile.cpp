@@ -20,10 +20,10 @@ struct Parsed {
     std::optional<std::string> parseError;  // set when the text was read but is not JSON
 };
 
-Parsed ParseText(const std::string& path, std::optional<std::string> text) {
+Parsed ParseText(const std::string& path, std::optional<std::string_view> text) {
     Parsed out;
     if (!text) return out;
-    out.doc = KeptParses<json>::Of(path, std::move(*text), [&out](const std::string& t) {
+    out.doc = KeptParses<json>::Of(path, *text, [&out](const std::string& t) {
         std::string error;
         json doc = ParseJson(t, &error);
         if (doc.is_discarded()) {
@@ -33,6 +33,15 @@ Parsed ParseText(const std::string& path, std::optional<std::string> text) {
         return std::make_shared<const json>(std::move(doc));
     });
     return out;
+}
+
+// Content files are read into one buffer per thread, kept from read to read: most reads only confirm
+// that a kept parse still holds, and a new string the size of a large file every time is fresh memory
+// every time. The text is good until the thread's next read.
+std::optional<std::string_view> ReadContentFile(const std::string& path) {
+    thread_local std::string buffer;
+    if (!File::ReadAllTextInto(path, buffer)) return std::nullopt;
+    return buffer;
 }
 
 std::string ComponentName(const GameObject& o, const Component& c) {
@@ -72,7 +81,8 @@ public:
 
     LoadedScene Build(const json& doc) {
         LoadedScene out;
-        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        const json* objects = detail::JsonFind(doc, "objects");
+        if (!objects || !objects->is_array()) {
             out.error = file_ + ": a scene needs an \"objects\" array";
             return out;
         }
@@ -81,7 +91,7 @@ public:
                 out.error = Message(file_, "(scene)", key, "unknown member");
                 return out;
             }
-        for (const json& o : doc["objects"]) {
+        for (const json& o : *objects) {
             auto root = BuildObject(o, "");
             if (!error_.empty()) break;
             out.roots.push_back(std::move(root));
@@ -120,10 +130,10 @@ private:
             return nullptr;
         }
         std::string name = "GameObject";
-        if (auto it = o.find("name"); it != o.end()) {
-            if (!it->is_string())
-                return SetError(parentPath + "?", "name", detail::MismatchText("a string", *it)), nullptr;
-            name = it->get<std::string>();
+        if (const json* given = detail::JsonFind(o, "name")) {
+            if (!given->is_string())
+                return SetError(parentPath + "?", "name", detail::MismatchText("a string", *given)), nullptr;
+            name = given->get<std::string>();
         }
         auto go = std::make_unique<GameObject>(name);
         std::string path = parentPath + name;
@@ -143,24 +153,22 @@ private:
             }
         }
         {
-            json t = json::object();
-            for (const char* k : {"position", "rotation", "scale"})
-                if (o.contains(k)) t[k] = o[k];
+            // The loop above checked every other member: the transform's three are read where they stand.
             JsonReadContext ctx;
             ctx.strict = true;
-            ReadJsonFields(t, *go->transform(), ctx);
+            ReadGivenFields(o, *go->transform(), ctx);
             if (!ctx.errors.empty())
                 return SetError(path, "Transform." + ctx.errors.front(), "invalid"), nullptr;
         }
-        if (o.contains("components")) {
-            const json& comps = o["components"];
+        if (const json* found = detail::JsonFind(o, "components")) {
+            const json& comps = *found;
             if (!comps.is_array()) return SetError(path, "components", "expected an array"), nullptr;
             for (const json& c : comps) {
                 if (!BuildComponent(c, *go, path)) return nullptr;
             }
         }
-        if (o.contains("children")) {
-            const json& kids = o["children"];
+        if (const json* found = detail::JsonFind(o, "children")) {
+            const json& kids = *found;
             if (!kids.is_array()) return SetError(path, "children", "expected an array"), nullptr;
             for (const json& k : kids) {
                 auto child = BuildObject(k, path + "/");
@@ -172,11 +180,12 @@ private:
     }
 
     bool BuildComponent(const json& c, GameObject& go, const std::string& path) {
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        const json* typeField = detail::JsonFind(c, "type");  // null when c is no object
+        if (!typeField || !typeField->is_string()) {
             SetError(path, "components", "each component needs a \"type\" name");
             return false;
         }
-        std::string typeName = c["type"].get<std::string>();
+        const std::string& typeName = typeField->get_ref<const std::string&>();
         const ComponentType* type = TypeRegistry::Instance().Find(typeName);
         if (!type || !type->create || !type->readFields) {
             SetError(path, typeName, "unknown component type");
@@ -185,12 +194,12 @@ private:
         JsonLayers fields{&c, nullptr};
         Parsed included;
         std::string table;  // the included file, which gives every member the scene does not
-        if (c.contains("$include")) {
-            if (!c["$include"].is_string()) {
+        if (const json* include = detail::JsonFind(c, "$include")) {
+            if (!include->is_string()) {
                 SetError(path, typeName + ".$include", "expected a file name");
                 return false;
             }
-            const std::string name = c["$include"].get<std::string>();
+            const std::string& name = include->get_ref<const std::string&>();
             if (!InsideContent(name)) {
                 SetError(path, typeName + ".$include", "'" + name + "' is not a file inside the content folder");
                 return false;
@@ -214,7 +223,7 @@ private:
         // A field path "levels[2].value" comes from the scene when the scene gives "levels" itself.
         auto fileOf = [&](const std::string& fieldPath) -> const std::string& {
             const std::string member = fieldPath.substr(0, fieldPath.find_first_of(".["));
-            const bool inScene = member != "type" && member != "$include" && c.contains(member);
+            const bool inScene = member != "type" && member != "$include" && detail::JsonFind(c, member);
             return table.empty() || inScene ? file_ : table;
         };
         Component* made = go.AddComponent(*type);
@@ -229,14 +238,17 @@ private:
                        colon == std::string::npos ? "invalid" : e.substr(colon + 2));
             return false;
         }
-        for (auto& r : ctx.refs) pending_.push_back({r, fileOf(r.field), path, typeName});
+        for (auto& r : ctx.refs) {
+            std::string file = fileOf(r.field);
+            pending_.push_back({std::move(r), std::move(file), path, typeName});
+        }
         return true;
     }
 
     Parsed ReadTable(const std::string& table) const {
         if (readInclude_) return ParseText(table, readInclude_(table));
         // A missing table is the loader's one message; File reports any other failure itself.
-        return ParseText(table, File::Exists(table) ? File::ReadAllText(table) : std::nullopt);
+        return ParseText(table, File::Exists(table) ? ReadContentFile(table) : std::nullopt);
     }
 
     void ResolveRefs(std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -296,7 +308,7 @@ LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel
 }
 
 void ParseContentFileAhead(const std::string& path) {
-    ParseText(path, File::ReadAllText(path));
+    ParseText(path, ReadContentFile(path));
 }
 
 LoadedScene LoadSceneFile(const std::string& path) {
@@ -305,7 +317,7 @@ LoadedScene LoadSceneFile(const std::string& path) {
         out.error = path + ": no such scene file";
         return out;
     }
-    const Parsed parsed = ParseText(path, File::ReadAllText(path));
+    const Parsed parsed = ParseText(path, ReadContentFile(path));
     if (parsed.parseError) {
         out.error = path + ": not valid JSON (" + *parsed.parseError + ")";
         return out;

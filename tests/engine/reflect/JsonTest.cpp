@@ -608,4 +608,34 @@ TEST(Json, LayeredFieldsReadTheSceneOverItsTable) {
     }
 }
 
+// Fields are matched to members by the order the type's first record visited them; a record whose
+// Reflect visits other names, or a name twice, still reads by name.
+struct Shifting {
+    bool withExtra = false;
+    int32_t a = 0, extra = 0, b = 0, again = 0;
+    template <class V>
+    void Reflect(V& v) {
+        v("a", a);
+        if (withExtra) v("extra", extra);
+        v("b", b);
+        v("a", again);
+    }
+};
+
+TEST(Json, RecordsWhoseFieldsDifferReadByName) {
+    const char* text = R"({"b": 2, "extra": 3, "a": 1})";
+    for (const bool withExtra : {false, true, false}) {
+        Shifting r;
+        r.withExtra = withExtra;
+        JsonReadContext ctx;
+        ctx.strict = true;
+        ASSERT_TRUE(FromJson(withExtra ? text : R"({"b": 2, "a": 1})", r, &ctx)) << withExtra;
+        EXPECT_TRUE(ctx.errors.empty()) << testing::PrintToString(ctx.errors);
+        EXPECT_EQ(r.a, 1);
+        EXPECT_EQ(r.b, 2);
+        EXPECT_EQ(r.again, 1);
+        EXPECT_EQ(r.extra, withExtra ? 3 : 0);
+    }
+}
+
 }  // namespace
