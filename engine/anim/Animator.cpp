@@ -200,7 +200,7 @@ void Animator::StepCalling(float deltaTime) {
     TransitionIfDue();
 }
 
-Animator::TimeStep Animator::MoveTime(float deltaTime) {
+[[gnu::always_inline]] inline Animator::TimeStep Animator::MoveTime(float deltaTime) {
     Runtime& r = *run_;
     double step = static_cast<double>(deltaTime) * speed * r.data->states[r.state].speed;
     if (!(step > 0)) step = 0;
@@ -210,7 +210,7 @@ Animator::TimeStep Animator::MoveTime(float deltaTime) {
     return moved;
 }
 
-void Animator::TransitionIfDue() {
+[[gnu::always_inline]] inline void Animator::TransitionIfDue() {
     Runtime& r = *run_;
     if (r.quietSerial != r.serial || r.quietParams != r.paramChanges) {
         r.quietUntil = EarliestTransition();
@@ -219,7 +219,6 @@ void Animator::TransitionIfDue() {
     }
     // The same test as TakeTransition's exit time, against the earliest of them.
     if (NormalizedTime() + kEpsilon < r.quietUntil) return;
-    const std::shared_ptr<const AnimatorController> hold = r.data;
     TakeTransition();
 }
 
@@ -320,10 +319,12 @@ double Animator::EarliestTransition() const {
     return earliest;
 }
 
-// Called by TransitionIfDue only, which holds the controller; the transition taken is its last use here.
+// Called by TransitionIfDue only. The controller is held while the hooks of the states left and
+// entered run, as they may rebind the animator.
 void Animator::TakeTransition() {
     Runtime& r = *run_;
-    const AnimatorController& data = *r.data;
+    const std::shared_ptr<const AnimatorController> hold = r.data;
+    const AnimatorController& data = *hold;
     for (int index : data.TransitionsFrom(r.state)) {
         const AnimatorTransition& t = data.transitions[index];
         if (!Leaves(t)) continue;

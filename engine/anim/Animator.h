@@ -103,11 +103,11 @@ private:
     void StepCalling(float deltaTime);
     TimeStep MoveTime(float deltaTime);
     void TransitionIfDue();
-    void TakeTransition();
+    [[gnu::noinline]] void TakeTransition();
     // Not an any-state transition into the current state that may not go to itself.
     bool Leaves(const AnimatorTransition& t) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
-    double EarliestTransition() const;
+    [[gnu::noinline]] double EarliestTransition() const;
     double NormalizedTime() const;
     std::string Label() const;
     // Index of a controller parameter of this kind; -1 (logged) otherwise.

@@ -75,8 +75,19 @@ void Skeleton::SetSlotsToSetupPose() {
     for (size_t i = 0; i < slots_.size(); ++i) {
         const RigSlot& setup = data_->slots[i];
         slots_[i].color = setup.color;
-        Show(slots_[i], setup.attachment);
+        ShowSetup(slots_[i], setup);
     }
+}
+
+void Skeleton::ShowSetup(Slot& s, const RigSlot& setup) {
+    const auto& attachments = data_->attachments;
+    const size_t at = static_cast<size_t>(setup.attachmentIndex);
+    if (setup.attachmentIndex < 0 || at >= attachments.size() || attachments[at].name != setup.attachment) {
+        Show(s, setup.attachment);
+        return;
+    }
+    s.attachment = attachments[at].name;
+    s.region = attachments[at].region;
 }
 
 }  // namespace engine

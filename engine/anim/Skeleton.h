@@ -52,6 +52,8 @@ public:
 
 private:
     bool Show(Slot& slot, std::string_view attachment);
+    // As Show with the setup pose's attachment, found by the index the rig keeps.
+    void ShowSetup(Slot& slot, const RigSlot& setup);
 
     std::shared_ptr<const RigData> data_;
     std::string label_;
