@@ -56,9 +56,8 @@ std::string Animator::Label() const {
     return "Animator on '" + (gameObject() ? gameObject()->Path() : std::string("?")) + "'";
 }
 
-// Only this file asks: in line, as every step and call asks.
 [[gnu::always_inline]] inline void Animator::EnsureBound() const {
-    // Asked on every step and every call: the binding itself is out of line.
+    // Asked on every step and every call (all of them in this file): the binding itself is out of line.
     const Runtime& r = *run_;
     if (!r.bound || r.boundName != controller) Bind();
 }
