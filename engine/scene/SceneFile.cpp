@@ -44,9 +44,9 @@ std::optional<std::string_view> ReadContentFile(const std::string& path) {
     return buffer;
 }
 
-std::string ComponentName(const GameObject& o, const Component& c) {
+std::string_view ComponentName(const GameObject& o, const Component& c) {
     if (&c == o.transform()) return "Transform";
-    return c.Type().name.empty() ? "an unregistered component" : c.Type().name;
+    return c.Type().name.empty() ? std::string_view("an unregistered component") : std::string_view(c.Type().name);
 }
 
 // Why a reference found its object but nothing there it can point at.
@@ -55,7 +55,7 @@ std::string NoMatchingComponent(const GameObject& target, const RefRequest& requ
     if (request.component.empty()) {
         std::string found;
         for (auto& comp : target.components())
-            found += (found.empty() ? "" : ", ") + ComponentName(target, *comp);
+            found.append(found.empty() ? "" : ", ").append(ComponentName(target, *comp));
         return who + " has no component of this field's type (it has " + found + ")";
     }
     for (auto& comp : target.components())
@@ -253,10 +253,10 @@ private:
 
     void ResolveRefs(std::vector<std::unique_ptr<GameObject>>& roots) {
         for (auto& p : pending_) {
-            const std::string field = p.typeName + "." + p.request.field;
+            auto field = [&p] { return p.typeName + "." + p.request.field; };
             GameObject* target = FindByPath(roots, p.request.path);
             if (!target)
-                return SetErrorIn(p.file, p.objectPath, field, "no object at '" + p.request.path + "'");
+                return SetErrorIn(p.file, p.objectPath, field(), "no object at '" + p.request.path + "'");
             Object* chosen = nullptr;
             if (p.request.component.empty() && p.request.accepts(target)) {
                 chosen = target;
@@ -271,17 +271,17 @@ private:
                 }
             }
             if (!chosen)
-                return SetErrorIn(p.file, p.objectPath, field, NoMatchingComponent(*target, p.request));
+                return SetErrorIn(p.file, p.objectPath, field(), NoMatchingComponent(*target, p.request));
             RefAccess::Rebind(*p.request.ref, chosen->Handle());
         }
     }
 
-    static GameObject* FindByPath(std::vector<std::unique_ptr<GameObject>>& roots, const std::string& path) {
-        size_t slash = path.find('/');
-        std::string first = path.substr(0, slash);
+    static GameObject* FindByPath(std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path) {
+        const size_t slash = path.find('/');
+        const std::string_view first = path.substr(0, slash);
         for (auto& r : roots) {
             if (r->name != first) continue;
-            if (slash == std::string::npos) return r.get();
+            if (slash == std::string_view::npos) return r.get();
             if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
         }
         return nullptr;
