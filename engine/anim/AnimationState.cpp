@@ -19,6 +19,31 @@ bool Loops(const TrackEntry& e) {
     return e.loop && e.duration() >= kShortestLoop;
 }
 
+// Walks what an entry passes from `from` to `to`, in order: fire(event, at) for each event, complete(at)
+// for each end of the animation. Either returns false to stop the walk, which then returns false.
+template <class Fire, class Complete>
+bool Pass(const TrackEntry& entry, const RigAnimation& anim, double from, double to, bool inclusive, Fire&& fire,
+          Complete&& complete) {
+    auto inWindow = [&](double x) {
+        return (inclusive ? x >= from - kEpsilon : x > from + kEpsilon) && x <= to + kEpsilon;
+    };
+    if (Loops(entry)) {
+        const double d = anim.duration;
+        for (double pass = std::max(0.0, std::floor(from / d)); pass * d <= to + kEpsilon; ++pass) {
+            const double base = pass * d;
+            for (const RigEvent& e : anim.events)
+                if (inWindow(base + e.time) && !fire(e, base + e.time)) return false;
+            const double end = base + d;
+            if (end > from + kEpsilon && end <= to + kEpsilon && !complete(end)) return false;
+        }
+        return true;
+    }
+    for (const RigEvent& e : anim.events)
+        if (inWindow(e.time) && !fire(e, e.time)) return false;
+    if (inWindow(anim.duration) && !complete(anim.duration)) return false;
+    return true;
+}
+
 // The track time of `previous` at which an entry queued with `delay` behind it starts.
 double StartPoint(const TrackEntry& previous, float delay) {
     if (delay > 0) return delay;
@@ -118,6 +143,19 @@ void AnimationState::Update(float delta) {
 }
 
 void AnimationState::UpdateTrack(size_t track, double delta) {
+    // Most updates of a playing entry pass no event, no end and no queued entry: only its time moves.
+    if (TrackEntry* entry = track < tracks_.size() ? tracks_[track].current.get() : nullptr;
+        entry && entry->wait_ <= 0 && tracks_[track].queue.empty()) {
+        const double scale = entry->timeScale > 0 ? entry->timeScale : 0;
+        const double from = entry->time_;
+        const double to = from + delta * scale;
+        const auto stop = [](auto&&...) { return false; };
+        if (Pass(*entry, *entry->animation_, from, to, entry->fresh_, stop, stop)) {
+            entry->fresh_ = false;
+            entry->time_ = to;
+            return;
+        }
+    }
     double remaining = delta;
     // Each pass hands over to the next queued entry; the bound only matters for entries of length 0.
     for (int handovers = 0; handovers < 1000; ++handovers) {
@@ -155,10 +193,6 @@ void AnimationState::UpdateTrack(size_t track, double delta) {
 
 bool AnimationState::Advance(size_t track, const std::shared_ptr<TrackEntry>& entry, double from, double to,
                              bool inclusive) {
-    const RigAnimation& anim = *entry->animation_;
-    auto inWindow = [&](double x) {
-        return (inclusive ? x >= from - kEpsilon : x > from + kEpsilon) && x <= to + kEpsilon;
-    };
     // Handlers see the track time of the moment they are raised for.
     auto fireEvent = [&](const RigEvent& e, double at) {
         entry->time_ = at;
@@ -172,21 +206,7 @@ bool AnimationState::Advance(size_t track, const std::shared_ptr<TrackEntry>& en
         onComplete.Raise(*entry);
         return IsCurrent(track, entry);
     };
-    if (Loops(*entry)) {
-        const double d = anim.duration;
-        for (double pass = std::max(0.0, std::floor(from / d)); pass * d <= to + kEpsilon; ++pass) {
-            const double base = pass * d;
-            for (const RigEvent& e : anim.events)
-                if (inWindow(base + e.time) && !fireEvent(e, base + e.time)) return false;
-            const double end = base + d;
-            if (end > from + kEpsilon && end <= to + kEpsilon && !fireComplete(end)) return false;
-        }
-        return true;
-    }
-    for (const RigEvent& e : anim.events)
-        if (inWindow(e.time) && !fireEvent(e, e.time)) return false;
-    if (inWindow(anim.duration) && !fireComplete(anim.duration)) return false;
-    return true;
+    return Pass(*entry, *entry->animation_, from, to, inclusive, fireEvent, fireComplete);
 }
 
 }  // namespace engine

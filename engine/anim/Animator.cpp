@@ -1,6 +1,8 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/anim/AnimationSystem.h"
@@ -37,6 +39,12 @@ struct Animator::Runtime {
     bool fresh = true;          // not stepped since entering: events at time 0 still fire
     bool pendingEnter = false;  // the entry state's enter hooks wait for the first step
     uint64_t serial = 0;        // changes whenever a state is entered or the controller rebound
+    uint64_t paramChanges = 0;  // changes whenever a parameter may have changed
+    // Below this normalised time no transition out of the state can be taken, for the state and the
+    // parameters as they were when it was worked out (most frames of most animators find none).
+    double quietUntil = 0;
+    uint64_t quietSerial = ~uint64_t{0};
+    uint64_t quietParams = 0;
     bool everEnabled = false;
     std::vector<std::string> calls;
 };
@@ -48,8 +56,8 @@ std::string Animator::Label() const {
     return "Animator on '" + (gameObject() ? gameObject()->Path() : std::string("?")) + "'";
 }
 
-void Animator::EnsureBound() const {
-    // Asked on every step and every call: the binding itself is out of line.
+[[gnu::always_inline]] inline void Animator::EnsureBound() const {
+    // Asked on every step and every call (all of them in this file): the binding itself is out of line.
     const Runtime& r = *run_;
     if (!r.bound || r.boundName != controller) Bind();
 }
@@ -81,6 +89,7 @@ void Animator::StartOver() const {
         const bool flag = p.kind == AnimatorParameterKind::Bool || p.kind == AnimatorParameterKind::Trigger;
         r.params.push_back(flag ? (p.defaultValue != 0 ? 1.0 : 0.0) : static_cast<double>(p.defaultValue));
     }
+    ++r.paramChanges;
     r.state = r.data->EntryState();
     r.elapsed = 0;
     r.fresh = true;
@@ -160,10 +169,22 @@ bool Animator::CallHooks(int state, HookCall call, uint64_t serial) {
     return true;
 }
 
-void Animator::Advance(float deltaTime) {
+void Animator::Step(float deltaTime) {
     EnsureBound();
     Runtime& r = *run_;
     if (!r.data || r.state < 0) return;
+    // Most states call nothing while they play: only their time moves.
+    if (r.pendingEnter || !r.data->states[r.state].events.empty() || !r.hooks[r.state].empty()) {
+        StepCalling(deltaTime);
+        return;
+    }
+    MoveTime(deltaTime);
+    TransitionIfDue();
+}
+
+// Hooks and clip receivers may rebind the animator: the controller is held until the step is done.
+void Animator::StepCalling(float deltaTime) {
+    Runtime& r = *run_;
     const std::shared_ptr<const AnimatorController> data = r.data;
     const uint64_t serial = r.serial;
     if (r.pendingEnter) {
@@ -171,19 +192,36 @@ void Animator::Advance(float deltaTime) {
         SetObjects(r.state);
         if (!CallHooks(r.state, HookCall::Enter, serial)) return;
     }
-    double step = static_cast<double>(deltaTime) * speed * data->states[r.state].speed;
-    if (!(step > 0)) step = 0;
-    const double from = r.elapsed;
-    const double to = from + step;
-    r.elapsed = to;
-    const bool inclusive = r.fresh;
-    r.fresh = false;
-    if (!data->states[r.state].events.empty() && !FireEvents(from, to, inclusive, serial)) return;
+    const TimeStep moved = MoveTime(deltaTime);
+    if (!data->states[r.state].events.empty() && !FireEvents(moved.from, moved.to, moved.inclusive, serial))
+        return;
     if (!r.hooks[r.state].empty() && !CallHooks(r.state, HookCall::Update, serial)) return;
+    TransitionIfDue();
+}
+
+[[gnu::always_inline]] inline Animator::TimeStep Animator::MoveTime(float deltaTime) {
+    Runtime& r = *run_;
+    double step = static_cast<double>(deltaTime) * speed * r.data->states[r.state].speed;
+    if (!(step > 0)) step = 0;
+    const TimeStep moved{r.elapsed, r.elapsed + step, r.fresh};
+    r.elapsed = moved.to;
+    r.fresh = false;
+    return moved;
+}
+
+[[gnu::always_inline]] inline void Animator::TransitionIfDue() {
+    Runtime& r = *run_;
+    if (r.quietSerial != r.serial || r.quietParams != r.paramChanges) {
+        r.quietUntil = EarliestTransition();
+        r.quietSerial = r.serial;
+        r.quietParams = r.paramChanges;
+    }
+    // The same test as TakeTransition's exit time, against the earliest of them.
+    if (NormalizedTime() + kEpsilon < r.quietUntil) return;
     TakeTransition();
 }
 
-// Called by Advance only, which holds the controller while a receiver may rebind the animator.
+// Called by StepCalling only, which holds the controller while a receiver may rebind the animator.
 bool Animator::FireEvents(double from, double to, bool inclusive, uint64_t serial) {
     Runtime& r = *run_;
     const AnimatorStateData& st = r.data->states[r.state];
@@ -223,47 +261,75 @@ void Animator::FireEvent(const AnimatorClipEvent& event) {
                    "' has no receiver");
 }
 
-double Animator::NormalizedTime() const {
+[[gnu::always_inline]] inline double Animator::NormalizedTime() const {
     const Runtime& r = *run_;
     const double length = r.data->states[r.state].length;
     if (length > 0) return r.elapsed / length;
     return r.fresh ? 0.0 : 1.0;
 }
 
-// As FireEvents, called by Advance only; the transition taken is the last use of the controller here.
-void Animator::TakeTransition() {
-    Runtime& r = *run_;
+bool Animator::Leaves(const AnimatorTransition& t) const {
+    const Runtime& r = *run_;
+    return t.fromState >= 0 || t.toState != r.state || t.canTransitionToSelf;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    const Runtime& r = *run_;
+    for (const AnimatorCondition& c : t.conditions) {
+        const double v = r.params[c.parameterIndex];
+        bool hold = true;
+        switch (c.mode) {
+            case AnimatorConditionMode::Equals:
+                hold = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEquals:
+                hold = v != c.threshold;
+                break;
+            case AnimatorConditionMode::Greater:
+                hold = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                hold = v < c.threshold;
+                break;
+            case AnimatorConditionMode::IsTrue:
+                hold = v != 0;
+                break;
+            case AnimatorConditionMode::IsFalse:
+                hold = v == 0;
+                break;
+        }
+        if (!hold) return false;
+    }
+    return true;
+}
+
+// Only time moves on while the state and the parameters stay: of the transitions whose conditions hold,
+// the one with the earliest exit time is the first that can be taken (none without exit time: at once).
+double Animator::EarliestTransition() const {
+    const Runtime& r = *run_;
     const AnimatorController& data = *r.data;
+    double earliest = std::numeric_limits<double>::infinity();
     for (int index : data.TransitionsFrom(r.state)) {
         const AnimatorTransition& t = data.transitions[index];
-        if (t.fromState < 0 && t.toState == r.state && !t.canTransitionToSelf) continue;
+        if (!Leaves(t) || !ConditionsHold(t)) continue;
+        if (!t.hasExitTime || std::isnan(t.exitTime)) return -std::numeric_limits<double>::infinity();
+        earliest = std::min(earliest, static_cast<double>(t.exitTime));
+    }
+    return earliest;
+}
+
+// Called by TransitionIfDue only. The controller is held while the hooks of the states left and
+// entered run, as they may rebind the animator.
+void Animator::TakeTransition() {
+    Runtime& r = *run_;
+    const std::shared_ptr<const AnimatorController> hold = r.data;
+    const AnimatorController& data = *hold;
+    for (int index : data.TransitionsFrom(r.state)) {
+        const AnimatorTransition& t = data.transitions[index];
+        if (!Leaves(t)) continue;
         if (t.hasExitTime && NormalizedTime() + kEpsilon < t.exitTime) continue;
-        bool hold = true;
-        for (const AnimatorCondition& c : t.conditions) {
-            const double v = r.params[c.parameterIndex];
-            switch (c.mode) {
-                case AnimatorConditionMode::Equals:
-                    hold = v == c.threshold;
-                    break;
-                case AnimatorConditionMode::NotEquals:
-                    hold = v != c.threshold;
-                    break;
-                case AnimatorConditionMode::Greater:
-                    hold = v > c.threshold;
-                    break;
-                case AnimatorConditionMode::Less:
-                    hold = v < c.threshold;
-                    break;
-                case AnimatorConditionMode::IsTrue:
-                    hold = v != 0;
-                    break;
-                case AnimatorConditionMode::IsFalse:
-                    hold = v == 0;
-                    break;
-            }
-            if (!hold) break;
-        }
-        if (!hold) continue;
+        if (!ConditionsHold(t)) continue;
+        ++r.paramChanges;
         for (const AnimatorCondition& c : t.conditions)
             if (data.parameters[c.parameterIndex].kind == AnimatorParameterKind::Trigger)
                 r.params[c.parameterIndex] = 0;
@@ -298,7 +364,10 @@ void Animator::SetParameter(const std::string& name, AnimatorParameterKind kind,
         r.loose[name] = {kind, value};
         return;
     }
-    if (const int index = Parameter(name, kind); index >= 0) r.params[index] = value;
+    if (const int index = Parameter(name, kind); index >= 0) {
+        r.params[index] = value;
+        ++r.paramChanges;
+    }
 }
 
 double Animator::GetParameter(const std::string& name, AnimatorParameterKind kind) const {

@@ -71,8 +71,11 @@ public:
     const std::vector<std::string>& calls() const;
     void ClearCalls();
 
-    // One step of the state machine; the animation system calls it once per frame.
-    void Advance(float deltaTime);
+    // One step of the state machine; the animation system calls it once per frame. A recording animator
+    // has nothing to step (whatever asks it anything binds it first).
+    void Advance(float deltaTime) {
+        if (!controller.empty()) Step(deltaTime);
+    }
 
     void Awake() override;
     void OnEnable() override;
@@ -92,7 +95,19 @@ private:
     bool CallHooks(int state, HookCall call, uint64_t serial);
     bool FireEvents(double from, double to, bool inclusive, uint64_t serial);
     void FireEvent(const AnimatorClipEvent& event);
-    void TakeTransition();
+    struct TimeStep {
+        double from, to;
+        bool inclusive;  // the state was just entered: events at its start fire
+    };
+    void Step(float deltaTime);
+    void StepCalling(float deltaTime);
+    TimeStep MoveTime(float deltaTime);
+    void TransitionIfDue();
+    [[gnu::noinline]] void TakeTransition();
+    // Not an any-state transition into the current state that may not go to itself.
+    bool Leaves(const AnimatorTransition& t) const;
+    bool ConditionsHold(const AnimatorTransition& t) const;
+    [[gnu::noinline]] double EarliestTransition() const;
     double NormalizedTime() const;
     std::string Label() const;
     // Index of a controller parameter of this kind; -1 (logged) otherwise.

@@ -41,6 +41,9 @@ std::shared_ptr<RigData> RigData::Parse(std::string_view text, std::string& erro
     if (!rig->Check(error)) return nullptr;
     for (RigAttachment& a : rig->attachments)
         if (a.region.empty()) a.region = a.name;
+    for (RigSlot& s : rig->slots)
+        if (const RigAttachment* a = rig->FindAttachment(s.attachment))
+            s.attachmentIndex = static_cast<int>(a - rig->attachments.data());
     for (RigAnimation& a : rig->animations)
         std::stable_sort(a.events.begin(), a.events.end(),
                          [](const RigEvent& x, const RigEvent& y) { return x.time < y.time; });

@@ -44,6 +44,9 @@ struct RigSlot {
     std::string bone;
     std::string attachment;  // shown in the setup pose; may be empty
     Color color;
+    // Where that attachment is in the rig's list, found once it is read: each rig object shows every
+    // slot's on creation. -1 when not known.
+    int attachmentIndex = -1;
 
     template <class V>
     void Reflect(V& v) {

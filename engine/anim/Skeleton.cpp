@@ -38,18 +38,22 @@ bool Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
         Log::Error(label_ + ": no slot '" + std::string(slot) + "'");
         return false;
     }
+    return Show(*s, attachment);
+}
+
+bool Skeleton::Show(Slot& s, std::string_view attachment) {
     if (attachment.empty()) {
-        s->attachment.clear();
-        s->region.clear();
+        s.attachment.clear();
+        s.region.clear();
         return true;
     }
     const RigAttachment* a = data_ ? data_->FindAttachment(attachment) : nullptr;
     if (!a) {
-        Log::Error(label_ + ": no attachment '" + std::string(attachment) + "' for slot '" + s->name + "'");
+        Log::Error(label_ + ": no attachment '" + std::string(attachment) + "' for slot '" + s.name + "'");
         return false;
     }
-    s->attachment = a->name;
-    s->region = a->region;
+    s.attachment = a->name;
+    s.region = a->region;
     return true;
 }
 
@@ -67,11 +71,23 @@ bool Skeleton::SetSkin(std::string_view skin) {
 
 void Skeleton::SetSlotsToSetupPose() {
     if (!data_) return;
+    // The slots are the rig's, in its order, and their names are unique: slot i is the one named.
     for (size_t i = 0; i < slots_.size(); ++i) {
         const RigSlot& setup = data_->slots[i];
         slots_[i].color = setup.color;
-        SetAttachment(setup.name, setup.attachment);
+        ShowSetup(slots_[i], setup);
     }
+}
+
+void Skeleton::ShowSetup(Slot& s, const RigSlot& setup) {
+    const auto& attachments = data_->attachments;
+    const size_t at = static_cast<size_t>(setup.attachmentIndex);
+    if (setup.attachmentIndex < 0 || at >= attachments.size() || attachments[at].name != setup.attachment) {
+        Show(s, setup.attachment);
+        return;
+    }
+    s.attachment = attachments[at].name;
+    s.region = attachments[at].region;
 }
 
 }  // namespace engine

@@ -51,6 +51,10 @@ public:
     const RigData* Data() const { return data_.get(); }
 
 private:
+    bool Show(Slot& slot, std::string_view attachment);
+    // As Show with the setup pose's attachment, found by the index the rig keeps.
+    void ShowSetup(Slot& slot, const RigSlot& setup);
+
     std::shared_ptr<const RigData> data_;
     std::string label_;
     std::vector<Bone> bones_;  // never resized after construction: slots and bones point into it

@@ -1,13 +1,24 @@
 #include "engine/input/BoxCollider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/object/Transform.h"
 
 namespace engine {
 
+namespace {
+// Bit for bit, so that a kept shape is exactly the one that would be worked out again.
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+}  // namespace
+
 Collider::WorldShape BoxCollider::GetWorldShape() const {
     const Transform* t = transform();
+    const uint64_t stamp = t->worldStamp();
+    if (kept_.worldStamp == stamp && SameBits(kept_.center, center) && SameBits(kept_.size, size))
+        return kept_.shape;
     Quaternion rotation = t->rotation();
     Vector3 scale = t->lossyScale();
     WorldShape shape;
@@ -18,6 +29,7 @@ Collider::WorldShape BoxCollider::GetWorldShape() const {
     shape.axes[2] = rotation * Vector3{0, 0, 1};
     shape.halfSize = {std::fabs(size.x * scale.x) / 2, std::fabs(size.y * scale.y) / 2,
                       std::fabs(size.z * scale.z) / 2};
+    kept_ = {stamp, center, size, shape};
     return shape;
 }
 

@@ -16,6 +16,16 @@ public:
         v("size", size);
     }
     WorldShape GetWorldShape() const override;
+
+private:
+    // The shape last worked out and what it came from: every cast at the pointer asks each box, and
+    // boxes rarely move between casts.
+    struct Kept {
+        uint64_t worldStamp = 0;
+        Vector3 center, size;
+        WorldShape shape;
+    };
+    mutable Kept kept_;
 };
 
 }  // namespace engine

@@ -1,23 +1,44 @@
 #include "engine/input/BoxCollider2D.h"
 
+#include <cstring>
+#include <iterator>
+
 #include "engine/object/Transform.h"
 
 namespace engine {
 
-void BoxCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
+namespace {
+// Bit for bit, so that kept corners are exactly the ones that would be worked out again.
+bool SameBits(const Vector2& a, const Vector2& b) {
+    return std::memcmp(&a, &b, sizeof(Vector2)) == 0;
+}
+}  // namespace
+
+const BoxCollider2D::Kept& BoxCollider2D::Place() const {
     const Transform* t = transform();
+    const uint64_t stamp = t->worldStamp();
+    if (kept_.worldStamp == stamp && SameBits(kept_.center, center) && SameBits(kept_.size, size)) return kept_;
     float hx = size.x / 2;
     float hy = size.y / 2;
     const Vector2 corners[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-    out.clear();
-    for (Vector2 c : corners) {
-        Vector3 w = t->TransformPoint({center.x + c.x, center.y + c.y, 0});
-        out.push_back({w.x, w.y});
+    for (int i = 0; i < 4; ++i) {
+        Vector3 w = t->TransformPoint({center.x + corners[i].x, center.y + corners[i].y, 0});
+        kept_.corners[i] = {w.x, w.y};
     }
+    kept_.z = t->TransformPoint({center.x, center.y, 0}).z;
+    kept_.worldStamp = stamp;
+    kept_.center = center;
+    kept_.size = size;
+    return kept_;
+}
+
+void BoxCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
+    const Kept& placed = Place();
+    out.assign(std::begin(placed.corners), std::end(placed.corners));
 }
 
 float BoxCollider2D::WorldZ() const {
-    return transform()->TransformPoint({center.x, center.y, 0}).z;
+    return Place().z;
 }
 
 }  // namespace engine

@@ -18,6 +18,18 @@ public:
     using Collider2D::WorldPolygon;
     void WorldPolygon(std::vector<Vector2>& out) const override;
     float WorldZ() const override;
+
+private:
+    // The corners and depth last worked out and what they came from: every cast at the pointer asks
+    // each box, and boxes rarely move between casts.
+    struct Kept {
+        uint64_t worldStamp = 0;
+        Vector2 center, size;
+        Vector2 corners[4];
+        float z = 0;
+    };
+    const Kept& Place() const;
+    mutable Kept kept_;
 };
 
 }  // namespace engine

@@ -63,6 +63,9 @@ public:
     static bool gyroEnabled();
     static void SetGyroEnabled(bool value);
 
+    // The latched pointer is down, held or lifted this frame: the frame listeners have something to do.
+    bool pointerInPlay() const { return pressed_ || up_; }
+
     // Engine systems that act on the latched input, called in ascending order after the latch
     // (the UI event system, then the collider pointer calls).
     void AddFrameListener(int order, std::function<void()> listener);

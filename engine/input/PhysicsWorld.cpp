@@ -34,7 +34,11 @@ GameObject* ObjectOf(const std::optional<Hit>& hit) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) {
-    engine.GetSystem<Input>().AddFrameListener(kPointerOrder, [this] { DispatchPointer(); });
+    Input& input = engine.GetSystem<Input>();
+    // Most frames the pointer is away and there is nobody to tell.
+    input.AddFrameListener(kPointerOrder, [this, &input] {
+        if (input.pointerInPlay()) DispatchPointer();
+    });
     engine.AddHook(FramePhase::FixedStep, [this] { EvaluateTriggers(); });
 }
 

@@ -81,13 +81,18 @@ private:
 };
 
 template <class T>
-bool ComponentIndex::ConcreteIsA(const Bucket& b) {
-    // Per bucket: unknown until first asked, else whether its type is a T. Never freed, as the index.
-    static auto* known = new std::vector<signed char>();
-    if (b.slot < known->size())
-        if (signed char isA = (*known)[b.slot]; isA >= 0) return isA != 0;
-    if (b.slot >= known->size()) known->resize(b.slot + 1, -1);
-    return ((*known)[b.slot] = dynamic_cast<T*>(b.members.front()) != nullptr) != 0;
+inline bool ComponentIndex::ConcreteIsA(const Bucket& b) {
+    if (const std::vector<signed char>* known = isA_<T>; known && b.slot < known->size())
+        if (const signed char isA = (*known)[b.slot]; isA >= 0) return isA != 0;
+    return LearnIsA<T>(b);
+}
+
+template <class T>
+bool ComponentIndex::LearnIsA(const Bucket& b) {
+    if (!isA_<T>) isA_<T> = new std::vector<signed char>();
+    std::vector<signed char>& known = *isA_<T>;
+    if (b.slot >= known.size()) known.resize(b.slot + 1, -1);
+    return (known[b.slot] = dynamic_cast<T*>(b.members.front()) != nullptr) != 0;
 }
 
 inline size_t ComponentIndex::ConcreteSlot(const Component& c) {

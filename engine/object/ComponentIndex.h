@@ -48,9 +48,15 @@ public:
     static size_t ConcreteSlot(const Component& c);
 
 private:
-    // Whether the bucket's concrete type is a T; the bucket must not be empty.
+    // Whether the bucket's concrete type is a T; the bucket must not be empty. Asked for every component
+    // of every object searched, so the answer once known is read in line; it is learnt out of line.
     template <class T>
     static bool ConcreteIsA(const Bucket& b);
+    template <class T>
+    [[gnu::noinline]] static bool LearnIsA(const Bucket& b);
+    // Per bucket: -1 until first asked, else whether its type is a T. Never freed, as the index.
+    template <class T>
+    static inline std::vector<signed char>* isA_ = nullptr;
     static const std::vector<std::unique_ptr<Bucket>>& Buckets();
     static inline uint64_t version_ = 0;
 };

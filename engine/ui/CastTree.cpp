@@ -37,11 +37,13 @@ void CastTree::Add(GameObject& go, bool root) {
     const size_t index = nodes_.size();
     Node& node = nodes_.emplace_back();
     node.object = &go;
-    node.canvas = root ? nullptr : go.GetComponent<Canvas>();
-    node.rect = go.GetComponent<RectTransform>();
     node.graphicsBegin = static_cast<uint32_t>(graphics_.size());
-    for (const auto& c : go.components())
+    // One look at each component: the first canvas and rectangle, and every graphic.
+    for (const auto& c : go.components()) {
+        if (!root && !node.canvas) node.canvas = ComponentIndex::As<Canvas>(*c);
+        if (!node.rect) node.rect = ComponentIndex::As<RectTransform>(*c);
         if (auto* g = ComponentIndex::As<Graphic>(*c)) graphics_.push_back(g);
+    }
     node.graphicsEnd = static_cast<uint32_t>(graphics_.size());
     for (const auto& child : go.children()) Add(*child, false);
     nodes_[index].end = static_cast<uint32_t>(nodes_.size());

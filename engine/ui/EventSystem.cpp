@@ -136,7 +136,11 @@ void ExecuteChain(const std::vector<GameObject*>& chain, Fn&& call) {
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) {
-    engine.GetSystem<Input>().AddFrameListener(kEventOrder, [this] { Process(); });
+    Input& input = engine.GetSystem<Input>();
+    // Most frames the pointer is away, and an enabled system has nothing to cast or send.
+    input.AddFrameListener(kEventOrder, [this, &input] {
+        if (!enabled || input.pointerInPlay()) Process();
+    });
 }
 
 EventSystem& EventSystem::Current() {
@@ -253,23 +257,30 @@ void EventSystem::Process() {
     }
 }
 
+namespace {
+struct HoverChain;
+struct HoverLeaving;
+struct HoverComing;
+}  // namespace
+
 void EventSystem::Hover(GameObject* over) {
-    std::vector<GameObject*> chain;
-    for (GameObject* o = over; o; o = o->parent()) chain.push_back(o);
-    std::vector<GameObject*> leaving;
+    // Asked on every frame the pointer touches: the lists keep their room.
+    KeptList<GameObject*, HoverChain> chain;
+    for (GameObject* o = over; o; o = o->parent()) chain->push_back(o);
+    KeptList<GameObject*, HoverLeaving> leaving;
     for (auto& ref : entered_)
-        if (GameObject* o = ref.TryGet(); o && std::find(chain.begin(), chain.end(), o) == chain.end())
-            leaving.push_back(o);
-    std::vector<GameObject*> coming;
-    for (GameObject* o : chain)
+        if (GameObject* o = ref.TryGet(); o && std::find(chain->begin(), chain->end(), o) == chain->end())
+            leaving->push_back(o);
+    KeptList<GameObject*, HoverComing> coming;
+    for (GameObject* o : *chain)
         if (std::find_if(entered_.begin(), entered_.end(), [o](auto& r) { return r.TryGet() == o; }) ==
             entered_.end())
-            coming.push_back(o);
+            coming->push_back(o);
     entered_.clear();
-    for (GameObject* o : chain) entered_.emplace_back(o);
+    for (GameObject* o : *chain) entered_.emplace_back(o);
     data_.hoveredObject = Ref<GameObject>(over);
-    ExecuteChain<PointerExitHandler>(leaving, [this](PointerExitHandler& h) { h.OnPointerExit(data_); });
-    ExecuteChain<PointerEnterHandler>(coming, [this](PointerEnterHandler& h) { h.OnPointerEnter(data_); });
+    ExecuteChain<PointerExitHandler>(*leaving, [this](PointerExitHandler& h) { h.OnPointerExit(data_); });
+    ExecuteChain<PointerEnterHandler>(*coming, [this](PointerEnterHandler& h) { h.OnPointerEnter(data_); });
 }
 
 void EventSystem::Press(GameObject* over) {

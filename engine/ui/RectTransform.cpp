@@ -33,13 +33,15 @@ Vector2 AnchoredSize(const RectTransform& rt);
 }  // namespace
 
 struct RectSizing {
+    static Vector2 Within(const RectTransform& rt, Vector2 parent) {
+        return {parent.x * (rt.anchorMax.x - rt.anchorMin.x) + rt.sizeOffset.x,
+                parent.y * (rt.anchorMax.y - rt.anchorMin.y) + rt.sizeOffset.y};
+    }
     // Within its parent by its anchors, widened by its size offset.
     static Vector2 Anchored(const RectTransform& rt) {
         const uint64_t pass = Transform::ReadOnlyPass::Current();
         if (pass != 0 && rt.sizedInPass_ == pass) return rt.sizeInPass_;
-        Vector2 parent = SizeOf(SizingOf(rt.gameObject()->parent()));
-        const Vector2 size{parent.x * (rt.anchorMax.x - rt.anchorMin.x) + rt.sizeOffset.x,
-                           parent.y * (rt.anchorMax.y - rt.anchorMin.y) + rt.sizeOffset.y};
+        const Vector2 size = Within(rt, SizeOf(SizingOf(rt.gameObject()->parent())));
         rt.sizedInPass_ = pass;
         rt.sizeInPass_ = size;
         return size;
@@ -72,6 +74,11 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 Vector2 RectTransform::size() const {
     if (const Canvas* c = SizingOf(gameObject()).screenCanvas) return c->size();
     return AnchoredSize(*this);
+}
+
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
+    if (const Canvas* c = SizingOf(gameObject()).screenCanvas) return c->size();
+    return RectSizing::Within(*this, parentSize);
 }
 
 void RectTransform::SetSize(Vector2 value) {

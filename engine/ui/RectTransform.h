@@ -34,6 +34,8 @@ public:
 
     // Width and height: the parent's size between the anchors plus sizeOffset.
     Vector2 size() const;
+    // The size it has when its parent's size() is parentSize: for sizing many children of one parent.
+    Vector2 SizeIn(Vector2 parentSize) const;
     // Keeps the anchors.
     void SetSize(Vector2 value);
     // In the element's own units, around its pivot.

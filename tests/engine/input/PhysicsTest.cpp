@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -215,6 +216,35 @@ TEST(Physics, BoxUnderATurnedParent) {
     ExpectNear(hit->point, {11.5f, 0, 0}, "near face");
 }
 
+// A box's shape is kept between casts: each change to the box or to where it sits moves the hit.
+TEST(Physics, ABoxIsHitWhereItIsAfterEachChange) {
+    Engine engine;
+    auto* parent = GameObject::Create("Rig");
+    auto* box = MakeBox("Box", {});
+    box->transform()->SetParent(parent->transform(), false);
+    auto* collider = box->GetComponent<BoxCollider>();
+    const Ray ray({0, 0, -10}, {0, 0, 1});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        float nearZ;
+    };
+    const std::vector<Step> steps = {
+        {"as made", [] {}, -0.5f},
+        {"the box moves", [&] { box->transform()->localPosition = {0, 0, 1}; }, 0.5f},
+        {"its parent moves", [&] { parent->transform()->localPosition = {0, 0, 2}; }, 2.5f},
+        {"its parent grows", [&] { parent->transform()->localScale = {1, 1, 3}; }, 3.5f},
+        {"the collider grows", [&] { collider->size = {1, 1, 2}; }, 2.0f},
+        {"the collider's centre moves", [&] { collider->center = {0, 0, 1}; }, 5.0f},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        auto hit = Physics::Raycast(ray);
+        ASSERT_TRUE(hit) << s.name;
+        EXPECT_NEAR(hit->point.z, s.nearZ, 1e-4) << s.name;
+    }
+}
+
 TEST(Physics, OnlyEnabledCollidersOfActiveObjectsWithinReach) {
     Engine engine;
     auto* a = MakeBox("A", {0, 0, 2});
@@ -271,6 +301,36 @@ TEST(Physics2D, PointsAndRaysMeetTurnedBoxes) {
     ASSERT_TRUE(tap);
     EXPECT_NEAR(tap->x, 540, 1e-2);
     EXPECT_NEAR(tap->y, 960, 1e-2);
+}
+
+// As a 3D box, a 2D box's outline and depth are kept between casts and follow each change.
+TEST(Physics2D, ABoxIsMetWhereItIsAfterEachChange) {
+    Engine engine;
+    auto* parent = GameObject::Create("Rig");
+    auto* go = GameObject::Create("Box");
+    go->transform()->SetParent(parent->transform(), false);
+    auto* box = go->AddComponent<BoxCollider2D>();
+    const Ray ray({0.8f, 0, -10}, {0, 0, 1});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::optional<float> distance;
+    };
+    const std::vector<Step> steps = {
+        {"as made: too narrow to reach the ray", [] {}, std::nullopt},
+        {"the collider widens", [&] { box->size = {2, 1}; }, 10.0f},
+        {"its parent moves back", [&] { parent->transform()->localPosition = {0, 0, 2}; }, 12.0f},
+        {"the box moves aside", [&] { go->transform()->localPosition = {2, 0, 0}; }, std::nullopt},
+        {"the collider's centre moves back over the ray", [&] { box->center = {-1.5f, 0}; }, 12.0f},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        auto hit = Physics2D::Raycast(ray, 100);
+        ASSERT_EQ(hit.has_value(), s.distance.has_value()) << s.name;
+        if (hit) {
+            EXPECT_NEAR(hit->distance, *s.distance, 1e-4) << s.name;
+        }
+    }
 }
 
 // The nearest hit is the one every hit sorted by distance puts first: among equals, the first collider.
