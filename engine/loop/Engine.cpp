@@ -151,14 +151,18 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::Post(std::function<void()> work) {
     std::lock_guard lock(postMutex_);
     posted_.push_back(std::move(work));
+    anyPosted_.store(true, std::memory_order_release);
 }
 
 void Engine::RunMainThreadQueue() {
+    // Most frames nothing was posted: they pass without taking the lock.
+    if (!anyPosted_.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> work;
     work.swap(sparePosted_);
     {
         std::lock_guard lock(postMutex_);
         work.swap(posted_);
+        anyPosted_.store(false, std::memory_order_relaxed);
     }
     for (auto& w : work) w();
     work.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <functional>
 #include <memory>
@@ -198,6 +199,7 @@ private:
     uint64_t nextInvocation_ = 0;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
+    std::atomic<bool> anyPosted_{false};
     std::vector<std::function<void()>> sparePosted_;
     bool quitRequested_ = false;
     std::string haltReason_;
