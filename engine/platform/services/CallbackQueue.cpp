@@ -10,7 +10,10 @@
 namespace engine {
 
 CallbackQueue::CallbackQueue(Engine& engine, std::string owner) : engine_(engine), owner_(std::move(owner)) {
-    hookId_ = engine_.AddHook(FramePhase::MainThread, [this] { RunDue(); });
+    // Most frames find the queue empty: that is told without a call.
+    hookId_ = engine_.AddHook(FramePhase::MainThread, [this] {
+        if (!items_.empty()) RunDue();
+    });
 }
 
 CallbackQueue::~CallbackQueue() {
@@ -29,7 +32,6 @@ void CallbackQueue::Clear() {
 }
 
 void CallbackQueue::RunDue() {
-    if (items_.empty()) return;
     const TimeState& time = engine_.GetTime();
     auto ready = [&time](const Item& item) {
         return item.queuedInFrame < time.frameCount && item.due <= time.unscaledTime + kTimeEpsilon;
