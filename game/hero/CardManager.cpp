@@ -239,8 +239,9 @@ void CardManager::Update() {
             Show(Look::Disabled);
         }
     }
+    if (!scaledUpFromCardInfo) return;
     const KorvanDeckManager* decks = KorvanDeckManager::Instance();
-    if (scaledUpFromCardInfo && decks && decks->cardInfoVisible) transform()->localScale = tapScaleHighlight;
+    if (decks && decks->cardInfoVisible) transform()->localScale = tapScaleHighlight;
 }
 
 void CardManager::OnPointerPressed() {

@@ -40,10 +40,12 @@ void ScreenSelect::CheckForGoldenState() {
         if (chapter && chapter->scenario.hasCompleted)
             goldenShopObj->SetActive(player->GetPurchasedDayPackStartTime() != GameTimeManager::GetDay());
     }
-    // In 64 bits: a start mark from a damaged save must not overflow the difference.
+    // The clock is read only where the gift can be due. In 64 bits: a start mark from a damaged save must
+    // not overflow the difference.
+    if (player->level < 2) return;
     const int64_t sinceFourHourPack =
         static_cast<int64_t>(GameTimeManager::GetEpochTime()) - player->GetPurchasedFourHourPackStartTime();
-    if (player->level >= 2 && sinceFourHourPack > kFourHourPackSeconds) goldenShopObj->SetActive(true);
+    if (sinceFourHourPack > kFourHourPackSeconds) goldenShopObj->SetActive(true);
 }
 
 bool ScreenSelect::PostTutorialDone() {

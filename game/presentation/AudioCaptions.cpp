@@ -24,10 +24,16 @@ bool Digit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (!label) return;
-    if (label->text != text) label->SetText(text);
-    label->SetEnabled(!text.empty());
+// The labels are written by this component alone: one is written again only when its words changed or
+// the reference names another label.
+void Show(const engine::Ref<engine::Text>& label, const std::string& text, const engine::Text*& shownOn,
+          bool changed) {
+    engine::Text* shown = label.TryGet();
+    if (shown == shownOn && !changed) return;
+    shownOn = shown;
+    if (!shown) return;
+    if (shown->text != text) shown->SetText(text);
+    shown->SetEnabled(!text.empty());
 }
 
 // The louder of the two music tracks that is heard at all; null when none is.
@@ -81,8 +87,9 @@ void AudioCaptions::LateUpdate() {
     const double now = engine::Time::timeAsDouble();
     bool changed = TakeNewPlays(now);
     for (; !captions_.empty() && captions_.front().until <= now; changed = true) captions_.pop_front();
-    Show(musicCaption, MusicText());
-    Show(soundCaption, SoundText(changed));
+    const bool musicChanged = WorkOutMusicText();
+    Show(musicCaption, musicText_, musicShownOn_, musicChanged);
+    Show(soundCaption, soundText_, soundShownOn_, WorkOutSoundText(changed));
 }
 
 bool AudioCaptions::TakeNewPlays(double now) {
@@ -102,28 +109,30 @@ bool AudioCaptions::TakeNewPlays(double now) {
     return true;
 }
 
-const std::string& AudioCaptions::MusicText() {
+bool AudioCaptions::WorkOutMusicText() {
     const AudioManager* audio = AudioManager::Instance();
     const engine::AudioSource* track = audio && audio->musicAudio ? HeardTrack(*audio) : nullptr;
     if (!track) {
+        const bool changed = !musicText_.empty();
         heardClip_.clear();
         musicText_.clear();
-    } else if (track->clipName() != heardClip_ || musicText_.empty()) {
-        heardClip_ = track->clipName();
-        musicText_ = "\u266A " + CaptionOf(heardClip_);
+        return changed;
     }
-    return musicText_;
+    if (track->clipName() == heardClip_ && !musicText_.empty()) return false;
+    heardClip_ = track->clipName();
+    musicText_ = "\u266A " + CaptionOf(heardClip_);
+    return true;
 }
 
-const std::string& AudioCaptions::SoundText(bool captionsChanged) {
+bool AudioCaptions::WorkOutSoundText(bool captionsChanged) {
     const AudioManager* audio = AudioManager::Instance();
     const bool heard = audio && audio->sfxAudio;
-    if (heard == sfxHeard_ && !captionsChanged) return soundText_;
+    if (heard == sfxHeard_ && !captionsChanged) return false;
     sfxHeard_ = heard;
     soundText_.clear();
     if (heard)
         for (const Caption& c : captions_) soundText_ += (soundText_.empty() ? "" : " \u00B7 ") + c.text;
-    return soundText_;
+    return true;
 }
 
 }  // namespace game

@@ -41,9 +41,9 @@ private:
     };
     // True when the captions changed.
     bool TakeNewPlays(double now);
-    // Worked out again only when what is heard changed: this runs every frame.
-    const std::string& MusicText();
-    const std::string& SoundText(bool captionsChanged);
+    // Worked out again only when what is heard changed: this runs every frame. True when the words changed.
+    bool WorkOutMusicText();
+    bool WorkOutSoundText(bool captionsChanged);
 
     std::deque<Caption> captions_;
     size_t seen_ = 0;  // plays of the engine's record already captioned
@@ -51,6 +51,9 @@ private:
     std::string musicText_;
     std::string soundText_;
     bool sfxHeard_ = false;
+    // The labels last written, so that a frame where nothing changed writes nothing.
+    const engine::Text* musicShownOn_ = nullptr;
+    const engine::Text* soundShownOn_ = nullptr;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/results/DailyRosterButtonChecks.h"
 
-#include <algorithm>
-
 #include "game/core/Player.h"
 #include "game/results/DailyRoster.h"
 
@@ -12,11 +10,17 @@ void DailyRosterButtonChecks::LateUpdate() {
     const Player* player = Player::Instance();
     bool on = false;
     if (roster && player) {
-        const auto& tasks = roster->dailyTasks;
-        const auto counted = std::count_if(tasks.begin(), tasks.end(), [](const DailyTask& t) { return t.hasClaimed; });
-        on = std::any_of(tasks.begin(), tasks.end(),
-                         [](const DailyTask& t) { return t.currentValue >= t.maxValue && !t.hasClaimed; }) ||
-             (!player->hasClaimedDailyReward && counted >= DailyRoster::kTaskCount);
+        // One pass, as this runs every frame: a task waiting settles it, else the count of those taken.
+        int claimed = 0;
+        for (const DailyTask& t : roster->dailyTasks) {
+            if (t.hasClaimed) {
+                ++claimed;
+            } else if (t.currentValue >= t.maxValue) {
+                on = true;
+                break;
+            }
+        }
+        on = on || (!player->hasClaimedDailyReward && claimed >= DailyRoster::kTaskCount);
     }
     if (goldenObj) goldenObj->SetActive(on);
     if (goldenDailyRosterKorvanMenuObj) goldenDailyRosterKorvanMenuObj->SetActive(on);

@@ -56,7 +56,7 @@ void FyberInitialization::OnApplicationQuit() {
 }
 
 bool FyberInitialization::isAdAvailable() const {
-    return engine::Ads::Current().IsAvailable(engine::AdKind::Rewarded, placementId);
+    return available_.IsAvailable(placementId);
 }
 
 void FyberInitialization::SetupAndPlayAd(AdRequestLocation newLocation, ChapterButton* cbutton,

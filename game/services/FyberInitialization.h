@@ -3,6 +3,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/platform/services/Ads.h"
+#include "engine/platform/services/KeptAdAvailability.h"
 #include "game/core/MonoSingleton.h"
 #include "game/services/AdRequestLocation.h"
 
@@ -45,6 +46,10 @@ public:
 
     void OnShowFailed();
     void OnCompleted(bool userRewarded);
+
+private:
+    // Asked every frame by the offers on screen.
+    mutable engine::KeptAdAvailability available_{engine::AdKind::Rewarded};
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // Adverts in two kinds of placement, rewarded and interstitial. A placement is requested, becomes
 // available (or not), and is shown; everything that follows is told through the kind's listener, on the
 // main thread, in order, never inside the call that caused it.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,17 @@ public:
     virtual bool IsAvailable(AdKind kind, const std::string& placementId) const = 0;
     // Shows the loaded advert; without one, the listener hears "failed to show" and "unavailable".
     virtual void Show(AdKind kind, const std::string& placementId) = 0;
+
+    // Moves whenever an answer of IsAvailable may have changed, and is never the same for two services:
+    // an answer kept with it holds while it has not moved.
+    uint64_t AvailabilityStamp() const { return availabilityStamp_; }
+
+protected:
+    void AvailabilityMayHaveChanged() { availabilityStamp_ = NextStamp(); }
+
+private:
+    static uint64_t NextStamp();
+    uint64_t availabilityStamp_ = NextStamp();
 };
 
 }  // namespace engine

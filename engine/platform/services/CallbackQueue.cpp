@@ -10,7 +10,10 @@
 namespace engine {
 
 CallbackQueue::CallbackQueue(Engine& engine, std::string owner) : engine_(engine), owner_(std::move(owner)) {
-    hookId_ = engine_.AddHook(FramePhase::MainThread, [this] { RunDue(); });
+    // Most frames find the queue empty: that is told without a call.
+    hookId_ = engine_.AddHook(FramePhase::MainThread, [this] {
+        if (!items_.empty()) RunDue();
+    });
 }
 
 CallbackQueue::~CallbackQueue() {
@@ -29,15 +32,15 @@ void CallbackQueue::Clear() {
 }
 
 void CallbackQueue::RunDue() {
-    if (items_.empty()) return;
     const TimeState& time = engine_.GetTime();
+    auto ready = [&time](const Item& item) {
+        return item.queuedInFrame < time.frameCount && item.due <= time.unscaledTime + kTimeEpsilon;
+    };
+    // Most frames something waits and nothing is due: nothing is moved for them.
+    if (std::none_of(items_.begin(), items_.end(), ready)) return;
     std::vector<Item> due;
     std::vector<Item> later;
-    for (Item& item : items_) {
-        const bool ready =
-            item.queuedInFrame < time.frameCount && item.due <= time.unscaledTime + kTimeEpsilon;
-        (ready ? due : later).push_back(std::move(item));
-    }
+    for (Item& item : items_) (ready(item) ? due : later).push_back(std::move(item));
     items_ = std::move(later);
     std::sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
         return a.due < b.due || (a.due == b.due && a.order < b.order);

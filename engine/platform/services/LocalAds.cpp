@@ -84,6 +84,11 @@ LocalAds::Placement& LocalAds::PlacementFor(AdKind kind, const std::string& plac
     return placements_[{kind, placementId}];
 }
 
+void LocalAds::SetState(Placement& placement, State state) {
+    placement.state = state;
+    AvailabilityMayHaveChanged();
+}
+
 bool LocalAds::IsAvailable(AdKind kind, const std::string& placementId) const {
     auto it = placements_.find({kind, placementId});
     return it != placements_.end() && it->second.state == State::Available;
@@ -127,7 +132,7 @@ void LocalAds::BeginLoad(AdKind kind, const std::string& placementId) {
     } else {
         p.ad = config_.simulation;
     }
-    p.state = State::Loading;
+    SetState(p, State::Loading);
     p.load = ++loads_;
     const uint64_t load = p.load;
     Tell(0, kind, placementId, &AdListener::onRequestStarted);
@@ -135,7 +140,7 @@ void LocalAds::BeginLoad(AdKind kind, const std::string& placementId) {
         Placement& loaded = PlacementFor(kind, placementId);
         if (loaded.state != State::Loading || loaded.load != load) return;
         const bool filled = loaded.ad.outcome != AdOutcome::None;
-        loaded.state = filled ? State::Available : State::Idle;
+        SetState(loaded, filled ? State::Available : State::Idle);
         auto call = filled ? listeners_[Index(kind)].onAvailable : listeners_[Index(kind)].onUnavailable;
         if (call) call(placementId);
     });
@@ -166,13 +171,13 @@ void LocalAds::Show(AdKind kind, const std::string& placementId) {
             BeginLoad(kind, placementId);
     };
     if (ad.outcome == AdOutcome::Fail) {
-        p.state = State::Idle;
+        SetState(p, State::Idle);
         Notices::Post("The advert could not be played.");
         TellShowFailed(kind, placementId, "the advert could not be played");
         Tell(0, kind, placementId, &AdListener::onUnavailable, reload);
         return;
     }
-    p.state = State::Showing;
+    SetState(p, State::Showing);
     showing_ = true;
     // A phone shows the advert over the game; the player here reads that one plays, and how it ends.
     Notices::Post("An advert is playing (" + FormatNumber(ad.playSeconds, 0) + " s).");
@@ -180,7 +185,7 @@ void LocalAds::Show(AdKind kind, const std::string& placementId) {
     if (ad.click) Tell(ad.playSeconds / 2, kind, placementId, &AdListener::onClicked);
     const bool rewarded = ad.outcome == AdOutcome::Reward;
     queue_.After(ad.playSeconds, [this, kind, placementId, rewarded] {
-        PlacementFor(kind, placementId).state = State::Idle;
+        SetState(PlacementFor(kind, placementId), State::Idle);
         showing_ = false;
         if (kind != AdKind::Rewarded) return;
         Notices::Post(rewarded ? "The advert ended: its reward is earned." : "The advert was closed early: no reward.");

@@ -73,6 +73,8 @@ private:
     using Notice = std::function<void(const std::string&)> AdListener::*;
 
     Placement& PlacementFor(AdKind kind, const std::string& placementId);
+    // Every change of a placement's state goes through here, for the availability stamp.
+    void SetState(Placement& placement, State state);
     void BeginLoad(AdKind kind, const std::string& placementId);
     // Queues a listener call; `before` runs first, so the state is right when the game hears it.
     void Tell(double delay, AdKind kind, const std::string& placementId, Notice notice,

@@ -104,9 +104,12 @@ void LocalNotifications::Load() {
     for (const NotificationRecord& n : stored.notifications) highest = std::max(highest, n.id);
     stored.nextId = std::max(stored.nextId, highest + 1);
     stored_ = std::move(stored);
+    earliestDueKnown_ = false;
 }
 
 void LocalNotifications::Save() {
+    // Every change to what is scheduled is saved.
+    earliestDueKnown_ = false;
     // Forget the oldest finished ones beyond the limit; scheduled ones always stay.
     size_t finished = std::count_if(stored_.notifications.begin(), stored_.notifications.end(),
                                     [](const NotificationRecord& n) { return IsFinished(n.status); });
@@ -196,8 +199,26 @@ void LocalNotifications::CancelAll() {
     if (changed) Save();
 }
 
+std::optional<double> LocalNotifications::EarliestDue() const {
+    std::optional<double> earliest;
+    for (const NotificationRecord& n : stored_.notifications) {
+        if (n.status != NotificationStatus::Scheduled) continue;
+        const std::optional<DateTime> due = LocalTimeFromText(n.fireTime);
+        // One without a readable time is delivered at once.
+        const double at = due ? CivilSeconds(*due) : -std::numeric_limits<double>::infinity();
+        if (!earliest || at < *earliest) earliest = at;
+    }
+    return earliest;
+}
+
 void LocalNotifications::DeliverDue() {
+    if (!earliestDueKnown_) {
+        earliestDue_ = EarliestDue();
+        earliestDueKnown_ = true;
+    }
+    if (!earliestDue_) return;
     const double now = LocalNowCivilSeconds();
+    if (*earliestDue_ > now) return;
     bool changed = false;
     for (NotificationRecord& n : stored_.notifications) {
         if (n.status != NotificationStatus::Scheduled) continue;

@@ -82,6 +82,8 @@ private:
     void Save();
     NotificationRecord* Find(int id);
     const NotificationChannel* FindChannel(const std::string& id) const;
+    // The civil seconds of the first scheduled one; none while nothing is scheduled.
+    std::optional<double> EarliestDue() const;
 
     Engine& engine_;
     std::string path_;
@@ -89,6 +91,9 @@ private:
     std::vector<NotificationChannel> channels_;
     std::vector<NotificationRecord> delivered_;
     int hookId_ = 0;
+    // Kept between saves, so that a frame with nothing due reads no times.
+    std::optional<double> earliestDue_;
+    bool earliestDueKnown_ = false;
 };
 
 }  // namespace engine

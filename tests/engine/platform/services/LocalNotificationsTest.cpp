@@ -70,6 +70,22 @@ TEST_F(LocalNotificationsTest, DeliveredOnTheFirstFrameTheLocalClockHasReachedIt
     EXPECT_EQ(notifications.Delivered().size(), 1u);
 }
 
+// The frames between look only at the first one due: one sent earlier than those waiting is that one.
+TEST_F(LocalNotificationsTest, OneSentForSoonerThanThoseWaitingIsDeliveredAtItsOwnTime) {
+    LocalNotifications notifications(engine, DataFolder());
+    Register(notifications);
+    const int later = notifications.Send(At(5, 16, 0), "gifts");
+    engine.RunFrame();
+    const int sooner = notifications.Send(At(5, 14, 0), "gifts");
+    clock->Advance(3600);  // 14:00
+    engine.RunFrame();
+    EXPECT_EQ(StatusText(notifications, sooner), "Delivered");
+    EXPECT_EQ(StatusText(notifications, later), "Scheduled");
+    clock->Advance(2 * 3600);
+    engine.RunFrame();
+    EXPECT_EQ(StatusText(notifications, later), "Delivered");
+}
+
 TEST_F(LocalNotificationsTest, ATimeThatHasPassedOrAnUnknownChannelIsRefusedAndLogged) {
     LocalNotifications notifications(engine, DataFolder());
     Register(notifications);
