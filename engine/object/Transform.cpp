@@ -28,7 +28,28 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 
 bool Same(const Vector3& a, const Vector3& b) {
     auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
-    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+    return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z))) == 0;
+}
+
+// Finite, and no -0: a value that adding a zero of either sign or dividing by 1 gives back bit for bit.
+bool Plain(const Vector3& v) {
+    auto plain = [](float f) {
+        const uint32_t bits = std::bit_cast<uint32_t>(f);
+        return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
+    };
+    return plain(v.x) && plain(v.y) && plain(v.z);
+}
+
+// q's inverse applied to v. Most objects are not turned, and then the product only adds zeros to a plain v.
+Vector3 Unturned(Quaternion q, Vector3 v) {
+    if (q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && Plain(v)) return v;
+    return q.Inverse() * v;
+}
+
+// v divided by the scale, as Divide; most objects have a scale of 1, which gives a plain v back.
+Vector3 Unscaled(Vector3 v, Vector3 scale) {
+    if (scale.x == 1 && scale.y == 1 && scale.z == 1 && Plain(v)) return v;
+    return Divide(v, scale);
 }
 
 void SetSceneOfTree(GameObject& go, Scene* scene, void (*set)(GameObject&, Scene*)) {
@@ -56,18 +77,37 @@ void Transform::SetLocalRotation(Quaternion q) {
     localEulerAngles = setAngles_;
 }
 
-const Transform::World& Transform::world() const {
-    const uint64_t pass = ReadOnlyPass::current_;
-    if (pass != 0 && world_.checkedInPass == pass) return world_;
+const Transform::World& Transform::Checked(uint64_t pass) const {
+    // The chain walked without recursion, as most reads find every link unchanged; a chain deeper than
+    // the room kept checks the rest above by the same call.
+    constexpr int kRoom = 32;
+    const Transform* chain[kRoom];
+    int links = 0;
+    for (const Transform* t = this;;) {
+        chain[links++] = t;
+        const Transform* p = t->parent();
+        if (!p || (pass != 0 && p->world_.checkedInPass == pass)) break;
+        if (links == kRoom) {
+            (void)p->Checked(pass);
+            break;
+        }
+        t = p;
+    }
+    for (int i = links - 1; i >= 0; --i) chain[i]->CheckAgainstParent(pass);
+    return world_;
+}
+
+void Transform::CheckAgainstParent(uint64_t pass) const {
     const Transform* p = parent();
-    const World* above = p ? &p->world() : nullptr;
+    const World* above = p ? &p->world_ : nullptr;
     const uint64_t aboveStamp = above ? above->stamp : 0;
     World& w = world_;
     w.checkedInPass = pass;
     // Compared bit for bit, as the rotation: a -0 or a NaN gives what it gave before.
-    if (w.stamp != 0 && w.parent == p && w.parentStamp == aboveStamp && Same(w.position, localPosition) &&
-        Same(w.angles, localEulerAngles) && Same(w.scale, localScale))
-        return w;
+    // All the tests made at once: they nearly always pass.
+    const bool same = (w.parent == p) & (w.parentStamp == aboveStamp) & Same(w.position, localPosition) &
+                      Same(w.angles, localEulerAngles) & Same(w.scale, localScale);
+    if (w.stamp != 0 && same) return;
     // The local matrix: the rotated axes scaled, then the offset.
     const Quaternion q = localRotation();
     const Vector3 axes[3] = {q * Vector3{localScale.x, 0, 0}, q * Vector3{0, localScale.y, 0},
@@ -93,12 +133,26 @@ const Transform::World& Transform::world() const {
     w.position = localPosition;
     w.angles = localEulerAngles;
     w.scale = localScale;
-    return w;
 }
 
-Vector3 Transform::position() const {
-    const World& w = world();
-    return {w.m[0][3], w.m[1][3], w.m[2][3]};
+Quaternion Transform::KeptRotation() const {
+    World& w = world_;
+    if (w.rotationStamp != w.stamp) {
+        const Transform* p = parent();
+        w.rotation = p ? p->KeptRotation() * localRotation() : localRotation();
+        w.rotationStamp = w.stamp;
+    }
+    return w.rotation;
+}
+
+Vector3 Transform::KeptLossyScale() const {
+    World& w = world_;
+    if (w.scaleStamp != w.stamp) {
+        const Transform* p = parent();
+        w.lossyScale = p ? Vector3::Scale(p->KeptLossyScale(), localScale) : localScale;
+        w.scaleStamp = w.stamp;
+    }
+    return w.lossyScale;
 }
 
 Transform* Transform::parent() const {
@@ -111,7 +165,8 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent() ? parent()->rotation() * localRotation() : localRotation();
+    (void)world();
+    return KeptRotation();
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -119,18 +174,14 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent() ? Vector3::Scale(parent()->lossyScale(), localScale) : localScale;
-}
-
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const World& w = world();
-    auto row = [&](int r) { return w.m[r][0] * local.x + w.m[r][1] * local.y + w.m[r][2] * local.z + w.m[r][3]; };
-    return {row(0), row(1), row(2)};
+    (void)world();
+    return KeptLossyScale();
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 inParent = parent() ? parent()->InverseTransformPoint(world) : world;
-    return Divide(localRotation().Inverse() * (inParent - localPosition), localScale);
+    const Transform* p = parent();
+    const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+    return Unscaled(Unturned(localRotation(), inParent - localPosition), localScale);
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
