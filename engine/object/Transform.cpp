@@ -26,9 +26,57 @@ Vector3 Divide(Vector3 a, Vector3 b) {
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
 
+// Bit for bit, read as whole words: it is asked of every link of every chain checked.
 bool Same(const Vector3& a, const Vector3& b) {
-    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
-    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+    uint64_t ax, bx;
+    uint32_t az, bz;
+    std::memcpy(&ax, &a.x, sizeof ax);
+    std::memcpy(&bx, &b.x, sizeof bx);
+    std::memcpy(&az, &a.z, sizeof az);
+    std::memcpy(&bz, &b.z, sizeof bz);
+    return ((ax ^ bx) | (az ^ bz)) == 0;
+}
+
+// The object-to-world matrix from the local values and the parent's matrix (null for a root): the rotated
+// axes scaled, then the offset. Out of line, so that the check made on every link stays small.
+[[gnu::noinline]] void WorldMatrix(Quaternion q, const Vector3& localPosition, const Vector3& localScale,
+                                   const float (*above)[4], float (&m)[3][4]) {
+    const Vector3 axes[3] = {q * Vector3{localScale.x, 0, 0}, q * Vector3{0, localScale.y, 0},
+                             q * Vector3{0, 0, localScale.z}};
+    float local[3][4];
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) local[r][c] = (&axes[c].x)[r];
+        local[r][3] = (&localPosition.x)[r];
+    }
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            if (!above) {
+                m[r][c] = local[r][c];
+                continue;
+            }
+            float sum = c == 3 ? above[r][3] : 0.0f;
+            for (int k = 0; k < 3; ++k) sum += above[r][k] * local[k][c];
+            m[r][c] = sum;
+        }
+}
+
+// Finite, and no -0: a value that adding a zero of either sign or dividing by 1 gives back bit for bit.
+bool Plain(const Vector3& v) {
+    auto odd = [](float f) {
+        const uint32_t bits = std::bit_cast<uint32_t>(f);
+        return (bits == 0x80000000u) | ((bits & 0x7f800000u) == 0x7f800000u);
+    };
+    return !(odd(v.x) | odd(v.y) | odd(v.z));
+}
+
+// Divide(q's inverse applied to v, scale). Most objects are neither turned nor scaled, and then the product
+// only adds zeros to a plain v and the division divides it by 1.
+Vector3 Unturned(Quaternion q, Vector3 v, Vector3 scale) {
+    const bool plain = Plain(v);
+    const bool unturned = plain && q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1;
+    const Vector3 turned = unturned ? v : q.Inverse() * v;
+    if (scale.x == 1 && scale.y == 1 && scale.z == 1 && (unturned || Plain(turned))) return turned;
+    return Divide(turned, scale);
 }
 
 void SetSceneOfTree(GameObject& go, Scene* scene, void (*set)(GameObject&, Scene*)) {
@@ -56,49 +104,65 @@ void Transform::SetLocalRotation(Quaternion q) {
     localEulerAngles = setAngles_;
 }
 
-const Transform::World& Transform::world() const {
-    const uint64_t pass = ReadOnlyPass::current_;
-    if (pass != 0 && world_.checkedInPass == pass) return world_;
+// In line in the walk below: most links pass.
+inline void Transform::CheckAgainstParent(uint64_t pass) const {
     const Transform* p = parent();
-    const World* above = p ? &p->world() : nullptr;
+    const World* above = p ? &p->world_ : nullptr;
     const uint64_t aboveStamp = above ? above->stamp : 0;
     World& w = world_;
     w.checkedInPass = pass;
     // Compared bit for bit, as the rotation: a -0 or a NaN gives what it gave before.
-    if (w.stamp != 0 && w.parent == p && w.parentStamp == aboveStamp && Same(w.position, localPosition) &&
-        Same(w.angles, localEulerAngles) && Same(w.scale, localScale))
-        return w;
-    // The local matrix: the rotated axes scaled, then the offset.
-    const Quaternion q = localRotation();
-    const Vector3 axes[3] = {q * Vector3{localScale.x, 0, 0}, q * Vector3{0, localScale.y, 0},
-                             q * Vector3{0, 0, localScale.z}};
-    float local[3][4];
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) local[r][c] = (&axes[c].x)[r];
-        local[r][3] = (&localPosition.x)[r];
-    }
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) {
-            if (!above) {
-                w.m[r][c] = local[r][c];
-                continue;
-            }
-            float sum = c == 3 ? above->m[r][3] : 0.0f;
-            for (int k = 0; k < 3; ++k) sum += above->m[r][k] * local[k][c];
-            w.m[r][c] = sum;
-        }
+    // All the tests made at once: they nearly always pass.
+    const bool same = (w.parent == p) & (w.parentStamp == aboveStamp) & Same(w.position, localPosition) &
+                      Same(w.angles, localEulerAngles) & Same(w.scale, localScale);
+    if (w.stamp != 0 && same) return;
+    WorldMatrix(localRotation(), localPosition, localScale, above ? above->m : nullptr, w.m);
     w.stamp = ++lastStamp_;
     w.parent = p;
     w.parentStamp = aboveStamp;
     w.position = localPosition;
     w.angles = localEulerAngles;
     w.scale = localScale;
-    return w;
 }
 
-Vector3 Transform::position() const {
-    const World& w = world();
-    return {w.m[0][3], w.m[1][3], w.m[2][3]};
+const Transform::World& Transform::Checked(uint64_t pass) const {
+    // The chain walked without recursion, as most reads find every link unchanged; a chain deeper than
+    // the room kept checks the rest above by the same call.
+    constexpr int kRoom = 32;
+    const Transform* chain[kRoom];
+    int links = 0;
+    for (const Transform* t = this;;) {
+        chain[links++] = t;
+        const Transform* p = t->parent();
+        if (!p || (pass != 0 && p->world_.checkedInPass == pass)) break;
+        if (links == kRoom) {
+            (void)p->Checked(pass);
+            break;
+        }
+        t = p;
+    }
+    for (int i = links - 1; i >= 0; --i) chain[i]->CheckAgainstParent(pass);
+    return world_;
+}
+
+Quaternion Transform::KeptRotation() const {
+    World& w = world_;
+    if (w.rotationStamp != w.stamp) {
+        const Transform* p = parent();
+        w.rotation = p ? p->KeptRotation() * localRotation() : localRotation();
+        w.rotationStamp = w.stamp;
+    }
+    return w.rotation;
+}
+
+Vector3 Transform::KeptLossyScale() const {
+    World& w = world_;
+    if (w.scaleStamp != w.stamp) {
+        const Transform* p = parent();
+        w.lossyScale = p ? Vector3::Scale(p->KeptLossyScale(), localScale) : localScale;
+        w.scaleStamp = w.stamp;
+    }
+    return w.lossyScale;
 }
 
 Transform* Transform::parent() const {
@@ -111,7 +175,8 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent() ? parent()->rotation() * localRotation() : localRotation();
+    (void)world();
+    return KeptRotation();
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -119,18 +184,14 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent() ? Vector3::Scale(parent()->lossyScale(), localScale) : localScale;
-}
-
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const World& w = world();
-    auto row = [&](int r) { return w.m[r][0] * local.x + w.m[r][1] * local.y + w.m[r][2] * local.z + w.m[r][3]; };
-    return {row(0), row(1), row(2)};
+    (void)world();
+    return KeptLossyScale();
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 inParent = parent() ? parent()->InverseTransformPoint(world) : world;
-    return Divide(localRotation().Inverse() * (inParent - localPosition), localScale);
+    const Transform* p = parent();
+    const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+    return Unturned(localRotation(), inParent - localPosition, localScale);
 }
 
 bool Transform::IsChildOf(const Transform* other) const {

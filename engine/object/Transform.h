@@ -25,13 +25,20 @@ public:
     Quaternion localRotation() const;
     void SetLocalRotation(Quaternion q);
 
-    Vector3 position() const;
+    Vector3 position() const {
+        const World& w = world();
+        return {w.m[0][3], w.m[1][3], w.m[2][3]};
+    }
     void SetPosition(Vector3 world);
     Quaternion rotation() const;
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     Vector3 lossyScale() const;
-    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 TransformPoint(Vector3 local) const {
+        const World& w = world();
+        auto row = [&](int r) { return w.m[r][0] * local.x + w.m[r][1] * local.y + w.m[r][2] * local.z + w.m[r][3]; };
+        return {row(0), row(1), row(2)};
+    }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
 
@@ -77,7 +84,8 @@ public:
 private:
     // The object-to-world matrix (3 rows of 4), kept until this transform's local values, its parent or an
     // ancestor's world matrix change: points are read far more often than objects move. The stamp is unique
-    // to each matrix worked out, so a child sees its parent's change by the stamp it kept.
+    // to each matrix worked out, so a child sees its parent's change by the stamp it kept. The world
+    // rotation and scale depend on the same values, so they are kept for the stamp they were worked out at.
     struct World {
         float m[3][4] = {};
         uint64_t stamp = 0;
@@ -85,8 +93,23 @@ private:
         uint64_t parentStamp = 0;
         Vector3 position, angles, scale;
         uint64_t checkedInPass = 0;  // the read-only pass that last checked it; 0 for none
+        uint64_t rotationStamp = 0, scaleStamp = 0;
+        Quaternion rotation;
+        Vector3 lossyScale;
     };
-    const World& world() const;
+    const World& world() const {
+        const uint64_t pass = ReadOnlyPass::current_;
+        if (pass != 0 && world_.checkedInPass == pass) return world_;
+        return Checked(pass);
+    }
+    // Brings the matrices from the root (or the nearest one checked in the pass) down to this one up to
+    // date, parents first.
+    const World& Checked(uint64_t pass) const;
+    // Of this transform's own values, its parent's matrix being up to date.
+    void CheckAgainstParent(uint64_t pass) const;
+    // With every matrix from this one up to the root up to date.
+    Quaternion KeptRotation() const;
+    Vector3 KeptLossyScale() const;
     mutable World world_;
     static inline uint64_t lastStamp_ = 0;
 

@@ -28,23 +28,13 @@ void PlaceWorld(Transform& t, Vector3 position, Quaternion rotation, Vector3 sca
 }
 }  // namespace
 
-bool Canvas::isRootCanvas() const {
-    return rootCanvas() == this;
-}
-
-Canvas* Canvas::rootCanvas() const {
-    if (rootKnown_ && rootVersion_ == ComponentIndex::Version()) return root_;
+Canvas* Canvas::FindRoot() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (GameObject* o = gameObject()->parent(); o; o = o->parent())
         if (auto* c = o->GetComponent<Canvas>()) root = c;
     root_ = root;
     rootVersion_ = ComponentIndex::Version();
-    rootKnown_ = true;
     return root;
-}
-
-bool Canvas::IsOverlay() const {
-    return OverlayOf(*rootCanvas());
 }
 
 Camera* Canvas::viewingCamera() const {
@@ -53,10 +43,6 @@ Camera* Canvas::viewingCamera() const {
 
 float Canvas::scaleFactor() const {
     return ScaleOf(*rootCanvas());
-}
-
-bool Canvas::OverlayOf(const Canvas& root) {
-    return root.mode == CanvasMode::Overlay || (root.mode == CanvasMode::CameraPlane && !root.camera);
 }
 
 Camera* Canvas::CameraOf(const Canvas& root) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/ComponentIndex.h"
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/EnumNames.h"
@@ -44,11 +45,11 @@ public:
         v("distanceFromCamera", distanceFromCamera);
     }
 
-    bool isRootCanvas() const;
+    bool isRootCanvas() const { return rootCanvas() == this; }
     // The outermost canvas above this one, or this one.
-    Canvas* rootCanvas() const;
+    Canvas* rootCanvas() const { return rootVersion_ == ComponentIndex::Version() ? root_ : FindRoot(); }
     // Drawn straight onto the screen: an overlay, or a camera canvas without its camera.
-    bool IsOverlay() const;
+    bool IsOverlay() const { return OverlayOf(*rootCanvas()); }
     // Screen pixels per canvas unit.
     float scaleFactor() const;
     // In canvas units.
@@ -69,10 +70,11 @@ public:
 
 private:
     // The outermost canvas, kept until objects or components are added, removed or moved (every frame
-    // places the root canvases, and the UI asks for its root all the time).
+    // places the root canvases, and the UI asks for its root all the time): the kept answer is read in
+    // line, the walk made out of line.
+    Canvas* FindRoot() const;
     mutable Canvas* root_ = nullptr;
-    mutable uint64_t rootVersion_ = 0;
-    mutable bool rootKnown_ = false;
+    mutable uint64_t rootVersion_ = ~uint64_t{0};  // none yet
     // The scale for the screen and settings it was last worked out for: every size under the canvas
     // asks for it.
     struct Scaled {
@@ -84,7 +86,9 @@ private:
     mutable Scaled scaled_;
 
     // Of a root canvas, without looking for the root again.
-    static bool OverlayOf(const Canvas& root);
+    static bool OverlayOf(const Canvas& root) {
+        return root.mode == CanvasMode::Overlay || (root.mode == CanvasMode::CameraPlane && !root.camera);
+    }
     static Camera* CameraOf(const Canvas& root);
     static float ScaleOf(const Canvas& root);
     void PlaceRoot(int screenWidth, int screenHeight);

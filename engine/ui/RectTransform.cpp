@@ -9,30 +9,49 @@
 namespace engine {
 
 namespace {
-// What sizes an object, found in one pass over its components: a screen-space root canvas sizes its own
-// object, pivot at the centre; else its RectTransform, if any.
+// What sizes an object: a screen-space root canvas sizes its own object, pivot at the centre; else its
+// RectTransform, if any.
 struct Sizing {
     const Canvas* screenCanvas = nullptr;
     const RectTransform* rect = nullptr;
 };
-
-Sizing SizingOf(const GameObject* go) {
-    Sizing s;
-    if (!go) return s;
-    const Canvas* canvas = nullptr;
-    for (const auto& c : go->components()) {
-        if (!canvas) canvas = ComponentIndex::As<Canvas>(*c);
-        if (!s.rect) s.rect = ComponentIndex::As<RectTransform>(*c);
-    }
-    if (canvas && canvas->isRootCanvas() && canvas->mode != CanvasMode::World) s.screenCanvas = canvas;
-    return s;
-}
 
 Vector2 SizeOf(const Sizing& s);
 Vector2 AnchoredSize(const RectTransform& rt);
 }  // namespace
 
 struct RectSizing {
+    // The first canvas and rectangle on the object, in one pass over its components.
+    static RectTransform::Found FindOn(const GameObject* go) {
+        RectTransform::Found f;
+        if (!go) return f;
+        for (const auto& c : go->components()) {
+            if (!f.canvas) f.canvas = ComponentIndex::As<Canvas>(*c);
+            if (!f.rect) f.rect = ComponentIndex::As<RectTransform>(*c);
+        }
+        return f;
+    }
+    static void Find(const RectTransform& rt) {
+        if (rt.foundVersion_ == ComponentIndex::Version()) return;
+        rt.own_ = FindOn(rt.gameObject());
+        rt.parent_ = FindOn(rt.gameObject()->parent());
+        rt.foundVersion_ = ComponentIndex::Version();
+    }
+    // Whether a canvas is a screen-space root is read each time: its mode is a field.
+    static Sizing Of(const RectTransform::Found& f) {
+        Sizing s;
+        s.rect = f.rect;
+        if (f.canvas && f.canvas->isRootCanvas() && f.canvas->mode != CanvasMode::World) s.screenCanvas = f.canvas;
+        return s;
+    }
+    static Sizing Own(const RectTransform& rt) {
+        Find(rt);
+        return Of(rt.own_);
+    }
+    static Sizing Parent(const RectTransform& rt) {
+        Find(rt);
+        return Of(rt.parent_);
+    }
     static Vector2 Within(const RectTransform& rt, Vector2 parent) {
         return {parent.x * (rt.anchorMax.x - rt.anchorMin.x) + rt.sizeOffset.x,
                 parent.y * (rt.anchorMax.y - rt.anchorMin.y) + rt.sizeOffset.y};
@@ -41,7 +60,7 @@ struct RectSizing {
     static Vector2 Anchored(const RectTransform& rt) {
         const uint64_t pass = Transform::ReadOnlyPass::Current();
         if (pass != 0 && rt.sizedInPass_ == pass) return rt.sizeInPass_;
-        const Vector2 size = Within(rt, SizeOf(SizingOf(rt.gameObject()->parent())));
+        const Vector2 size = Within(rt, SizeOf(Parent(rt)));
         rt.sizedInPass_ = pass;
         rt.sizeInPass_ = size;
         return size;
@@ -72,29 +91,29 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 }  // namespace
 
 Vector2 RectTransform::size() const {
-    if (const Canvas* c = SizingOf(gameObject()).screenCanvas) return c->size();
+    if (const Canvas* c = RectSizing::Own(*this).screenCanvas) return c->size();
     return AnchoredSize(*this);
 }
 
 Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
-    if (const Canvas* c = SizingOf(gameObject()).screenCanvas) return c->size();
+    if (const Canvas* c = RectSizing::Own(*this).screenCanvas) return c->size();
     return RectSizing::Within(*this, parentSize);
 }
 
 void RectTransform::SetSize(Vector2 value) {
-    Vector2 parent = SizeOf(SizingOf(gameObject()->parent()));
+    Vector2 parent = SizeOf(RectSizing::Parent(*this));
     sizeOffset = {value.x - parent.x * (anchorMax.x - anchorMin.x),
                   value.y - parent.y * (anchorMax.y - anchorMin.y)};
 }
 
 Rect RectTransform::rect() const {
-    return RectOf(SizingOf(gameObject()));
+    return RectOf(RectSizing::Own(*this));
 }
 
 Vector2 RectTransform::anchoredPosition() const {
     Vector3 local = transform()->localPosition;
-    if (SizingOf(gameObject()).screenCanvas) return {local.x, local.y};
-    Rect parent = RectOf(SizingOf(gameObject()->parent()));
+    if (RectSizing::Own(*this).screenCanvas) return {local.x, local.y};
+    Rect parent = RectOf(RectSizing::Parent(*this));
     Vector2 reference = Lerp(anchorMin, anchorMax, pivot);
     return {local.x - (parent.x + parent.width * reference.x),
             local.y - (parent.y + parent.height * reference.y)};

@@ -65,6 +65,14 @@ private:
     friend struct RectSizing;
     mutable uint64_t sizedInPass_ = 0;
     mutable Vector2 sizeInPass_;
+    // The first canvas and rectangle of the element's object and of its parent, which size it: every
+    // size asks for them, and which components an object has changes only with the scenes' structure.
+    struct Found {
+        const Canvas* canvas = nullptr;
+        const RectTransform* rect = nullptr;
+    };
+    mutable uint64_t foundVersion_ = ~uint64_t{0};  // none yet
+    mutable Found own_, parent_;
 };
 
 }  // namespace engine

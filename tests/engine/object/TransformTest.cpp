@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/scene/World.h"
 
 using namespace engine;
 
@@ -20,6 +25,31 @@ Vector3 Uncached(const Transform& t, Vector3 local) {
 
 Vector3 UncachedPosition(const Transform& t) {
     return t.parent() ? Uncached(*t.parent(), t.localPosition) : t.localPosition;
+}
+
+Quaternion UncachedRotation(const Transform& t) {
+    return t.parent() ? UncachedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+Vector3 UncachedLossyScale(const Transform& t) {
+    return t.parent() ? Vector3::Scale(UncachedLossyScale(*t.parent()), t.localScale) : t.localScale;
+}
+
+Vector3 UncachedInverse(const Transform& t, Vector3 world) {
+    const Vector3 inParent = t.parent() ? UncachedInverse(*t.parent(), world) : world;
+    const Vector3 v = t.localRotation().Inverse() * (inParent - t.localPosition);
+    auto safe = [](float n, float d) { return d == 0 ? 0.0f : n / d; };
+    return {safe(v.x, t.localScale.x), safe(v.y, t.localScale.y), safe(v.z, t.localScale.z)};
+}
+
+// Bit for bit: a kept value must be the one worked out again, -0 and NaN included.
+std::array<uint32_t, 3> Bits(Vector3 v) {
+    return {std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+}
+
+std::array<uint32_t, 4> Bits(Quaternion q) {
+    return {std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
+            std::bit_cast<uint32_t>(q.w)};
 }
 
 void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
@@ -55,6 +85,12 @@ void ExpectAsWorkedOut(const Tree& tree, Vector3 point, const std::string& name)
     ExpectNear(child.position(), UncachedPosition(child), name + ": the position");
     ExpectNear(tree.parent->transform()->position(), UncachedPosition(*tree.parent->transform()),
                name + ": the parent's position");
+    EXPECT_EQ(Bits(child.rotation()), Bits(UncachedRotation(child))) << name << ": the rotation";
+    EXPECT_EQ(Bits(child.lossyScale()), Bits(UncachedLossyScale(child))) << name << ": the scale";
+    EXPECT_EQ(Bits(tree.parent->transform()->rotation()), Bits(UncachedRotation(*tree.parent->transform())))
+        << name << ": the parent's rotation";
+    EXPECT_EQ(Bits(child.InverseTransformPoint(point)), Bits(UncachedInverse(child, point)))
+        << name << ": a point brought back";
 }
 
 using Changes = std::vector<std::pair<std::string, std::function<void(Tree&)>>>;
@@ -79,6 +115,12 @@ Changes EveryChange() {
         {"child made a root", [](Tree& t) { t.child->transform()->SetParent(nullptr, false); }},
         {"parent reparented", [](Tree& t) { t.parent->transform()->SetParent(t.other->transform(), false); }},
         {"parent deactivated", [](Tree& t) { t.parent->SetActive(false); }},
+        {"child moved under a copy of its parent",
+         [](Tree& t) {
+             GameObject* copy = Instantiate(t.parent, t.other->transform());
+             copy->transform()->localEulerAngles.y = 25;
+             t.child->transform()->SetParent(copy->transform(), false);
+         }},
         {"parent deactivated then moved",
          [](Tree& t) {
              t.parent->SetActive(false);
@@ -126,6 +168,26 @@ TEST(Transform, AReadOnlyPassSeesWhatChangedBeforeIt) {
         const Transform::ReadOnlyPass nested;
         ExpectAsWorkedOut(tree, point, name);
     }
+}
+
+// An unturned, unscaled link passes the point on untouched; what it gives must still be what the full
+// product gives, for the values where adding zeros or dividing by 1 would change the bits.
+TEST(Transform, APointBroughtBackThroughPlainLinksIsTheFullProducts) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vector3> points = {
+        {3, -4, 5}, {-0.0f, 0, -0.0f}, {kInf, 1, -kInf}, {nan, 2, 3}, {1e-40f, -1e-40f, 0}, {0, 0, 0},
+    };
+    Engine engine;
+    GameObject* root = GameObject::Create("root");
+    GameObject* plain = GameObject::Create("plain", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", plain->transform());
+    root->transform()->localPosition = {-0.0f, 0, 0};
+    leaf->transform()->localPosition = {1, -0.0f, 2};
+    for (const Vector3& point : points)
+        for (const Transform* t : {root->transform(), plain->transform(), leaf->transform()})
+            EXPECT_EQ(Bits(t->InverseTransformPoint(point)), Bits(UncachedInverse(*t, point)))
+                << t->gameObject()->name << " at " << point.x << ", " << point.y << ", " << point.z;
 }
 
 }  // namespace

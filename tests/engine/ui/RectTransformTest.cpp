@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -79,6 +83,54 @@ TEST(RectTransform, AnchorsStretchTheSizeAndPlaceTheAnchoredPosition) {
         EXPECT_EQ(rt->anchoredPosition(), c.anchored) << c.name;
         rt->SetSize({c.size.x + 10, c.size.y});
         EXPECT_EQ(rt->size().x, c.size.x + 10) << c.name;
+    }
+}
+
+// What sizes an element is kept with it; each change to the components or parents that size it is seen.
+TEST(RectTransform, TheSizeFollowsWhatSizesTheElement) {
+    struct Scene {
+        GameObject* canvas = uitest::MakeCanvas();
+        GameObject* panel = uitest::MakeRect("Panel", canvas, {0, 0}, {400, 300});
+        GameObject* other = uitest::MakeRect("Other", canvas, {0, 0}, {200, 100});
+        GameObject* item = uitest::MakeRect("Item", panel, {0, 0}, {-20, -20});
+        RectTransform& rt() { return *item->GetComponent<RectTransform>(); }
+    };
+    const std::vector<std::pair<std::string, std::function<void(Scene&)>>> changes = {
+        {"nothing", [](Scene&) {}},
+        {"moved under another panel", [](Scene& s) { s.item->transform()->SetParent(s.other->transform(), false); }},
+        {"moved under the canvas", [](Scene& s) { s.item->transform()->SetParent(s.canvas->transform(), false); }},
+        {"its parent's rectangle destroyed",
+         [](Scene& s) {
+             Destroy(s.panel->GetComponent<RectTransform>());
+             Engine::Current().RunFrame();
+         }},
+        {"made a canvas of its own, the one above destroyed",
+         [](Scene& s) {
+             s.item->AddComponent<Canvas>();
+             Destroy(s.canvas->GetComponent<Canvas>());
+             Engine::Current().RunFrame();
+         }},
+    };
+    // A root canvas of its own sizes it to the screen; else it is stretched to its parent less 20 each
+    // way: the parent's size less 20, or -20 for a parent with none.
+    const auto expected = [](Scene& s) {
+        if (const auto* own = s.item->GetComponent<Canvas>(); own && own->isRootCanvas()) return own->size();
+        const GameObject* parent = s.item->parent();
+        const auto* rect = parent->GetComponent<RectTransform>();
+        Vector2 p = rect ? rect->size() : Vector2{};
+        if (parent == s.canvas) p = s.canvas->GetComponent<Canvas>()->size();
+        return Vector2{p.x - 20, p.y - 20};
+    };
+    for (const auto& [name, change] : changes) {
+        Engine engine;
+        Scene s;
+        s.rt().anchorMin = {0, 0};
+        s.rt().anchorMax = {1, 1};
+        (void)s.rt().size();  // read first, so that what is kept must be let go
+        (void)s.rt().rect();
+        change(s);
+        EXPECT_EQ(s.rt().size(), expected(s)) << name;
+        EXPECT_EQ(s.rt().rect().width, expected(s).x) << name;
     }
 }
 
