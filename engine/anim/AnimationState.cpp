@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/Log.h"
 
@@ -42,6 +43,32 @@ bool Pass(const TrackEntry& entry, const RigAnimation& anim, double from, double
         if (inWindow(e.time) && !fire(e, e.time)) return false;
     if (inWindow(anim.duration) && !complete(anim.duration)) return false;
     return true;
+}
+
+// The earliest moment Pass could reach for an entry past its start at `from` or later: no event and no
+// end lies between from + kEpsilon (excluded) and it. Infinite when none can come.
+double NextMark(const TrackEntry& entry, const RigAnimation& anim, double from) {
+    const double after = from + kEpsilon;
+    double mark = std::numeric_limits<double>::infinity();
+    const auto consider = [&](double x) {
+        if (x > after && x < mark) mark = x;
+    };
+    if (!Loops(entry)) {
+        for (const RigEvent& e : anim.events) consider(e.time);
+        consider(anim.duration);
+        return mark;
+    }
+    const double d = anim.duration;
+    // No moment of a later pass lies before that pass's start plus the earliest event offset.
+    double lowest = 0;
+    for (const RigEvent& e : anim.events) lowest = std::min(lowest, static_cast<double>(e.time));
+    double pass = std::max(0.0, std::floor(from / d));
+    for (int looked = 0; looked < 3 && pass * d + lowest <= mark; ++looked, ++pass) {
+        const double base = pass * d;
+        for (const RigEvent& e : anim.events) consider(base + e.time);
+        consider(base + d);
+    }
+    return std::min(mark, pass * d + lowest);
 }
 
 // The track time of `previous` at which an entry queued with `delay` behind it starts.
@@ -149,10 +176,18 @@ void AnimationState::UpdateTrack(size_t track, double delta) {
         const double scale = entry->timeScale > 0 ? entry->timeScale : 0;
         const double from = entry->time_;
         const double to = from + delta * scale;
+        if (!entry->fresh_ && entry->loop == entry->markLoop_ && from >= entry->markFrom_ &&
+            to + kEpsilon < entry->mark_) {
+            entry->time_ = to;
+            return;
+        }
         const auto stop = [](auto&&...) { return false; };
         if (Pass(*entry, *entry->animation_, from, to, entry->fresh_, stop, stop)) {
             entry->fresh_ = false;
             entry->time_ = to;
+            entry->mark_ = NextMark(*entry, *entry->animation_, to);
+            entry->markFrom_ = to;
+            entry->markLoop_ = entry->loop;
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/RigData.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/object/GameObject.h"
 #include "engine/platform/File.h"
 #include "engine/platform/KeptParses.h"
 #include "engine/platform/Log.h"
@@ -121,7 +122,8 @@ void AnimationSystem::StepEach(const Registered& list, float deltaTime) {
             std::none_of(list.handles.begin(), list.handles.end(), [h](const auto& l) { return l.get() == h; }))
             continue;
         auto* c = static_cast<T*>(h->object);
-        if (c && c->isActiveAndEnabled()) c->Advance(deltaTime);
+        // isActiveAndEnabled, read in line: most frames find every one as it was.
+        if (c && c->enabled() && c->gameObject()->activeInHierarchy()) c->Advance(deltaTime);
     }
 }
 

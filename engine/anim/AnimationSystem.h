@@ -79,6 +79,7 @@ void AnimationSystem::RegisterHook(const std::string& typeName) {
     static_assert(std::is_base_of_v<StateHook, T> && std::is_default_constructible_v<T>);
     StateHookType type;
     type.name = typeName;
+    type.updates = !std::is_same_v<decltype(&T::OnStateUpdate), void (StateHook::*)(Animator&)>;
     type.create = [] { return std::unique_ptr<StateHook>(new T()); };
     type.readFields = [](StateHook& hook, const nlohmann::json& fields, JsonReadContext& ctx,
                          const std::string& prefix) {
