@@ -23,8 +23,8 @@ bool Loops(const TrackEntry& e) {
 // Walks what an entry passes from `from` to `to`, in order: fire(event, at) for each event, complete(at)
 // for each end of the animation. Either returns false to stop the walk, which then returns false.
 template <class Fire, class Complete>
-bool Pass(const TrackEntry& entry, const RigAnimation& anim, double from, double to, bool inclusive, Fire&& fire,
-          Complete&& complete) {
+bool Pass(const TrackEntry& entry, const RigAnimation& anim, double from, double to, bool inclusive,
+          Fire&& fire, Complete&& complete) {
     auto inWindow = [&](double x) {
         return (inclusive ? x >= from - kEpsilon : x > from + kEpsilon) && x <= to + kEpsilon;
     };
@@ -170,25 +170,29 @@ void AnimationState::Update(float delta) {
 }
 
 void AnimationState::UpdateTrack(size_t track, double delta) {
-    // Most updates of a playing entry pass no event, no end and no queued entry: only its time moves.
-    if (TrackEntry* entry = track < tracks_.size() ? tracks_[track].current.get() : nullptr;
-        entry && entry->wait_ <= 0 && tracks_[track].queue.empty()) {
+    // Most updates of a playing entry pass no event, no end and no handover to a queued entry: only its
+    // time moves.
+    TrackEntry* entry = track < tracks_.size() ? tracks_[track].current.get() : nullptr;
+    if (entry && entry->wait_ <= 0) {
         const double scale = entry->timeScale > 0 ? entry->timeScale : 0;
         const double from = entry->time_;
         const double to = from + delta * scale;
-        if (!entry->fresh_ && entry->loop == entry->markLoop_ && from >= entry->markFrom_ &&
-            to + kEpsilon < entry->mark_) {
-            entry->time_ = to;
-            return;
-        }
-        const auto stop = [](auto&&...) { return false; };
-        if (Pass(*entry, *entry->animation_, from, to, entry->fresh_, stop, stop)) {
-            entry->fresh_ = false;
-            entry->time_ = to;
-            entry->mark_ = NextMark(*entry, *entry->animation_, to);
-            entry->markFrom_ = to;
-            entry->markLoop_ = entry->loop;
-            return;
+        const auto& queue = tracks_[track].queue;
+        if (queue.empty() || !(queue.front()->startAt_ <= to + kEpsilon)) {
+            if (!entry->fresh_ && entry->loop == entry->markLoop_ && from >= entry->markFrom_ &&
+                to + kEpsilon < entry->mark_) {
+                entry->time_ = to;
+                return;
+            }
+            const auto stop = [](auto&&...) { return false; };
+            if (Pass(*entry, *entry->animation_, from, to, entry->fresh_, stop, stop)) {
+                entry->fresh_ = false;
+                entry->time_ = to;
+                entry->mark_ = NextMark(*entry, *entry->animation_, to);
+                entry->markFrom_ = to;
+                entry->markLoop_ = entry->loop;
+                return;
+            }
         }
     }
     double remaining = delta;

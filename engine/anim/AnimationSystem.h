@@ -60,16 +60,19 @@ private:
     Engine& engine_;
     int hookId_ = 0;
     // Handles, not pointers: a component that is gone reads as null instead of dangling. The change
-    // count lets a step see whether the list changed under it.
+    // count lets a step see whether the list changed under it; the first change made while a step walks
+    // the list keeps the list as it stood for the rest of the walk.
     struct Registered {
         std::vector<std::shared_ptr<ObjectHandle>> handles;
         uint64_t changes = 0;
+        bool walking = false;
+        uint64_t walkedChanges = 0;
+        std::vector<ObjectHandle*> asItStood;
     };
     template <class T>
-    void StepEach(const Registered& list, float deltaTime);
+    void StepEach(Registered& list, float deltaTime);
     Registered animators_;
     Registered rigs_;
-    std::vector<ObjectHandle*> stepping_;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
     std::map<std::string, std::shared_ptr<const RigData>, std::less<>> rigData_;
 };
