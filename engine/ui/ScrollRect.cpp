@@ -27,8 +27,8 @@ Rect ScrollRect::ContentBounds() const {
     content->WorldCorners(corners);
     Vector3 lo = vp->transform()->InverseTransformPoint(corners[0]);
     Vector3 hi = lo;
-    for (Vector3 c : corners) {
-        Vector3 p = vp->transform()->InverseTransformPoint(c);
+    for (int i = 1; i < 4; ++i) {
+        Vector3 p = vp->transform()->InverseTransformPoint(corners[i]);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), 0};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), 0};
     }
@@ -111,13 +111,14 @@ void ScrollRect::ScrollPage(int pages) {
     MoveContent(offset);
 }
 
-bool ScrollRect::KeepContentInView(const Rect& c, const Rect& v) {
+bool ScrollRect::KeepContentInView(const RectTransform& viewport, const Rect& c) {
     // Only a list that has become shorter or narrower is moved: one that has just been filled and placed
     // may not have its size yet.
     const Vector2 size = c.size();
     const bool shrank = seenSize_ && (size.x < seenSize_->x || size.y < seenSize_->y);
     seenSize_ = size;
     if (!shrank) return false;
+    const Rect v = viewport.rect();
     Vector2 offset;
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
@@ -141,11 +142,10 @@ void ScrollRect::LateUpdate() {
     }
     // The bounds are worked out once for both uses, again only where the content moved between them.
     Rect bounds = ContentBounds();
-    const Rect view = vp->rect();
     // A list made shorter (a tab with fewer cards) would otherwise stay scrolled past its end.
-    if (!dragging_ && KeepContentInView(bounds, view) && paged) bounds = ContentBounds();
+    if (!dragging_ && KeepContentInView(*vp, bounds) && paged) bounds = ContentBounds();
     if (!paged) return;
-    const auto [before, after] = HiddenBeyond(PageAxis(), bounds, view);
+    const auto [before, after] = HiddenBeyond(PageAxis(), bounds, vp->rect());
     SetPageButtons(before, after);
 }
 

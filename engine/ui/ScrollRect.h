@@ -75,8 +75,8 @@ private:
     int PageAxis() const { return vertical ? 1 : 0; }
     // Once the content has shrunk, moves it back to its edges where it has left them (content larger than
     // the viewport covers it, smaller content stays inside it), along the axes allowed. Takes the content's
-    // bounds and the viewport's rectangle; true when it moved the content.
-    bool KeepContentInView(const Rect& content, const Rect& view);
+    // bounds; true when it moved the content.
+    bool KeepContentInView(const RectTransform& viewport, const Rect& content);
     // How far the content reaches past the viewport's two ends along the axis, towards the top (left)
     // and towards the bottom (right); none for content that fits.
     std::pair<float, float> HiddenBeyond(int axis) const;
