@@ -162,39 +162,44 @@ void AnimationState::FireEnd(const std::shared_ptr<TrackEntry>& entry) {
     onEnd.Raise(*entry);
 }
 
+// Most updates of a playing entry pass no event, no end and no handover to a queued entry: only its time
+// moves. In line, as it is most updates; the rest of the update is out of line.
+[[gnu::always_inline]] inline bool AnimationState::MoveTimeOnly(size_t track, double delta) {
+    TrackEntry* entry = track < tracks_.size() ? tracks_[track].current.get() : nullptr;
+    if (!entry || !(entry->wait_ <= 0)) return false;
+    const double scale = entry->timeScale > 0 ? entry->timeScale : 0;
+    const double from = entry->time_;
+    const double to = from + delta * scale;
+    const auto& queue = tracks_[track].queue;
+    if (!queue.empty() && queue.front()->startAt_ <= to + kEpsilon) return false;
+    if (!entry->fresh_ && entry->loop == entry->markLoop_ && from >= entry->markFrom_ &&
+        to + kEpsilon < entry->mark_) {
+        entry->time_ = to;
+        return true;
+    }
+    return MoveTimeIfNothingPassed(*entry, from, to);
+}
+
+bool AnimationState::MoveTimeIfNothingPassed(TrackEntry& entry, double from, double to) {
+    const auto stop = [](auto&&...) { return false; };
+    if (!Pass(entry, *entry.animation_, from, to, entry.fresh_, stop, stop)) return false;
+    entry.fresh_ = false;
+    entry.time_ = to;
+    entry.mark_ = NextMark(entry, *entry.animation_, to);
+    entry.markFrom_ = to;
+    entry.markLoop_ = entry.loop;
+    return true;
+}
+
 void AnimationState::Update(float delta) {
     const double d = delta > 0 ? delta : 0;
     // Callbacks may add tracks; those start on the next update.
     const size_t count = tracks_.size();
-    for (size_t t = 0; t < count; ++t) UpdateTrack(t, d);
+    for (size_t t = 0; t < count; ++t)
+        if (!MoveTimeOnly(t, d)) UpdateTrack(t, d);
 }
 
 void AnimationState::UpdateTrack(size_t track, double delta) {
-    // Most updates of a playing entry pass no event, no end and no handover to a queued entry: only its
-    // time moves.
-    TrackEntry* entry = track < tracks_.size() ? tracks_[track].current.get() : nullptr;
-    if (entry && entry->wait_ <= 0) {
-        const double scale = entry->timeScale > 0 ? entry->timeScale : 0;
-        const double from = entry->time_;
-        const double to = from + delta * scale;
-        const auto& queue = tracks_[track].queue;
-        if (queue.empty() || !(queue.front()->startAt_ <= to + kEpsilon)) {
-            if (!entry->fresh_ && entry->loop == entry->markLoop_ && from >= entry->markFrom_ &&
-                to + kEpsilon < entry->mark_) {
-                entry->time_ = to;
-                return;
-            }
-            const auto stop = [](auto&&...) { return false; };
-            if (Pass(*entry, *entry->animation_, from, to, entry->fresh_, stop, stop)) {
-                entry->fresh_ = false;
-                entry->time_ = to;
-                entry->mark_ = NextMark(*entry, *entry->animation_, to);
-                entry->markFrom_ = to;
-                entry->markLoop_ = entry->loop;
-                return;
-            }
-        }
-    }
     double remaining = delta;
     // Each pass hands over to the next queued entry; the bound only matters for entries of length 0.
     for (int handovers = 0; handovers < 1000; ++handovers) {
