@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/Log.h"
 
@@ -22,8 +23,8 @@ bool Loops(const TrackEntry& e) {
 // Walks what an entry passes from `from` to `to`, in order: fire(event, at) for each event, complete(at)
 // for each end of the animation. Either returns false to stop the walk, which then returns false.
 template <class Fire, class Complete>
-bool Pass(const TrackEntry& entry, const RigAnimation& anim, double from, double to, bool inclusive, Fire&& fire,
-          Complete&& complete) {
+bool Pass(const TrackEntry& entry, const RigAnimation& anim, double from, double to, bool inclusive,
+          Fire&& fire, Complete&& complete) {
     auto inWindow = [&](double x) {
         return (inclusive ? x >= from - kEpsilon : x > from + kEpsilon) && x <= to + kEpsilon;
     };
@@ -42,6 +43,32 @@ bool Pass(const TrackEntry& entry, const RigAnimation& anim, double from, double
         if (inWindow(e.time) && !fire(e, e.time)) return false;
     if (inWindow(anim.duration) && !complete(anim.duration)) return false;
     return true;
+}
+
+// The earliest moment Pass could reach for an entry past its start at `from` or later: no event and no
+// end lies between from + kEpsilon (excluded) and it. Infinite when none can come.
+double NextMark(const TrackEntry& entry, const RigAnimation& anim, double from) {
+    const double after = from + kEpsilon;
+    double mark = std::numeric_limits<double>::infinity();
+    const auto consider = [&](double x) {
+        if (x > after && x < mark) mark = x;
+    };
+    if (!Loops(entry)) {
+        for (const RigEvent& e : anim.events) consider(e.time);
+        consider(anim.duration);
+        return mark;
+    }
+    const double d = anim.duration;
+    // No moment of a later pass lies before that pass's start plus the earliest event offset.
+    double lowest = 0;
+    for (const RigEvent& e : anim.events) lowest = std::min(lowest, static_cast<double>(e.time));
+    double pass = std::max(0.0, std::floor(from / d));
+    for (int looked = 0; looked < 3 && pass * d + lowest <= mark; ++looked, ++pass) {
+        const double base = pass * d;
+        for (const RigEvent& e : anim.events) consider(base + e.time);
+        consider(base + d);
+    }
+    return std::min(mark, pass * d + lowest);
 }
 
 // The track time of `previous` at which an entry queued with `delay` behind it starts.
@@ -135,27 +162,44 @@ void AnimationState::FireEnd(const std::shared_ptr<TrackEntry>& entry) {
     onEnd.Raise(*entry);
 }
 
+// Most updates of a playing entry pass no event, no end and no handover to a queued entry: only its time
+// moves. In line, as it is most updates; the rest of the update is out of line.
+[[gnu::always_inline]] inline bool AnimationState::MoveTimeOnly(size_t track, double delta) {
+    TrackEntry* entry = track < tracks_.size() ? tracks_[track].current.get() : nullptr;
+    if (!entry || !(entry->wait_ <= 0)) return false;
+    const double scale = entry->timeScale > 0 ? entry->timeScale : 0;
+    const double from = entry->time_;
+    const double to = from + delta * scale;
+    const auto& queue = tracks_[track].queue;
+    if (!queue.empty() && queue.front()->startAt_ <= to + kEpsilon) return false;
+    if (!entry->fresh_ && entry->loop == entry->markLoop_ && from >= entry->markFrom_ &&
+        to + kEpsilon < entry->mark_) {
+        entry->time_ = to;
+        return true;
+    }
+    return MoveTimeIfNothingPassed(*entry, from, to);
+}
+
+bool AnimationState::MoveTimeIfNothingPassed(TrackEntry& entry, double from, double to) {
+    const auto stop = [](auto&&...) { return false; };
+    if (!Pass(entry, *entry.animation_, from, to, entry.fresh_, stop, stop)) return false;
+    entry.fresh_ = false;
+    entry.time_ = to;
+    entry.mark_ = NextMark(entry, *entry.animation_, to);
+    entry.markFrom_ = to;
+    entry.markLoop_ = entry.loop;
+    return true;
+}
+
 void AnimationState::Update(float delta) {
     const double d = delta > 0 ? delta : 0;
     // Callbacks may add tracks; those start on the next update.
     const size_t count = tracks_.size();
-    for (size_t t = 0; t < count; ++t) UpdateTrack(t, d);
+    for (size_t t = 0; t < count; ++t)
+        if (!MoveTimeOnly(t, d)) UpdateTrack(t, d);
 }
 
 void AnimationState::UpdateTrack(size_t track, double delta) {
-    // Most updates of a playing entry pass no event, no end and no queued entry: only its time moves.
-    if (TrackEntry* entry = track < tracks_.size() ? tracks_[track].current.get() : nullptr;
-        entry && entry->wait_ <= 0 && tracks_[track].queue.empty()) {
-        const double scale = entry->timeScale > 0 ? entry->timeScale : 0;
-        const double from = entry->time_;
-        const double to = from + delta * scale;
-        const auto stop = [](auto&&...) { return false; };
-        if (Pass(*entry, *entry->animation_, from, to, entry->fresh_, stop, stop)) {
-            entry->fresh_ = false;
-            entry->time_ = to;
-            return;
-        }
-    }
     double remaining = delta;
     // Each pass hands over to the next queued entry; the bound only matters for entries of length 0.
     for (int handovers = 0; handovers < 1000; ++handovers) {

@@ -51,6 +51,9 @@ private:
     };
     std::shared_ptr<TrackEntry> MakeEntry(int track, const std::string& animation, bool loop, float delay);
     bool IsCurrent(size_t track, const std::shared_ptr<TrackEntry>& entry) const;
+    // The update of a track that only moves its entry's time; false, with nothing changed, otherwise.
+    bool MoveTimeOnly(size_t track, double delta);
+    [[gnu::noinline]] bool MoveTimeIfNothingPassed(TrackEntry& entry, double from, double to);
     void UpdateTrack(size_t track, double delta);
     // False when a callback took the entry off its track.
     bool Advance(size_t track, const std::shared_ptr<TrackEntry>& entry, double from, double to,

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/RigData.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/object/GameObject.h"
 #include "engine/platform/File.h"
 #include "engine/platform/KeptParses.h"
 #include "engine/platform/Log.h"
@@ -13,16 +14,29 @@
 namespace engine {
 
 namespace {
+// Called before a change: a step walking the list goes on with the list as it stood.
+template <class List>
+void KeepAsItStood(List& list) {
+    if (!list.walking || list.changes != list.walkedChanges) return;
+    list.asItStood.clear();
+    for (const auto& h : list.handles) list.asItStood.push_back(h.get());
+}
+
 template <class List>
 void AddHandle(List& list, const Object& o) {
     if (std::find(list.handles.begin(), list.handles.end(), o.Handle()) != list.handles.end()) return;
+    KeepAsItStood(list);
     list.handles.push_back(o.Handle());
     ++list.changes;
 }
 
 template <class List>
 void RemoveHandle(List& list, const Object& o) {
-    if (std::erase(list.handles, o.Handle()) > 0) ++list.changes;
+    auto it = std::find(list.handles.begin(), list.handles.end(), o.Handle());
+    if (it == list.handles.end()) return;
+    KeepAsItStood(list);
+    list.handles.erase(it);
+    ++list.changes;
 }
 
 template <class T>
@@ -108,21 +122,25 @@ void AnimationSystem::RemoveRig(SkeletonAnimation& rig) {
 }
 
 // A step may enable or disable others: those enabled now wait for the next frame, those disabled now
-// are skipped. The list as it stood is kept as plain pointers, which stay valid through the step since
-// objects are destroyed only at the end of the frame; whether one is still listed is looked up only
-// once the list has changed.
+// are skipped. The list is walked as it stood, its handles as plain pointers, which stay valid through
+// the step since objects are destroyed only at the end of the frame; whether one is still listed is
+// looked up only once the list has changed.
 template <class T>
-void AnimationSystem::StepEach(const Registered& list, float deltaTime) {
-    stepping_.clear();
-    for (const auto& h : list.handles) stepping_.push_back(h.get());
+void AnimationSystem::StepEach(Registered& list, float deltaTime) {
     const uint64_t changes = list.changes;
-    for (ObjectHandle* h : stepping_) {
+    const size_t count = list.handles.size();
+    list.walking = true;
+    list.walkedChanges = changes;
+    for (size_t i = 0; i < count; ++i) {
+        ObjectHandle* h = list.changes == changes ? list.handles[i].get() : list.asItStood[i];
         if (list.changes != changes &&
             std::none_of(list.handles.begin(), list.handles.end(), [h](const auto& l) { return l.get() == h; }))
             continue;
         auto* c = static_cast<T*>(h->object);
-        if (c && c->isActiveAndEnabled()) c->Advance(deltaTime);
+        // isActiveAndEnabled, read in line: most frames find every one as it was.
+        if (c && c->enabled() && c->gameObject()->activeInHierarchy()) c->Advance(deltaTime);
     }
+    list.walking = false;
 }
 
 void AnimationSystem::Step(float deltaTime) {

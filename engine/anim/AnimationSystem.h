@@ -60,16 +60,19 @@ private:
     Engine& engine_;
     int hookId_ = 0;
     // Handles, not pointers: a component that is gone reads as null instead of dangling. The change
-    // count lets a step see whether the list changed under it.
+    // count lets a step see whether the list changed under it; the first change made while a step walks
+    // the list keeps the list as it stood for the rest of the walk.
     struct Registered {
         std::vector<std::shared_ptr<ObjectHandle>> handles;
         uint64_t changes = 0;
+        bool walking = false;
+        uint64_t walkedChanges = 0;
+        std::vector<ObjectHandle*> asItStood;
     };
     template <class T>
-    void StepEach(const Registered& list, float deltaTime);
+    void StepEach(Registered& list, float deltaTime);
     Registered animators_;
     Registered rigs_;
-    std::vector<ObjectHandle*> stepping_;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
     std::map<std::string, std::shared_ptr<const RigData>, std::less<>> rigData_;
 };
@@ -79,6 +82,7 @@ void AnimationSystem::RegisterHook(const std::string& typeName) {
     static_assert(std::is_base_of_v<StateHook, T> && std::is_default_constructible_v<T>);
     StateHookType type;
     type.name = typeName;
+    type.updates = !std::is_same_v<decltype(&T::OnStateUpdate), void (StateHook::*)(Animator&)>;
     type.create = [] { return std::unique_ptr<StateHook>(new T()); };
     type.readFields = [](StateHook& hook, const nlohmann::json& fields, JsonReadContext& ctx,
                          const std::string& prefix) {

@@ -21,6 +21,16 @@ constexpr double kShortestLoop = 1e-3;
 // Enough for any test; a long interactive run keeps only the latest calls.
 constexpr size_t kMaxCalls = 4096;
 const std::string kNoState;
+
+// Whether a clip event of the state may still fire in this step or a later one. A state that does not
+// loop has passed its last event for good once its time is beyond it (FireEvents' own test): it then sits
+// on its last frame without a call.
+bool EventsAhead(const AnimatorStateData& st, double elapsed, bool fresh) {
+    if (st.events.empty()) return false;
+    if (fresh || (st.loop && st.length >= kShortestLoop)) return true;
+    return std::any_of(st.events.begin(), st.events.end(),
+                       [&](const AnimatorClipEvent& e) { return e.time > elapsed + kEpsilon; });
+}
 }  // namespace
 
 struct Animator::Runtime {
@@ -32,8 +42,10 @@ struct Animator::Runtime {
     std::string boundName;
     std::shared_ptr<const AnimatorController> data;
     std::vector<std::vector<std::shared_ptr<StateHook>>> hooks;  // this animator's copies, per state
-    std::vector<double> params;                                  // per controller parameter
-    std::map<std::string, Loose, std::less<>> loose;             // kept without a controller
+    // Per state: whether a hook of it has an update of its own to call.
+    std::vector<char> updating;
+    std::vector<double> params;                       // per controller parameter
+    std::map<std::string, Loose, std::less<>> loose;  // kept without a controller
     int state = -1;
     double elapsed = 0;         // seconds in the state, scaled by the speeds
     bool fresh = true;          // not stepped since entering: events at time 0 still fire
@@ -68,6 +80,7 @@ void Animator::Bind() const {
     r.boundName = controller;
     r.data.reset();
     r.hooks.clear();
+    r.updating.clear();
     r.params.clear();
     r.state = -1;
     ++r.serial;
@@ -76,9 +89,12 @@ void Animator::Bind() const {
     r.data = engine->GetSystem<AnimationSystem>().LoadController(controller, Label());
     if (!r.data) return;
     r.hooks.resize(r.data->states.size());
+    r.updating.assign(r.data->states.size(), false);
     for (size_t s = 0; s < r.data->states.size(); ++s)
-        for (const StateHookDefinition& definition : r.data->states[s].hooks)
+        for (const StateHookDefinition& definition : r.data->states[s].hooks) {
             r.hooks[s].push_back(std::shared_ptr<StateHook>(definition.clone(*definition.prototype)));
+            if (definition.updates) r.updating[s] = true;
+        }
     StartOver();
 }
 
@@ -174,7 +190,7 @@ void Animator::Step(float deltaTime) {
     Runtime& r = *run_;
     if (!r.data || r.state < 0) return;
     // Most states call nothing while they play: only their time moves.
-    if (r.pendingEnter || !r.data->states[r.state].events.empty() || !r.hooks[r.state].empty()) {
+    if (r.pendingEnter || r.updating[r.state] || EventsAhead(r.data->states[r.state], r.elapsed, r.fresh)) {
         StepCalling(deltaTime);
         return;
     }
@@ -195,7 +211,7 @@ void Animator::StepCalling(float deltaTime) {
     const TimeStep moved = MoveTime(deltaTime);
     if (!data->states[r.state].events.empty() && !FireEvents(moved.from, moved.to, moved.inclusive, serial))
         return;
-    if (!r.hooks[r.state].empty() && !CallHooks(r.state, HookCall::Update, serial)) return;
+    if (r.updating[r.state] && !CallHooks(r.state, HookCall::Update, serial)) return;
     TransitionIfDue();
 }
 

@@ -38,7 +38,7 @@ bool ReadHooks(const json& list, const std::string& path, std::vector<StateHookD
         ctx.strict = true;
         hookType->readFields(*hook, fields, ctx, at);
         if (!ctx.errors.empty()) return error = ctx.errors.front(), false;
-        out.push_back({hookType->name, hookType->clone, std::move(hook)});
+        out.push_back({hookType->name, hookType->clone, std::move(hook), hookType->updates});
     }
     return true;
 }

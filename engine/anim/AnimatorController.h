@@ -80,6 +80,7 @@ struct StateHookDefinition {
     // Kept with the definition, so that registering the name again later cannot pair it with another type.
     std::function<std::unique_ptr<StateHook>(const StateHook&)> clone;
     std::shared_ptr<const StateHook> prototype;
+    bool updates = true;  // as its type says
 };
 
 struct AnimatorStateData {

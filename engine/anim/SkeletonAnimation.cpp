@@ -13,8 +13,12 @@ std::string SkeletonAnimation::Label() const {
     return "SkeletonAnimation on '" + (gameObject() ? gameObject()->Path() : std::string("?")) + "'";
 }
 
-void SkeletonAnimation::EnsureLoaded() {
-    if (attempted_ && loadedRig_ == rig) return;
+// Asked on every step: the loading itself is out of line.
+[[gnu::always_inline]] inline void SkeletonAnimation::EnsureLoaded() {
+    if (!attempted_ || loadedRig_ != rig) Load();
+}
+
+void SkeletonAnimation::Load() {
     attempted_ = true;
     loadedRig_ = rig;
     data_.reset();

@@ -53,6 +53,7 @@ public:
 
 private:
     void EnsureLoaded();
+    [[gnu::noinline]] void Load();
     std::string Label() const;
 
     bool attempted_ = false;

@@ -37,6 +37,8 @@ struct StateHookType {
     std::function<void(StateHook&, const nlohmann::json&, JsonReadContext&, const std::string& prefix)>
         readFields;
     std::function<std::unique_ptr<StateHook>(const StateHook&)> clone;
+    // False when the type keeps the empty OnStateUpdate: a state whose hooks all do has none to call.
+    bool updates = true;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,11 @@ private:
     double wait_ = 0;     // left of the delay before it starts on an empty track
     double startAt_ = 0;  // queued: the previous entry's track time at which this one starts
     bool fresh_ = true;   // not stepped yet: events at its start time still fire
+    // Below track time mark_ it passes no event and no end, while its time is at or past markFrom_ and it
+    // loops as it did then (markLoop_): an update short of it only moves the time.
+    double mark_ = 0;
+    double markFrom_ = std::numeric_limits<double>::infinity();
+    bool markLoop_ = false;
 };
 
 }  // namespace engine

@@ -27,8 +27,8 @@ Rect ScrollRect::ContentBounds() const {
     content->WorldCorners(corners);
     Vector3 lo = vp->transform()->InverseTransformPoint(corners[0]);
     Vector3 hi = lo;
-    for (Vector3 c : corners) {
-        Vector3 p = vp->transform()->InverseTransformPoint(c);
+    for (int i = 1; i < 4; ++i) {
+        Vector3 p = vp->transform()->InverseTransformPoint(corners[i]);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), 0};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), 0};
     }
@@ -85,8 +85,10 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 std::pair<float, float> ScrollRect::HiddenBeyond(int axis) const {
     RectTransform* vp = Viewport();
     if (!content || !vp) return {0, 0};
-    const Rect c = ContentBounds();
-    const Rect v = vp->rect();
+    return HiddenBeyond(axis, ContentBounds(), vp->rect());
+}
+
+std::pair<float, float> ScrollRect::HiddenBeyond(int axis, const Rect& c, const Rect& v) {
     const float belowMin = std::max(0.0f, (axis == 0 ? v.xMin() - c.xMin() : v.yMin() - c.yMin()));
     const float aboveMax = std::max(0.0f, (axis == 0 ? c.xMax() - v.xMax() : c.yMax() - v.yMax()));
     // Top first for a vertical list (its top is its max edge), left first for a horizontal one.
@@ -109,17 +111,14 @@ void ScrollRect::ScrollPage(int pages) {
     MoveContent(offset);
 }
 
-void ScrollRect::KeepContentInView() {
-    RectTransform* vp = Viewport();
-    if (!content || !vp) return;
-    const Rect c = ContentBounds();
+bool ScrollRect::KeepContentInView(const RectTransform& viewport, const Rect& c) {
     // Only a list that has become shorter or narrower is moved: one that has just been filled and placed
     // may not have its size yet.
     const Vector2 size = c.size();
     const bool shrank = seenSize_ && (size.x < seenSize_->x || size.y < seenSize_->y);
     seenSize_ = size;
-    if (!shrank) return;
-    const Rect v = vp->rect();
+    if (!shrank) return false;
+    const Rect v = viewport.rect();
     Vector2 offset;
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
@@ -128,16 +127,31 @@ void ScrollRect::KeepContentInView() {
         const float toMin = axis == 0 ? v.xMin() - c.xMin() : v.yMin() - c.yMin();
         SetAxis(offset, axis, std::clamp(0.0f, std::min(toMax, toMin), std::max(toMax, toMin)));
     }
-    if (offset.x != 0 || offset.y != 0) MoveContent(offset);
+    if (offset.x == 0 && offset.y == 0) return false;
+    MoveContent(offset);
+    return true;
 }
 
 void ScrollRect::LateUpdate() {
+    RectTransform* vp = Viewport();
+    const bool placed = content && vp;
+    const bool paged = previousPageButton || nextPageButton;
+    if (!placed || (dragging_ && !paged)) {
+        if (paged) SetPageButtons(0, 0);
+        return;
+    }
+    // The bounds are worked out once for both uses, again only where the content moved between them.
+    Rect bounds = ContentBounds();
     // A list made shorter (a tab with fewer cards) would otherwise stay scrolled past its end.
-    if (!dragging_) KeepContentInView();
-    if (!previousPageButton && !nextPageButton) return;
+    if (!dragging_ && KeepContentInView(*vp, bounds) && paged) bounds = ContentBounds();
+    if (!paged) return;
+    const auto [before, after] = HiddenBeyond(PageAxis(), bounds, vp->rect());
+    SetPageButtons(before, after);
+}
+
+void ScrollRect::SetPageButtons(float before, float after) {
     // A content less than a hundredth of a unit past an end shows all there is.
     constexpr float kSlack = 0.01f;
-    const auto [before, after] = HiddenBeyond(PageAxis());
     if (Button* b = previousPageButton.TryGet()) b->interactable = before > kSlack;
     if (Button* b = nextPageButton.TryGet()) b->interactable = after > kSlack;
 }

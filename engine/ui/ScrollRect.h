@@ -74,11 +74,15 @@ private:
     void SetNormalized(int axis, float value);
     int PageAxis() const { return vertical ? 1 : 0; }
     // Once the content has shrunk, moves it back to its edges where it has left them (content larger than
-    // the viewport covers it, smaller content stays inside it), along the axes allowed.
-    void KeepContentInView();
+    // the viewport covers it, smaller content stays inside it), along the axes allowed. Takes the content's
+    // bounds; true when it moved the content.
+    bool KeepContentInView(const RectTransform& viewport, const Rect& content);
     // How far the content reaches past the viewport's two ends along the axis, towards the top (left)
     // and towards the bottom (right); none for content that fits.
     std::pair<float, float> HiddenBeyond(int axis) const;
+    static std::pair<float, float> HiddenBeyond(int axis, const Rect& content, const Rect& view);
+    // Each page button can be pressed while the content reaches more than a sliver past its end.
+    void SetPageButtons(float before, float after);
     bool CursorInViewport(Vector2 screenPoint, Vector2& local) const;
 
     bool dragging_ = false;

@@ -199,6 +199,25 @@ TEST_F(SkeletonAnimationTest, SettingTrackTimeSkipsTheEventsPassedOver) {
     EXPECT_EQ(g_log, Lines{"complete Knife_Attack@3"});
 }
 
+// An entry past its end passes nothing while only its time moves, and hears its events again once it is
+// made to loop or its time is set back.
+TEST_F(SkeletonAnimationTest, AnEndedEntryPlaysOnOnceLoopedOrSetBack) {
+    SkeletonAnimation* rig = MakeRig();
+    Listen(rig->state());
+    auto entry = rig->state().SetAnimation(0, "Knife_Attack", false);
+    engine.RunFrames(30);
+    g_log.clear();
+    entry->loop = true;
+    engine.RunFrames(20);
+    EXPECT_EQ(g_log, (Lines{"complete Knife_Attack@36", "event Swish@39", "event Knife@45"}));
+    g_log.clear();
+    entry->loop = false;
+    engine.RunFrames(10);
+    entry->SetTrackTime(0.2f);
+    engine.RunFrames(15);
+    EXPECT_EQ(g_log, (Lines{"event Knife@63", "complete Knife_Attack@72"}));
+}
+
 TEST_F(SkeletonAnimationTest, HandlersAreRemovedByIdAndFilteredByName) {
     SkeletonAnimation* rig = MakeRig();
     AnimationState& state = rig->state();

@@ -48,4 +48,19 @@ TEST(VerticalLayoutGroup, HiddenAndDyingRowsTakeNoRoomAndFitHeightSizesTheList) 
     EXPECT_FLOAT_EQ(s.Y(1), -25);  // B alone fills the list, its pivot at the bottom edge
 }
 
+// A row stretched to the list's height, 20 short of it, is measured again in the fitted list.
+TEST(VerticalLayoutGroup, AStretchedRowTakesItsHeightFromTheFittedList) {
+    Stack s;
+    s.layout->fitHeight = true;
+    auto* c = s.rows[2]->GetComponent<RectTransform>();
+    c->anchorMin.y = 0;
+    c->anchorMax.y = 1;
+    c->sizeOffset.y = -20;
+    s.layout->Arrange();
+    // 100 + 50 + (400 - 20) fits the list to 530, in which C is 510 tall: its centre 255 below B's bottom.
+    EXPECT_FLOAT_EQ(s.list->GetComponent<RectTransform>()->size().y, 530);
+    EXPECT_FLOAT_EQ(s.Y(1), 115);
+    EXPECT_FLOAT_EQ(s.Y(2), -140);
+}
+
 }  // namespace
