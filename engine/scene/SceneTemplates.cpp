@@ -1,0 +1,72 @@
+#include "engine/scene/SceneTemplates.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "engine/object/ComponentIndex.h"
+#include "engine/scene/TreeCopy.h"
+
+namespace engine {
+
+namespace {
+struct Store {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const SceneTemplates::Template>, std::less<>> kept;
+};
+
+// Never destroyed, as the parses they come from: freeing every kept scene is time the player waits
+// through at exit.
+Store& TheStore() {
+    static Store& store = *new Store;
+    return store;
+}
+
+void LeaveIndex(GameObject& o) {
+    for (auto& c : o.components()) ComponentIndex::Remove(*c);
+    for (auto& child : o.children()) LeaveIndex(*child);
+}
+
+std::vector<std::unique_ptr<GameObject>> CopyRoots(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                                   size_t entries) {
+    TreeCopy tree(entries);
+    std::vector<std::unique_ptr<GameObject>> copies;
+    std::vector<GameObject*> raw;
+    copies.reserve(roots.size());
+    raw.reserve(roots.size());
+    for (auto& r : roots) {
+        copies.push_back(tree.Copy(*r));
+        raw.push_back(copies.back().get());
+    }
+    tree.Finish(raw);
+    return copies;
+}
+}  // namespace
+
+std::shared_ptr<const SceneTemplates::Template> SceneTemplates::Find(const std::string& path) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    auto it = store.kept.find(path);
+    return it == store.kept.end() ? nullptr : it->second;
+}
+
+void SceneTemplates::Keep(const std::string& path, std::shared_ptr<const nlohmann::json> scene,
+                          std::vector<std::pair<std::string, std::shared_ptr<const nlohmann::json>>> tables,
+                          const std::vector<std::unique_ptr<GameObject>>& built) {
+    auto kept = std::make_shared<Template>();
+    kept->scene = std::move(scene);
+    kept->tables = std::move(tables);
+    for (auto& r : built) kept->entries += TreeCopy::EntriesOf(*r);
+    kept->roots = CopyRoots(built, kept->entries);
+    for (auto& r : kept->roots) LeaveIndex(*r);
+    std::shared_ptr<const Template> replaced;  // freed outside the lock
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    replaced = std::exchange(store.kept[path], std::move(kept));
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneTemplates::CopyOf(const Template& kept) {
+    return CopyRoots(kept.roots, kept.entries);
+}
+
+}  // namespace engine
