@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/object/ComponentIndex.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/TreeCopy.h"
 
 namespace engine {
@@ -47,7 +48,9 @@ std::shared_ptr<const SceneTemplates::Template> SceneTemplates::Find(const std::
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);
     auto it = store.kept.find(path);
-    return it == store.kept.end() ? nullptr : it->second;
+    if (it == store.kept.end() || it->second->typesGeneration != TypeRegistry::Instance().Generation())
+        return nullptr;
+    return it->second;
 }
 
 void SceneTemplates::Keep(const std::string& path, std::shared_ptr<const nlohmann::json> scene,
@@ -56,6 +59,7 @@ void SceneTemplates::Keep(const std::string& path, std::shared_ptr<const nlohman
     auto kept = std::make_shared<Template>();
     kept->scene = std::move(scene);
     kept->tables = std::move(tables);
+    kept->typesGeneration = TypeRegistry::Instance().Generation();
     for (auto& r : built) kept->entries += TreeCopy::EntriesOf(*r);
     kept->roots = CopyRoots(built, kept->entries);
     for (auto& r : kept->roots) LeaveIndex(*r);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -20,10 +21,12 @@ public:
         // Every table the build included, in the order it first read them, with the parse it read.
         std::vector<std::pair<std::string, std::shared_ptr<const nlohmann::json>>> tables;
         std::vector<std::unique_ptr<GameObject>> roots;
-        size_t entries = 0;  // objects and components in all the roots
+        size_t entries = 0;            // objects and components in all the roots
+        uint64_t typesGeneration = 0;  // the type registry's when it was built
     };
 
-    // The template kept for the file at path; null when none.
+    // The template kept for the file at path, while the component types are those it was built with;
+    // null when none.
     static std::shared_ptr<const Template> Find(const std::string& path);
     // Keeps copies of a fresh build's roots (not yet live) for the file, in place of any kept before.
     static void Keep(const std::string& path, std::shared_ptr<const nlohmann::json> scene,

@@ -323,6 +323,26 @@ TEST_F(SceneTest, RepeatedLoadsOfAFileAreFreshObjectsWithTheirOwnReferences) {
                   loaded.roots[0]->children()[0]->GetComponent<Text>());
 }
 
+// A name in the file may come to stand for another type between two loads of it (a test registers its
+// own): the next load makes the type the name stands for now.
+TEST_F(SceneTest, ALoadMakesTheTypeANameStandsForNow) {
+    struct First : Behaviour {};
+    struct Second : Behaviour {};
+    testsupport::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    const std::string scene = (folder.Path() / "scenes" / "S.json").string();
+    std::ofstream(scene) << R"({"objects": [{"name": "A", "components": [{"type": "Renamed"}]}]})";
+    TypeRegistry::Instance().Register<First>("Renamed");
+    LoadedScene first = LoadSceneFile(scene);
+    ASSERT_EQ(first.roots.size(), 1u) << first.error;
+    EXPECT_NE(first.roots[0]->GetComponent<First>(), nullptr);
+    TypeRegistry::Instance().Register<Second>("Renamed");
+    LoadedScene second = LoadSceneFile(scene);
+    ASSERT_EQ(second.roots.size(), 1u) << second.error;
+    EXPECT_NE(second.roots[0]->GetComponent<Second>(), nullptr);
+    EXPECT_EQ(second.roots[0]->GetComponent<First>(), nullptr);
+}
+
 // Parsed files are reused between loads, so each load must still see what the files hold now.
 TEST_F(SceneTest, EveryLoadReadsTheSceneAndItsTablesAsTheyAreNow) {
     testsupport::TempFolder folder;
