@@ -374,7 +374,8 @@ LoadedScene LoadSceneFile(const std::string& path) {
     const IncludeReader fromDisk;
     SceneBuilder builder(path, base, fromDisk, std::move(read));
     out = builder.Build(*parsed.doc);
-    if (out.error.empty()) SceneTemplates::Keep(path, parsed.doc, std::move(builder.Tables()), out.roots);
+    if (out.error.empty())
+        out.roots = SceneTemplates::Keep(path, parsed.doc, std::move(builder.Tables()), std::move(out.roots));
     return out;
 }
 

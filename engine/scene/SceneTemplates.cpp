@@ -28,18 +28,23 @@ void LeaveIndex(GameObject& o) {
     for (auto& child : o.children()) LeaveIndex(*child);
 }
 
-std::vector<std::unique_ptr<GameObject>> CopyRoots(const std::vector<std::unique_ptr<GameObject>>& roots,
-                                                   size_t entries) {
-    TreeCopy tree(entries);
+// Copies of every root, the references among them pointing at the copies: by the plan when there is
+// one, else found and written into `plan`.
+std::vector<std::unique_ptr<GameObject>> CopyRoots(const SceneTemplates::Template& kept,
+                                                   TreeCopy::RefPlan* plan) {
+    TreeCopy tree(kept.entries);
     std::vector<std::unique_ptr<GameObject>> copies;
     std::vector<GameObject*> raw;
-    copies.reserve(roots.size());
-    raw.reserve(roots.size());
-    for (auto& r : roots) {
+    copies.reserve(kept.roots.size());
+    raw.reserve(kept.roots.size());
+    for (auto& r : kept.roots) {
         copies.push_back(tree.Copy(*r));
         raw.push_back(copies.back().get());
     }
-    tree.Finish(raw);
+    if (plan)
+        tree.Finish(raw, plan);
+    else
+        tree.FinishAsPlanned(raw, kept.refs);
     return copies;
 }
 }  // namespace
@@ -53,24 +58,29 @@ std::shared_ptr<const SceneTemplates::Template> SceneTemplates::Find(const std::
     return it->second;
 }
 
-void SceneTemplates::Keep(const std::string& path, std::shared_ptr<const nlohmann::json> scene,
-                          std::vector<std::pair<std::string, std::shared_ptr<const nlohmann::json>>> tables,
-                          const std::vector<std::unique_ptr<GameObject>>& built) {
+std::vector<std::unique_ptr<GameObject>> SceneTemplates::Keep(
+    const std::string& path, std::shared_ptr<const nlohmann::json> scene,
+    std::vector<std::pair<std::string, std::shared_ptr<const nlohmann::json>>> tables,
+    std::vector<std::unique_ptr<GameObject>> built) {
     auto kept = std::make_shared<Template>();
     kept->scene = std::move(scene);
     kept->tables = std::move(tables);
     kept->typesGeneration = TypeRegistry::Instance().Generation();
-    for (auto& r : built) kept->entries += TreeCopy::EntriesOf(*r);
-    kept->roots = CopyRoots(built, kept->entries);
-    for (auto& r : kept->roots) LeaveIndex(*r);
+    kept->roots = std::move(built);
+    for (auto& r : kept->roots) {
+        kept->entries += TreeCopy::EntriesOf(*r);
+        LeaveIndex(*r);
+    }
+    std::vector<std::unique_ptr<GameObject>> first = CopyRoots(*kept, &kept->refs);
     std::shared_ptr<const Template> replaced;  // freed outside the lock
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);
     replaced = std::exchange(store.kept[path], std::move(kept));
+    return first;
 }
 
 std::vector<std::unique_ptr<GameObject>> SceneTemplates::CopyOf(const Template& kept) {
-    return CopyRoots(kept.roots, kept.entries);
+    return CopyRoots(kept, nullptr);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/scene/TreeCopy.h"
 
 namespace engine {
 
@@ -23,15 +24,18 @@ public:
         std::vector<std::unique_ptr<GameObject>> roots;
         size_t entries = 0;            // objects and components in all the roots
         uint64_t typesGeneration = 0;  // the type registry's when it was built
+        TreeCopy::RefPlan refs;        // how a copy's references are pointed at the copy
     };
 
     // The template kept for the file at path, while the component types are those it was built with;
     // null when none.
     static std::shared_ptr<const Template> Find(const std::string& path);
-    // Keeps copies of a fresh build's roots (not yet live) for the file, in place of any kept before.
-    static void Keep(const std::string& path, std::shared_ptr<const nlohmann::json> scene,
-                     std::vector<std::pair<std::string, std::shared_ptr<const nlohmann::json>>> tables,
-                     const std::vector<std::unique_ptr<GameObject>>& built);
+    // Keeps a fresh build's roots (never live) for the file, in place of any kept before, and gives the
+    // load its first copy of them.
+    static std::vector<std::unique_ptr<GameObject>> Keep(
+        const std::string& path, std::shared_ptr<const nlohmann::json> scene,
+        std::vector<std::pair<std::string, std::shared_ptr<const nlohmann::json>>> tables,
+        std::vector<std::unique_ptr<GameObject>> built);
     // Fresh detached copies of the template's roots, as its build gave them.
     static std::vector<std::unique_ptr<GameObject>> CopyOf(const Template& kept);
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/TreeCopy.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 
@@ -39,26 +40,42 @@ void TreeCopy::CopyInto(GameObject& copy, const GameObject& src) {
     }
 }
 
-void TreeCopy::Finish(std::span<GameObject* const> copies) {
-    std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.first < b.first; });
-    for (GameObject* copy : copies) RemapRefs(*copy);
+template <class Fn>
+void TreeCopy::ForEachRef(std::span<GameObject* const> copies, Fn&& fn) {
+    const std::function<void(RefBase&)> each = fn;
+    const auto walk = [&each](const auto& self, GameObject& go) -> void {
+        for (auto& c : go.components()) c->Type().walkRefs(*c, each);
+        for (auto& child : go.children()) self(self, *child);
+    };
+    for (GameObject* copy : copies) walk(walk, *copy);
 }
 
-const Object* TreeCopy::Find(const Object* original) const {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), original,
-                               [](const Pair& p, const Object* o) { return p.first < o; });
-    return it != pairs_.end() && it->first == original ? it->second : nullptr;
+void TreeCopy::Finish(std::span<GameObject* const> copies, RefPlan* plan) {
+    byOriginal_.resize(pairs_.size());
+    for (uint32_t i = 0; i < byOriginal_.size(); ++i) byOriginal_[i] = i;
+    std::sort(byOriginal_.begin(), byOriginal_.end(),
+              [this](uint32_t a, uint32_t b) { return pairs_[a].first < pairs_[b].first; });
+    ForEachRef(copies, [this, plan](RefBase& ref) {
+        const Object* target = ref.GetObject();
+        const uint32_t at = target ? Find(target) : kKeep;
+        if (at != kKeep) RefAccess::Rebind(ref, pairs_[at].second->Handle());
+        if (plan) plan->push_back(at);
+    });
 }
 
-void TreeCopy::RemapRefs(GameObject& go) const {
-    for (auto& c : go.components()) {
-        c->Type().walkRefs(*c, [this](RefBase& ref) {
-            const Object* target = ref.GetObject();
-            if (!target) return;
-            if (const Object* copy = Find(target)) RefAccess::Rebind(ref, copy->Handle());
-        });
-    }
-    for (auto& child : go.children()) RemapRefs(*child);
+void TreeCopy::FinishAsPlanned(std::span<GameObject* const> copies, const RefPlan& plan) {
+    size_t next = 0;
+    ForEachRef(copies, [this, &plan, &next](RefBase& ref) {
+        const uint32_t at = next < plan.size() ? plan[next] : kKeep;
+        ++next;
+        if (at != kKeep) RefAccess::Rebind(ref, pairs_[at].second->Handle());
+    });
+}
+
+uint32_t TreeCopy::Find(const Object* original) const {
+    auto it = std::lower_bound(byOriginal_.begin(), byOriginal_.end(), original,
+                               [this](uint32_t i, const Object* o) { return pairs_[i].first < o; });
+    return it != byOriginal_.end() && pairs_[*it].first == original ? *it : kKeep;
 }
 
 }  // namespace engine
