@@ -8,7 +8,9 @@ TypeRegistry& TypeRegistry::Instance() {
 }
 
 void TypeRegistry::Add(ComponentType& type) {
-    types_[type.name] = &type;
+    ComponentType*& named = types_[type.name];
+    if (named != &type) ++generation_;
+    named = &type;
 }
 
 const ComponentType* TypeRegistry::Find(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Component types by name, with the methods that scene bindings, clip events and Invoke call.
 //   TypeRegistry::Instance().Register<Text>("Text").Method("SetText", &Text::SetText);
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -25,10 +26,14 @@ public:
     TypeBuilder<T> Register(const std::string& name);
     const ComponentType* Find(std::string_view name) const;
     std::vector<const ComponentType*> All() const;
+    // Counts the times a name came to stand for another type: what was built by name before a change
+    // may hold the wrong types. Registering a type again under its own name changes nothing.
+    uint64_t Generation() const { return generation_; }
 
 private:
     void Add(ComponentType& type);
     std::map<std::string, ComponentType*, std::less<>> types_;
+    uint64_t generation_ = 0;
 };
 
 namespace detail {

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/reflect/JsonParse.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneTemplates.h"
 
 namespace engine {
 
@@ -73,11 +75,26 @@ bool InsideContent(const std::string& name) {
     return first != ".." && first != ".";
 }
 
+// A missing table is the loader's one message; File reports any other failure itself.
+Parsed ReadTableFromDisk(const std::string& table) {
+    return ParseText(table, File::Exists(table) ? ReadContentFile(table) : std::nullopt);
+}
+
+using TablesRead = std::vector<std::pair<std::string, std::shared_ptr<const json>>>;
+
 // Builds detached objects; the first error stops the build with one message.
 class SceneBuilder {
 public:
-    SceneBuilder(std::string fileLabel, std::string baseDir, const IncludeReader& readInclude)
-        : file_(std::move(fileLabel)), baseDir_(std::move(baseDir)), readInclude_(readInclude) {}
+    // `alreadyRead` holds tables this load has read before the build, which it does not read again.
+    SceneBuilder(std::string fileLabel, std::string baseDir, const IncludeReader& readInclude,
+                 std::vector<std::pair<std::string, Parsed>> alreadyRead = {})
+        : file_(std::move(fileLabel)),
+          baseDir_(std::move(baseDir)),
+          readInclude_(readInclude),
+          alreadyRead_(std::move(alreadyRead)) {}
+
+    // The tables the build included, in the order it first read each, with the parse it read.
+    TablesRead& Tables() { return tables_; }
 
     LoadedScene Build(const json& doc) {
         LoadedScene out;
@@ -245,10 +262,18 @@ private:
         return true;
     }
 
-    Parsed ReadTable(const std::string& table) const {
-        if (readInclude_) return ParseText(table, readInclude_(table));
-        // A missing table is the loader's one message; File reports any other failure itself.
-        return ParseText(table, File::Exists(table) ? ReadContentFile(table) : std::nullopt);
+    Parsed ReadTable(const std::string& table) {
+        Parsed read;
+        auto given = std::find_if(alreadyRead_.begin(), alreadyRead_.end(),
+                                  [&table](const auto& t) { return t.first == table; });
+        if (given != alreadyRead_.end())
+            read = given->second;
+        else
+            read = readInclude_ ? ParseText(table, readInclude_(table)) : ReadTableFromDisk(table);
+        const bool known =
+            std::any_of(tables_.begin(), tables_.end(), [&table](const auto& t) { return t.first == table; });
+        if (read.doc && !known) tables_.emplace_back(table, read.doc);
+        return read;
     }
 
     void ResolveRefs(std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -290,9 +315,21 @@ private:
     std::string file_;
     std::string baseDir_;
     const IncludeReader& readInclude_;
+    std::vector<std::pair<std::string, Parsed>> alreadyRead_;
+    TablesRead tables_;
     std::string error_;
     std::vector<PendingRef> pending_;
 };
+
+// Whether the tables a kept build included still read as they did; each one read is added to `read`,
+// for a build to use instead of reading it again. Stops at the first that changed, as a build would.
+bool TablesHold(const TablesRead& tables, std::vector<std::pair<std::string, Parsed>>& read) {
+    for (auto& [table, doc] : tables) {
+        read.emplace_back(table, ReadTableFromDisk(table));
+        if (read.back().second.doc != doc) return false;
+    }
+    return true;
+}
 }  // namespace
 
 LoadedScene ParseSceneText(const std::string& text, const std::string& fileLabel, const std::string& baseDir,
@@ -326,10 +363,20 @@ LoadedScene LoadSceneFile(const std::string& path) {
         out.error = path + ": cannot read the scene file";
         return out;
     }
+    std::vector<std::pair<std::string, Parsed>> read;
+    auto kept = SceneTemplates::Find(path);
+    if (kept && kept->scene == parsed.doc && TablesHold(kept->tables, read)) {
+        out.roots = SceneTemplates::CopyOf(*kept);
+        return out;
+    }
     // Included tables are found relative to the content folder, the scene folder's parent.
     std::string base = std::filesystem::path(path).parent_path().parent_path().string();
     const IncludeReader fromDisk;
-    return SceneBuilder(path, base, fromDisk).Build(*parsed.doc);
+    SceneBuilder builder(path, base, fromDisk, std::move(read));
+    out = builder.Build(*parsed.doc);
+    if (out.error.empty())
+        out.roots = SceneTemplates::Keep(path, parsed.doc, std::move(builder.Tables()), std::move(out.roots));
+    return out;
 }
 
 }  // namespace engine

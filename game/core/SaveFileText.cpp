@@ -70,34 +70,51 @@ std::string SaveFileText::HashTrailer(int32_t hash) {
 }
 
 namespace {
-// UTF-8 of U+0000 to U+00FF, two bytes for each; the second is unused below U+0080.
-constexpr std::array<std::array<char, 2>, 256> kLatin1Utf8 = [] {
-    std::array<std::array<char, 2>, 256> bytes{};
+// UTF-8 of U+0000 to U+00FF, two bytes for each (the second unused below U+0080) and their count.
+struct Utf8OfUnit {
+    std::array<char, 2> bytes;
+    unsigned char length;
+};
+constexpr std::array<Utf8OfUnit, 256> kLatin1Utf8 = [] {
+    std::array<Utf8OfUnit, 256> units{};
     for (uint32_t c = 0; c < 256; ++c)
-        bytes[c] = c < 0x80 ? std::array<char, 2>{static_cast<char>(c), 0}
-                            : std::array<char, 2>{static_cast<char>(0xC0 | (c >> 6)),
-                                                  static_cast<char>(0x80 | (c & 0x3F))};
-    return bytes;
+        units[c] =
+            c < 0x80
+                ? Utf8OfUnit{{static_cast<char>(c), 0}, 1}
+                : Utf8OfUnit{{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+    return units;
 }();
+
+// Eight bytes at a time: the scramble's loop then does nothing but scramble.
+bool IsAscii(std::string_view text) {
+    uint64_t seen = 0;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        seen |= word;
+    }
+    for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
+    return (seen & 0x8080808080808080ull) == 0;
+}
 
 // The record's JSON is ASCII, and an ASCII character with an ASCII table character added stays below
 // U+00FF: one UTF-16 unit, and one or two bytes of UTF-8. That takes the scramble, the UTF-8 and the
 // hash in one pass over the bytes, with no decoding. Nothing when a byte is not ASCII or is 0 (where
 // the hash could end).
 std::optional<std::string> ScrambleAscii(std::string_view json, std::string_view table) {
-    if (json.find('\0') != std::string_view::npos) return std::nullopt;
+    if (json.find('\0') != std::string_view::npos || !IsAscii(json)) return std::nullopt;
     const size_t length = json.size(), period = table.size();
     // Two bytes a character at most. Both are written, the cut or the next character taking the
     // second where it is unused: that spares a branch the scramble makes unpredictable.
     std::string text(2 * length + SaveFileText::kTrailerLength, '\0');
     char* out = text.data();
-    unsigned seen = 0;  // every byte of the JSON or'd in: a high bit set means it is not ASCII
-    auto put = [&](char c, char k) {
-        seen |= static_cast<unsigned char>(c);
+    auto put = [&out](char c, char k) -> uint32_t {
         const auto unit =
             static_cast<unsigned char>(static_cast<unsigned char>(c) + static_cast<unsigned char>(k));
-        std::memcpy(out, kLatin1Utf8[unit].data(), 2);
-        out += 1 + (unit >> 7);
+        const Utf8OfUnit& utf8 = kLatin1Utf8[unit];
+        std::memcpy(out, utf8.bytes.data(), 2);
+        out += utf8.length;
         return unit;
     };
     // The table's turns one after another, so that each character's table character is at its own
@@ -115,7 +132,6 @@ std::optional<std::string> ScrambleAscii(std::string_view json, std::string_view
         if (j < count) even = (even * 33) ^ put(in[j], table[j]);
         if (start & 1) std::swap(even, odd);
     }
-    if (seen >= 0x80) return std::nullopt;
     text.resize(static_cast<size_t>(out - text.data()));
     text += SaveFileText::HashTrailer(StringHash{even, odd}.Value());
     return text;

@@ -285,6 +285,64 @@ TEST_F(SceneTest, AnErrorFromAnIncludedTableNamesTheTable) {
     }
 }
 
+// A load of an unchanged file is built once and copied after: each load's objects are its own, with the
+// file's values and references into the same load, whatever became of an earlier load's objects.
+TEST_F(SceneTest, RepeatedLoadsOfAFileAreFreshObjectsWithTheirOwnReferences) {
+    testsupport::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    const std::string scene = (folder.Path() / "scenes" / "S.json").string();
+    std::ofstream(scene) << R"({"objects": [{"name": "A", "tag": "Heading", "active": false, "children": [
+        {"name": "B", "position": {"x": 2}, "components": [{"type": "Text", "text": "hi"}]}]},
+        {"name": "C", "components": [{"type": "Counter", "label": {"ref": "A/B", "component": "Text"}}]}]})";
+    std::vector<LoadedScene> loads;
+    for (int i = 0; i < 3; ++i) {
+        loads.push_back(LoadSceneFile(scene));
+        LoadedScene& loaded = loads.back();
+        ASSERT_EQ(loaded.roots.size(), 2u) << loaded.error;
+        GameObject& a = *loaded.roots[0];
+        ASSERT_EQ(a.children().size(), 1u);
+        GameObject& b = *a.children()[0];
+        Text* text = b.GetComponent<Text>();
+        Counter* counter = loaded.roots[1]->GetComponent<Counter>();
+        ASSERT_TRUE(text && counter);
+        EXPECT_EQ(a.tag, "Heading");
+        EXPECT_FALSE(a.activeSelf());
+        EXPECT_FALSE(b.activeInHierarchy());
+        EXPECT_EQ(b.parent(), &a);
+        EXPECT_EQ(b.transform()->localPosition, (Vector3{2, 0, 0}));
+        EXPECT_EQ(text->text, "hi") << "load " << i;
+        EXPECT_EQ(counter->label.Get(), text) << "load " << i;
+        // What a game does to its objects is no part of the next load.
+        text->text = "changed";
+        b.transform()->localPosition = Vector3{9, 9, 9};
+        a.SetActive(true);
+    }
+    // Each earlier load still points at its own objects.
+    for (LoadedScene& loaded : loads)
+        EXPECT_EQ(loaded.roots[1]->GetComponent<Counter>()->label.Get(),
+                  loaded.roots[0]->children()[0]->GetComponent<Text>());
+}
+
+// A name in the file may come to stand for another type between two loads of it (a test registers its
+// own): the next load makes the type the name stands for now.
+TEST_F(SceneTest, ALoadMakesTheTypeANameStandsForNow) {
+    struct First : Behaviour {};
+    struct Second : Behaviour {};
+    testsupport::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    const std::string scene = (folder.Path() / "scenes" / "S.json").string();
+    std::ofstream(scene) << R"({"objects": [{"name": "A", "components": [{"type": "Renamed"}]}]})";
+    TypeRegistry::Instance().Register<First>("Renamed");
+    LoadedScene first = LoadSceneFile(scene);
+    ASSERT_EQ(first.roots.size(), 1u) << first.error;
+    EXPECT_NE(first.roots[0]->GetComponent<First>(), nullptr);
+    TypeRegistry::Instance().Register<Second>("Renamed");
+    LoadedScene second = LoadSceneFile(scene);
+    ASSERT_EQ(second.roots.size(), 1u) << second.error;
+    EXPECT_NE(second.roots[0]->GetComponent<Second>(), nullptr);
+    EXPECT_EQ(second.roots[0]->GetComponent<First>(), nullptr);
+}
+
 // Parsed files are reused between loads, so each load must still see what the files hold now.
 TEST_F(SceneTest, EveryLoadReadsTheSceneAndItsTablesAsTheyAreNow) {
     testsupport::TempFolder folder;
