@@ -374,7 +374,7 @@ LoadedScene LoadSceneFile(const std::string& path) {
     const IncludeReader fromDisk;
     SceneBuilder builder(path, base, fromDisk, std::move(read));
     out = builder.Build(*parsed.doc);
-    if (out.error.empty())
+    if (out.error.empty() && SceneTemplates::NoteBuild(path))
         out.roots = SceneTemplates::Keep(path, parsed.doc, std::move(builder.Tables()), std::move(out.roots));
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "engine/object/ComponentIndex.h"
@@ -14,6 +15,7 @@ namespace {
 struct Store {
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<const SceneTemplates::Template>, std::less<>> kept;
+    std::set<std::string, std::less<>> built;
 };
 
 // Never destroyed, as the parses they come from: freeing every kept scene is time the player waits
@@ -56,6 +58,12 @@ std::shared_ptr<const SceneTemplates::Template> SceneTemplates::Find(const std::
     if (it == store.kept.end() || it->second->typesGeneration != TypeRegistry::Instance().Generation())
         return nullptr;
     return it->second;
+}
+
+bool SceneTemplates::NoteBuild(const std::string& path) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    return !store.built.insert(path).second;
 }
 
 std::vector<std::unique_ptr<GameObject>> SceneTemplates::Keep(

@@ -30,6 +30,9 @@ public:
     // The template kept for the file at path, while the component types are those it was built with;
     // null when none.
     static std::shared_ptr<const Template> Find(const std::string& path);
+    // Notes a fresh build of the file; true from its second on. Only a file that is loaded again is
+    // kept: most are loaded once, at start, where a copy would be time the player waits through.
+    static bool NoteBuild(const std::string& path);
     // Keeps a fresh build's roots (never live) for the file, in place of any kept before, and gives the
     // load its first copy of them.
     static std::vector<std::unique_ptr<GameObject>> Keep(

@@ -285,8 +285,8 @@ TEST_F(SceneTest, AnErrorFromAnIncludedTableNamesTheTable) {
     }
 }
 
-// A load of an unchanged file is built once and copied after: each load's objects are its own, with the
-// file's values and references into the same load, whatever became of an earlier load's objects.
+// A file loaded again is kept at its second build and copied after: each load's objects are its own,
+// with the file's values and references into the same load, whatever became of an earlier load's objects.
 TEST_F(SceneTest, RepeatedLoadsOfAFileAreFreshObjectsWithTheirOwnReferences) {
     testsupport::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "scenes");
@@ -295,7 +295,7 @@ TEST_F(SceneTest, RepeatedLoadsOfAFileAreFreshObjectsWithTheirOwnReferences) {
         {"name": "B", "position": {"x": 2}, "components": [{"type": "Text", "text": "hi"}]}]},
         {"name": "C", "components": [{"type": "Counter", "label": {"ref": "A/B", "component": "Text"}}]}]})";
     std::vector<LoadedScene> loads;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         loads.push_back(LoadSceneFile(scene));
         LoadedScene& loaded = loads.back();
         ASSERT_EQ(loaded.roots.size(), 2u) << loaded.error;
@@ -333,9 +333,11 @@ TEST_F(SceneTest, ALoadMakesTheTypeANameStandsForNow) {
     const std::string scene = (folder.Path() / "scenes" / "S.json").string();
     std::ofstream(scene) << R"({"objects": [{"name": "A", "components": [{"type": "Renamed"}]}]})";
     TypeRegistry::Instance().Register<First>("Renamed");
-    LoadedScene first = LoadSceneFile(scene);
-    ASSERT_EQ(first.roots.size(), 1u) << first.error;
-    EXPECT_NE(first.roots[0]->GetComponent<First>(), nullptr);
+    for (int kept = 0; kept < 2; ++kept) {  // the second load keeps the build
+        LoadedScene first = LoadSceneFile(scene);
+        ASSERT_EQ(first.roots.size(), 1u) << first.error;
+        EXPECT_NE(first.roots[0]->GetComponent<First>(), nullptr);
+    }
     TypeRegistry::Instance().Register<Second>("Renamed");
     LoadedScene second = LoadSceneFile(scene);
     ASSERT_EQ(second.roots.size(), 1u) << second.error;
