@@ -1,7 +1,6 @@
 #include "app/PointerDriver.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <deque>
@@ -59,11 +58,6 @@ std::optional<engine::Vector2> ColliderPointOf(const engine::GameObject& object,
             if (auto p = view.ScreenPointOf(*collider)) return p;
     return std::nullopt;
 }
-
-bool SamePoint(engine::Vector2 a, engine::Vector2 b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
-}
 }  // namespace
 
 std::optional<engine::Vector2> TapPointOf(const engine::GameObject& object, engine::TouchView& view) {
@@ -81,7 +75,7 @@ engine::Vector2 TapPointOr(const engine::GameObject& object, engine::Vector2 sho
     // The UI's cast only chooses between the rectangle's centre and `shown`: where they are one point,
     // as they are for an element the screen shows where it stands, it need not be made.
     const std::optional<engine::Vector2> centre = rt->ScreenCenter();
-    if (!centre || SamePoint(*centre, shown)) return shown;
+    if (!centre || engine::SameBits(*centre, shown)) return shown;
     return engine::EventSystem::Current().ScreenPointOf(object).value_or(shown);
 }
 

@@ -1,18 +1,10 @@
 #include "engine/input/BoxCollider.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/object/Transform.h"
 
 namespace engine {
-
-namespace {
-// Bit for bit, so that a kept shape is exactly the one that would be worked out again.
-bool SameBits(const Vector3& a, const Vector3& b) {
-    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
-}
-}  // namespace
 
 Collider::WorldShape BoxCollider::GetWorldShape() const {
     const Transform* t = transform();

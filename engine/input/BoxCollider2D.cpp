@@ -1,18 +1,10 @@
 #include "engine/input/BoxCollider2D.h"
 
-#include <cstring>
 #include <iterator>
 
 #include "engine/object/Transform.h"
 
 namespace engine {
-
-namespace {
-// Bit for bit, so that kept corners are exactly the ones that would be worked out again.
-bool SameBits(const Vector2& a, const Vector2& b) {
-    return std::memcmp(&a, &b, sizeof(Vector2)) == 0;
-}
-}  // namespace
 
 const BoxCollider2D::Kept& BoxCollider2D::Place() const {
     const Transform* t = transform();

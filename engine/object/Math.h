@@ -1,6 +1,8 @@
 #pragma once
 // Vectors, rotations and colours used by transforms, UI and rendering state.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -45,6 +47,24 @@ struct Vector3 {
         return m > 1e-5f ? *this / m : Vector3{};
     }
 };
+
+// Bit for bit, unlike ==: a value kept and compared so is exactly the one that working it out again
+// would give, even for -0 or NaN. Read as whole words, as some are asked on every link of every chain.
+inline bool SameBits(const Vector2& a, const Vector2& b) {
+    uint64_t ab, bb;
+    std::memcpy(&ab, &a, sizeof ab);
+    std::memcpy(&bb, &b, sizeof bb);
+    return ab == bb;
+}
+inline bool SameBits(const Vector3& a, const Vector3& b) {
+    uint64_t ax, bx;
+    uint32_t az, bz;
+    std::memcpy(&ax, &a.x, sizeof ax);
+    std::memcpy(&bx, &b.x, sizeof bx);
+    std::memcpy(&az, &a.z, sizeof az);
+    std::memcpy(&bz, &b.z, sizeof bz);
+    return ((ax ^ bx) | (az ^ bz)) == 0;
+}
 
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;

@@ -26,17 +26,6 @@ Vector3 Divide(Vector3 a, Vector3 b) {
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
 
-// Bit for bit, read as whole words: it is asked of every link of every chain checked.
-bool Same(const Vector3& a, const Vector3& b) {
-    uint64_t ax, bx;
-    uint32_t az, bz;
-    std::memcpy(&ax, &a.x, sizeof ax);
-    std::memcpy(&bx, &b.x, sizeof bx);
-    std::memcpy(&az, &a.z, sizeof az);
-    std::memcpy(&bz, &b.z, sizeof bz);
-    return ((ax ^ bx) | (az ^ bz)) == 0;
-}
-
 // The object-to-world matrix from the local values and the parent's matrix (null for a root): the rotated
 // axes scaled, then the offset. Out of line, so that the check made on every link stays small.
 [[gnu::noinline]] void WorldMatrix(Quaternion q, const Vector3& localPosition, const Vector3& localScale,
@@ -87,7 +76,7 @@ void SetSceneOfTree(GameObject& go, Scene* scene, void (*set)(GameObject&, Scene
 
 Quaternion Transform::localRotation() const {
     // Compared bit for bit, so that a -0 or a NaN gives what it gave before.
-    if (!rotationKnown_ || std::memcmp(&rotationOf_, &localEulerAngles, sizeof(Vector3)) != 0) {
+    if (!rotationKnown_ || !SameBits(rotationOf_, localEulerAngles)) {
         rotationOf_ = localEulerAngles;
         rotation_ = Quaternion::Euler(localEulerAngles);
         rotationKnown_ = true;
@@ -113,8 +102,8 @@ inline void Transform::CheckAgainstParent(uint64_t pass) const {
     w.checkedInPass = pass;
     // Compared bit for bit, as the rotation: a -0 or a NaN gives what it gave before.
     // All the tests made at once: they nearly always pass.
-    const bool same = (w.parent == p) & (w.parentStamp == aboveStamp) & Same(w.position, localPosition) &
-                      Same(w.angles, localEulerAngles) & Same(w.scale, localScale);
+    const bool same = (w.parent == p) & (w.parentStamp == aboveStamp) & SameBits(w.position, localPosition) &
+                      SameBits(w.angles, localEulerAngles) & SameBits(w.scale, localScale);
     if (w.stamp != 0 && same) return;
     WorldMatrix(localRotation(), localPosition, localScale, above ? above->m : nullptr, w.m);
     w.stamp = ++lastStamp_;

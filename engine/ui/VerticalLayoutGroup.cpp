@@ -1,6 +1,5 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include <bit>
 #include <utility>
 
 #include "engine/object/GameObject.h"
@@ -8,13 +7,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-namespace {
-bool SameBits(Vector2 a, Vector2 b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
-}
-}  // namespace
 
 void VerticalLayoutGroup::Arrange() {
     // Each child with its height in this object's size as it was when the height was worked out.
